@@ -1,0 +1,59 @@
+#include "app/Startup.h"
+
+#include "app/Unit1.h"
+#include "app/Unit10.h"
+#include "app/Unit11.h"
+#include "app/Unit4.h"
+#include "app/Unit5.h"
+#include "app/Unit6.h"
+#include "charts/Unit2.h"
+#include "charts/Unit3.h"
+#include "charts/Unit8.h"
+#include "platform/SampleStore.h"
+#include "specfun/Unit7.h"
+#include "sweep/Unit9.h"
+
+namespace {
+platform::SampleStore* samples = nullptr;
+}
+
+void CreateForms() {
+  samples = new platform::SampleStore();
+  Form1 = new TForm1();
+  // The settings dialog, the about box and the splash belong to the main window; the others
+  // are top-level windows with task-bar buttons of their own.
+  Form2 = new TForm2();
+  Form3 = new TForm3(Form1);
+  Form4 = new TForm4();
+  Form5 = new TForm5(Form1);
+  Form6 = new TForm6(samples);
+  Form7 = new TForm7();
+  Form8 = new TForm8();
+  Form9 = new TForm9();
+  Form10 = new TForm10(Form1);
+  Form11 = new TForm11(samples);
+}
+
+void DestroyForms() {
+  delete Form11;
+  Form11 = nullptr;
+  delete Form9;
+  Form9 = nullptr;
+  delete Form8;
+  Form8 = nullptr;
+  delete Form7;
+  Form7 = nullptr;
+  delete Form6;
+  Form6 = nullptr;
+  delete Form4;
+  Form4 = nullptr;
+  delete Form2;
+  Form2 = nullptr;
+  delete Form1;  // owns Form3, Form5 and Form10
+  Form1 = nullptr;
+  Form3 = nullptr;
+  Form5 = nullptr;
+  Form10 = nullptr;
+  delete samples;
+  samples = nullptr;
+}

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Velmorat's one entry point on a Debian 12 machine:
+#   bash build.sh run    install what is missing, build, start the program
+#   bash build.sh test   install what is missing, build with sanitizers, run every test
+#   bash build.sh bench  install what is missing, build optimised, run the benchmarks
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(cmake g++ ninja-build qt6-base-dev qt6-svg-dev libgtest-dev libbenchmark-dev
+          fonts-liberation fonts-dejavu-core libgl-dev)
+
+install_missing() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
+}
+
+jobs=$(nproc 2>/dev/null || echo 2)
+
+case "${1:-run}" in
+  run)
+    install_missing
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORAT_TESTS=OFF -DVELMORAT_BENCH=OFF
+    cmake --build build -j "$jobs" --target velmorat
+    exec ./build/velmorat
+    ;;
+  test)
+    install_missing
+    cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORAT_SANITIZE=ON \
+      -DVELMORAT_BENCH=OFF
+    cmake --build build-test -j "$jobs"
+    export QT_QPA_PLATFORM=offscreen
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_odr_violation=0
+    export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    cd build-test
+    ctest --output-on-failure -j "$jobs" </dev/null
+    ;;
+  bench)
+    install_missing
+    cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORAT_TESTS=OFF
+    cmake --build build-bench -j "$jobs"
+    export QT_QPA_PLATFORM=offscreen
+    for b in build-bench/bench/bench_*; do [ -x "$b" ] && "$b"; done
+    ;;
+  *)
+    echo "usage: bash build.sh run|test|bench" >&2
+    exit 2
+    ;;
+esac

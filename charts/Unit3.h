@@ -1,0 +1,60 @@
+#pragma once
+// The settings dialog: chart kinds, scale and floor, colours, grid, transparency and the
+// display options.
+
+#include <QColor>
+#include <QWidget>
+
+class QCheckBox;
+class QRadioButton;
+class QLineEdit;
+class QLabel;
+class QFrame;
+class QPushButton;
+class QGroupBox;
+
+class TForm3 : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TForm3(QWidget* parent = nullptr);
+
+  QCheckBox* CheckBox1 = nullptr;  // "Po výpočte automaticky zobraziť graf"
+  QCheckBox* CheckBox2 = nullptr;  // "Vykreslovať charakteristiku pri zmene"
+  QCheckBox* CheckBox3 = nullptr;  // "Zobraziť mriežku"
+  QCheckBox* CheckBox4 = nullptr;  // "Priehľadný graf"
+  QCheckBox* CheckBox5 = nullptr;  // "Hlavné okno na popredí"
+  QCheckBox* CheckBox6 = nullptr;  // "Pravouhlý graf"
+  QCheckBox* CheckBox7 = nullptr;  // "Polárny graf"
+  QCheckBox* CheckBox8 = nullptr;  // "Zobrazovať nápovedu"
+  QRadioButton* RadioButton1 = nullptr;  // dB
+  QRadioButton* RadioButton2 = nullptr;  // absolute
+  QLineEdit* Edit9 = nullptr;            // Fmin
+  QLabel* Label12 = nullptr;
+  QLabel* Label13 = nullptr;
+  QFrame* Panel1 = nullptr;  // background colour swatch
+  QFrame* Panel2 = nullptr;  // fill colour swatch
+  QFrame* Panel3 = nullptr;  // trace colour swatch
+  QPushButton* Button1 = nullptr;
+  QPushButton* Button2 = nullptr;
+  QPushButton* Button3 = nullptr;
+  QPushButton* BitBtn1 = nullptr;  // "&OK"
+
+  // Swatch colours; an invalid colour stands for the button face.
+  QColor BackgroundColour() const { return background_; }
+  QColor FillColour() const { return fill_; }
+  QColor TraceColour() const { return trace_; }
+  void SetBackgroundColour(const QColor& c);
+  void SetFillColour(const QColor& c);
+  void SetTraceColour(const QColor& c);
+
+  void BitBtn1Click();
+
+ private:
+  void CreateControls();
+
+  QColor background_;
+  QColor fill_;
+  QColor trace_ = QColor(255, 0, 0);
+};
+
+extern TForm3* Form3;

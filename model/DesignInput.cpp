@@ -1,0 +1,75 @@
+#include "model/DesignInput.h"
+
+#include "platform/NumberText.h"
+
+namespace model {
+namespace {
+
+TInputFailure Info(TInputField f, std::string msg) {
+  return {f, std::move(msg), TMessageKind::mtInformation};
+}
+TInputFailure Warn(TInputField f, std::string msg) {
+  return {f, std::move(msg), TMessageKind::mtWarning};
+}
+
+}  // namespace
+
+TValidationResult ValidateDesignInput(const TDesignTexts& t, std::string_view sep) {
+  using F = TInputField;
+  TDesignInput in;
+
+  const auto fmin = numtext::TryStrToFloat(t.Fmin, sep);
+  if (!fmin)
+    return Info(F::Fmin,
+                "V políčku: \"Mimimálna hodnota F(theta)\" sa nenachádza žiadne číslo alebo je v "
+                "ňom viac ako jeden znak \"-\". F(theta) zmeníte v nastaveniach.");
+  if (*fmin >= -3 || *fmin < -1000)
+    return Warn(F::Fmin,
+                "Mimimálna hodnota F(theta) musí byť reálne záporné číslo v rozsahu (-1000 až "
+                "-3)dB. F(theta) zmeníte v nastaveniach.");
+  in.Fmin = *fmin;
+
+  const auto f = numtext::TryStrToFloat(t.f, sep);
+  if (!f)
+    return Info(F::f, "V políčku: \"Pracovná frekvencia\" sa nenachádza žiadne číslo.");
+  in.f = *f * 1000000;
+  if (in.f <= 0)
+    return Warn(F::f, "Pracovná frekvencia \"f\" musí byť kladné reálne číslo väčšie ako 0.");
+
+  const auto o = numtext::TryStrToFloat(t.O, sep);
+  if (!o) return Info(F::O, "V políčku: \"Obvod špirály\" sa nenachádza žiadne číslo.");
+  if (*o <= 0)
+    return Warn(F::O, "Obvod špirály \"O\" musí byť kladné reálne číslo väčšie ako 0.");
+  in.O = *o;
+
+  const auto alfa = numtext::TryStrToFloat(t.Alfa, sep);
+  if (!alfa)
+    return Info(F::Alfa, "V políčku: \"Uhol stúpania závitu\" sa nenachádza žiadne číslo.");
+  if (*alfa <= 0)
+    return Warn(F::Alfa,
+                "Uhol stúpania závitu \"Alfa\" musí byť kladné reálne číslo väčšie ako 0.");
+  if (*alfa >= 90)
+    return Warn(F::Alfa,
+                "Uhol stúpania závitu \"Alfa\" musí byť kladné reálne číslo menšie ako 90°.");
+  in.Alfa = *alfa;
+
+  const auto n = numtext::TryStrToInt(t.n);
+  if (!n) return Info(F::n, "V políčku: \"Počet závitov\" sa nenachádza žiadne číslo.");
+  if (*n <= 0)
+    return Warn(F::n, "Počet závitov \"n\" musí byť celé kladné číslo väčšie ako 0.");
+  in.n = *n;
+
+  const auto k = numtext::TryStrToFloat(t.k, sep);
+  if (!k) return Info(F::k, "V políčku: \"Najmenší krok uhla\" sa nenachádza žiadne číslo.");
+  if (*k <= 0 || *k > 36)
+    return Warn(F::k,
+                "Najmenší krok uhla \"k\" musí byť kladné reálne číslo väčšie ako 0 a mešie ako "
+                "37.");
+  if (*k < SmallestAngleStep)
+    return Warn(F::k, "Najmenší krok uhla \"k\" musí byť aspoň " +
+                          numtext::FloatToStr(SmallestAngleStep, sep) + ".");
+  in.k = *k;
+  return in;
+}
+
+}  // namespace model

@@ -1,0 +1,38 @@
+#pragma once
+// Dimensions, gain and resistance of an axial-mode helix.
+
+#include "model/DesignInput.h"
+
+namespace model {
+
+struct THelixDesign {
+  long double Lambda = 0;  // wavelength [m]
+  long double C = 0;       // circumference [m]
+  long double RZ = 0;      // spacing of turns [m]
+  long double D = 0;       // diameter [m]
+  long double L = 0;       // axial length [m]
+  long double LZ = 0;      // length of one turn [m]
+  long double G = 0;       // gain [dB]
+  long double R = 0;       // input resistance [Ω]
+  long double SinN = 0;    // normalising factor of the pattern
+  long double P = 0;       // relative phase velocity
+};
+
+THelixDesign ComputeHelixDesign(const TDesignInput& in);
+
+// The nine values of the output fields, each formed in the order the fields show them.
+struct TDesignOutputs {
+  long double G;       // Edit5, dBd
+  long double R;       // Edit6, Ohm
+  long double L;       // Edit8, cm
+  long double D;       // Edit11, cm
+  long double Lambda;  // Edit12, m
+  long double RZ;      // Edit13, cm
+  long double LZ;      // Edit10, cm
+  long double LV;      // Edit9, cm: length of wire
+  long double DR;      // Edit14, cm: smallest reflector diameter
+};
+
+TDesignOutputs DesignOutputs(const THelixDesign& d, std::int32_t n);
+
+}  // namespace model

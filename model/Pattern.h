@@ -1,0 +1,73 @@
+#pragma once
+// Sampling of the normalised radiation pattern F(Theta) over the whole circle.
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "model/Constants.h"
+#include "model/HelixDesign.h"
+
+namespace model {
+
+// What the pattern function needs of a helix. The number of turns is real so that the sweep
+// can use fractional turns; the main window's whole n converts exactly.
+struct TPatternParams {
+  long double n = 1;
+  long double RZoverLambda = 0;  // RZ / Lambda
+  long double LZoverLambda = 0;  // LZ / Lambda
+  long double P = 1;
+  long double SinN = 1;
+};
+
+TPatternParams PatternParams(const THelixDesign& d, std::int32_t n);
+
+// F at an angle given in radians.
+inline long double PatternFactorAtRadians(const TPatternParams& p, long double t) {
+  const long double c = std::cos(t);
+  const long double psi = (c * p.RZoverLambda - p.LZoverLambda / p.P) * 2 * Pi;
+  const long double numerator = (std::sin((p.n * psi) / 2) * p.SinN) * c;
+  return std::fabs(numerator / std::sin(psi / 2));
+}
+
+inline long double DegreesToRadians(long double thetaDeg) { return thetaDeg * Pi / 180; }
+
+// F at an angle in degrees.
+inline long double PatternFactor(const TPatternParams& p, long double thetaDeg) {
+  return PatternFactorAtRadians(p, DegreesToRadians(thetaDeg));
+}
+
+// The polar passes never evaluate exactly 0 rad: they take 0,00001 rad instead.
+inline constexpr long double PolarZeroSubstitute = 0.00001L;
+inline long double PolarEvaluationRadians(long double thetaDeg) {
+  const long double t = DegreesToRadians(thetaDeg);
+  return t == 0 ? PolarZeroSubstitute : t;
+}
+
+// The angle grid: N + 1 angles k·i − 180 for i = 0 … N, N = Trunc(360 / k).
+std::int64_t GridLastIndex(long double k);  // N
+inline long double GridAngle(long double k, long double i) { return (k * i) + (-180.0L); }
+
+// The largest F over the grid, never below 1.
+long double PatternMaximum(const TPatternParams& p, long double k);
+
+enum class TScale { Decibel, Absolute };
+
+// The value of a sample on the chosen scale: F / m, or 20·log10(F / m) held at Fmin from below.
+inline long double SampleValue(long double F, long double m, TScale scale, long double Fmin) {
+  if (scale == TScale::Absolute) return F / m;
+  long double v = 20 * std::log10(F / m);
+  if (v < Fmin) v = Fmin;
+  return v;
+}
+
+struct TPatternSample {
+  long double Theta = 0;  // degrees
+  long double Value = 0;  // on the scale of the run
+};
+
+// "angle;value", each written with FloatToStr.
+std::string SampleText(const TPatternSample& s, std::string_view sep);
+
+}  // namespace model

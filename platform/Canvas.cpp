@@ -1,0 +1,63 @@
+#include "platform/Canvas.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPen>
+
+namespace platform {
+
+Canvas::Canvas(QSize maxSize, QWidget* parent)
+    : QWidget(parent), image_(maxSize, QImage::Format_RGB32) {
+  image_.fill(Qt::white);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Canvas::SetSize(int width, int height) {
+  if (width > image_.width() || height > image_.height()) {
+    QImage bigger(qMax(width, image_.width()), qMax(height, image_.height()), QImage::Format_RGB32);
+    bigger.fill(Qt::white);
+    QPainter p(&bigger);
+    p.drawImage(0, 0, image_);
+    p.end();
+    image_ = std::move(bigger);
+  }
+  resize(width, height);
+}
+
+QPen Canvas::Pen() const {
+  QPen pen(penColour_);
+  pen.setWidth(penWidth_ <= 1 ? 0 : penWidth_);
+  pen.setStyle(penStyle_ == TPenStyle::psDot ? Qt::DotLine : Qt::SolidLine);
+  return pen;
+}
+
+void Canvas::LineTo(int x, int y) {
+  QPainter p(&image_);
+  p.setPen(Pen());
+  p.drawLine(pen_, QPoint(x, y));
+  pen_ = QPoint(x, y);
+  update();
+}
+
+void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
+  QPainter p(&image_);
+  p.setPen(Pen());
+  p.setBrush(brushColour_);
+  p.drawRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).adjusted(0, 0, -1, -1));
+  update();
+}
+
+void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
+  QPainter p(&image_);
+  p.setPen(Pen());
+  p.setBrush(brushColour_);
+  p.drawEllipse(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).adjusted(0, 0, -1, -1));
+  update();
+}
+
+void Canvas::paintEvent(QPaintEvent* e) {
+  QPainter p(this);
+  p.drawImage(e->rect(), image_, e->rect());
+}
+
+}  // namespace platform

@@ -1,0 +1,58 @@
+#pragma once
+// A drawing surface in the manner of a picture control with its canvas: the widget owns an
+// image of the largest size it will ever show and paints its top-left part, the part that
+// fits the widget. Drawing goes through a pen position (MoveTo / LineTo), a pen and a brush,
+// without anti-aliasing. Repaints are requested with update(), which Qt coalesces.
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QWidget>
+
+namespace platform {
+
+enum class TPenStyle { psSolid, psDot };
+
+class Canvas : public QWidget {
+  Q_OBJECT
+ public:
+  // `maxSize` is the size of the image behind the widget; it grows if the widget ever does.
+  explicit Canvas(QSize maxSize, QWidget* parent = nullptr);
+
+  // The shown part; sets the widget's size (the image grows to hold it if needed).
+  void SetSize(int width, int height);
+
+  void SetPenColour(const QColor& c) { penColour_ = c; }
+  void SetPenStyle(TPenStyle s) { penStyle_ = s; }
+  void SetPenWidth(int w) { penWidth_ = w; }
+  void SetBrushColour(const QColor& c) { brushColour_ = c; }
+  QColor PenColour() const { return penColour_; }
+  TPenStyle PenStyle() const { return penStyle_; }
+  QColor BrushColour() const { return brushColour_; }
+
+  void MoveTo(int x, int y) { pen_ = QPoint(x, y); }
+  void LineTo(int x, int y);
+  QPoint PenPos() const { return pen_; }
+  // Outline with the pen, inside filled with the brush; the right and bottom edges are
+  // exclusive, as x2 and y2 name the first pixel outside.
+  void Rectangle(int x1, int y1, int x2, int y2);
+  void Ellipse(int x1, int y1, int x2, int y2);
+
+  const QImage& Image() const { return image_; }
+  QColor Pixel(int x, int y) const { return image_.pixelColor(x, y); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  QPen Pen() const;
+
+  QImage image_;
+  QPoint pen_;
+  QColor penColour_ = Qt::black;
+  QColor brushColour_ = Qt::white;
+  TPenStyle penStyle_ = TPenStyle::psSolid;
+  int penWidth_ = 1;
+};
+
+}  // namespace platform

@@ -1,0 +1,27 @@
+#pragma once
+// Lets the window system run during a long computation, but not more often than every
+// 10 ms, so that event handling does not dominate a run while Stop, repainting and resizing
+// stay responsive.
+
+#include <cstdint>
+
+namespace platform {
+
+class EventPump {
+ public:
+  static constexpr std::int64_t IntervalNs = 10'000'000;
+
+  // Processes pending events when the interval has passed since the last time; returns
+  // whether it did.
+  bool Poll();
+  // Processes pending events now and restarts the interval.
+  void Flush();
+
+ private:
+  std::int64_t last_ = 0;
+};
+
+// A cheap monotonic clock (coarse resolution is enough for a 10 ms interval).
+std::int64_t CoarseNowNs();
+
+}  // namespace platform

@@ -1,0 +1,168 @@
+#include "platform/NumberText.h"
+
+#include <cerrno>
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace numtext {
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The significant digits of |x| (no leading zeros) and the position of the decimal point:
+// the value is 0.d1d2d3... × 10^point.
+struct Digits {
+  std::string digits;
+  int point = 0;
+};
+
+Digits RoundedDigits(long double ax, int precision) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.17Le", ax);  // d.ddddddddddddddddde±x: 18 digits
+  Digits r;
+  const char* p = buf;
+  for (; *p && *p != 'e'; ++p)
+    if (IsDigit(*p)) r.digits.push_back(*p);
+  const int exp10 = std::atoi(p + 1);
+  r.point = exp10 + 1;
+
+  if (precision < 1) precision = 1;
+  if (static_cast<int>(r.digits.size()) > precision) {
+    const bool up = r.digits[precision] >= '5';
+    r.digits.resize(precision);
+    if (up) {
+      int i = precision - 1;
+      while (i >= 0 && r.digits[i] == '9') r.digits[i--] = '0';
+      if (i >= 0) {
+        ++r.digits[i];
+      } else {
+        r.digits.insert(r.digits.begin(), '1');
+        r.digits.pop_back();
+        ++r.point;
+      }
+    }
+  }
+  while (r.digits.size() > 1 && r.digits.back() == '0') r.digits.pop_back();
+  return r;
+}
+
+}  // namespace
+
+std::string FloatToStrF(long double x, int precision, int digits, std::string_view sep) {
+  if (std::isnan(x)) return "NAN";
+  if (std::isinf(x)) return x < 0 ? "-INF" : "INF";
+  if (x == 0) return "0";
+
+  const Digits d = RoundedDigits(std::fabs(x), precision);
+  std::string out = x < 0 ? "-" : "";
+  const int n = static_cast<int>(d.digits.size());
+  // Below 0,00001 the rounded value has at most four zeros after the separator.
+  const bool fixed = d.point <= precision && d.point > -5;
+  if (fixed) {
+    if (d.point <= 0) {
+      out += "0";
+      out += sep;
+      out.append(static_cast<std::size_t>(-d.point), '0');
+      out += d.digits;
+    } else if (d.point >= n) {
+      out += d.digits;
+      out.append(static_cast<std::size_t>(d.point - n), '0');
+    } else {
+      out += d.digits.substr(0, d.point);
+      out += sep;
+      out += d.digits.substr(d.point);
+    }
+    return out;
+  }
+  out += d.digits[0];
+  if (n > 1) {
+    out += sep;
+    out += d.digits.substr(1);
+  }
+  out += 'E';
+  int e = d.point - 1;
+  if (e < 0) {
+    out += '-';
+    e = -e;
+  }
+  std::string ed = std::to_string(e);
+  if (static_cast<int>(ed.size()) < digits) ed.insert(0, digits - ed.size(), '0');
+  out += ed;
+  return out;
+}
+
+std::string FloatToStr(long double x, std::string_view sep) { return FloatToStrF(x, 15, 0, sep); }
+
+std::optional<long double> TryStrToFloat(std::string_view text, std::string_view sep) {
+  if (sep.empty()) return std::nullopt;
+  std::string c;  // the same number in the C locale's spelling
+  c.reserve(text.size());
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  while (i < n && text[i] == ' ') ++i;
+  if (i < n && (text[i] == '+' || text[i] == '-')) c.push_back(text[i++]);
+  bool mantissa = false;
+  while (i < n && IsDigit(text[i])) {
+    c.push_back(text[i++]);
+    mantissa = true;
+  }
+  if (text.substr(i, sep.size()) == sep) {
+    i += sep.size();
+    c.push_back('.');
+    mantissa = true;  // a lone separator reads as 0
+    while (i < n && IsDigit(text[i])) c.push_back(text[i++]);
+  }
+  if (!mantissa) return std::nullopt;
+  if (c == "." || c == "-." || c == "+.") c.insert(c.size() - 1, "0");
+  if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    std::string e = "e";
+    if (i < n && (text[i] == '+' || text[i] == '-')) e.push_back(text[i++]);
+    bool expDigits = false;
+    while (i < n && IsDigit(text[i])) {
+      e.push_back(text[i++]);
+      expDigits = true;
+    }
+    if (expDigits) c += e;  // "1e" reads as 1
+    else if (e.size() > 1) return std::nullopt;  // "1e-" is not a number
+  }
+  while (i < n && text[i] == ' ') ++i;
+  if (i != n) return std::nullopt;
+
+  errno = 0;
+  char* end = nullptr;
+  long double v = std::strtold(c.c_str(), &end);
+  if (end == c.c_str() || *end != '\0') return std::nullopt;
+  if (errno == ERANGE) {
+    if (std::isinf(v)) return std::nullopt;
+    v = 0;  // underflow reads as zero
+  }
+  if (v == 0 && !c.empty() && c[0] == '-') v = 0;  // no negative zero in the fields
+  return v;
+}
+
+std::optional<std::int32_t> TryStrToInt(std::string_view text) {
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  while (i < n && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  if (i == n) return std::nullopt;
+  std::int64_t v = 0;
+  for (; i < n; ++i) {
+    if (!IsDigit(text[i])) return std::nullopt;
+    v = v * 10 + (text[i] - '0');
+    if (v > 2147483648LL) return std::nullopt;
+  }
+  if (negative) v = -v;
+  if (v > 2147483647LL || v < -2147483648LL) return std::nullopt;
+  return static_cast<std::int32_t>(v);
+}
+
+long double Trunc(long double x) { return std::trunc(x); }
+
+long double Round(long double x) { return std::nearbyint(x); }
+
+}  // namespace numtext

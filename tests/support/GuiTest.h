@@ -1,0 +1,25 @@
+#pragma once
+// Helpers for tests that drive the real windows.
+
+#include <QLocale>
+#include <QString>
+
+class QWidget;
+class QLineEdit;
+
+// Creates all windows afresh with the given locale in force (the fields' start texts follow
+// it), and destroys them when it goes out of scope.
+class FormsFixture {
+ public:
+  explicit FormsFixture(const QLocale& locale = QLocale(QLocale::Slovak, QLocale::Slovakia));
+  ~FormsFixture();
+  FormsFixture(const FormsFixture&) = delete;
+  FormsFixture& operator=(const FormsFixture&) = delete;
+};
+
+// Replaces the text of a field by typing it key by key (clears it first).
+void TypeInto(QLineEdit* edit, const QString& text);
+
+// The comma and point locales the main paths run under.
+inline QLocale CommaLocale() { return QLocale(QLocale::Slovak, QLocale::Slovakia); }
+inline QLocale PointLocale() { return QLocale::c(); }
