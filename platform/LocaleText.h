@@ -1,0 +1,22 @@
+#pragma once
+// Number texts with the locale's decimal separator, for the windows.
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// The separator of QLocale() (the system's, unless a test set another default).
+std::string DecimalSeparator();
+
+// FloatToStr / FloatToStrF with the locale's separator.
+QString FloatText(long double x);
+QString FloatTextF(long double x, int precision, int digits);
+
+// TryStrToFloat / TryStrToInt on a field's text.
+std::optional<long double> ReadFloat(const QString& text);
+std::optional<std::int32_t> ReadInt(const QString& text);
+
+}  // namespace platform
