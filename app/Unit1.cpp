@@ -1,6 +1,7 @@
 #include "app/Unit1.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -8,6 +9,7 @@
 #include <QPushButton>
 
 #include "platform/Gauge.h"
+#include "platform/Services.h"
 
 bool StopRequested = false;
 TForm1* Form1 = nullptr;
@@ -97,6 +99,9 @@ void TForm1::showEvent(QShowEvent* e) {
 void TForm1::FormShow() {}
 
 void TForm1::closeEvent(QCloseEvent* e) {
+  // Any running computation ends at its next event point; then the program ends.
   StopRequested = true;
+  platform::SetApplicationClosing(true);
   QMainWindow::closeEvent(e);
+  QApplication::quit();
 }

@@ -16,4 +16,4 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
 void TForm2::DrawRectFrame(model::TScale, long double) {}
 void TForm2::BeginTrace(long double, model::TScale, long double) {}
 void TForm2::ExtendTrace(long double, long double, model::TScale, long double) {}
-bool TForm2::PrintWindow() { return false; }
+bool TForm2::PrintWindow(QPrinter&) { return false; }

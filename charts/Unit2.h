@@ -5,6 +5,8 @@
 
 #include "model/Pattern.h"
 
+class QPrinter;
+
 namespace platform {
 class Canvas;
 }
@@ -23,8 +25,9 @@ class TForm2 : public QWidget {
   void BeginTrace(long double startValue, model::TScale scale, long double Fmin);
   void ExtendTrace(long double thetaDeg, long double value, model::TScale scale, long double Fmin);
 
-  // Prints the client area on one page; false when the printer could not be used.
-  bool PrintWindow();
+  // Prints the client area on one page of `printer`, scaled by its resolution over the
+  // screen's; false when the printer could not be used.
+  bool PrintWindow(QPrinter& printer);
 };
 
 extern TForm2* Form2;

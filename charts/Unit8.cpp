@@ -16,4 +16,4 @@ TForm8::TForm8(QWidget* parent) : QWidget(parent) {
 void TForm8::DrawPolarFrame(model::TScale, long double) {}
 void TForm8::BeginTrace(long double, model::TScale, long double) {}
 void TForm8::ExtendTrace(long double, long double, model::TScale, long double) {}
-bool TForm8::PrintWindow() { return false; }
+bool TForm8::PrintWindow(QPrinter&) { return false; }

@@ -5,6 +5,8 @@
 
 #include "model/Pattern.h"
 
+class QPrinter;
+
 namespace platform {
 class Canvas;
 }
@@ -24,7 +26,9 @@ class TForm8 : public QWidget {
   void ExtendTrace(long double thetaRadians, long double value, model::TScale scale,
                    long double Fmin);
 
-  bool PrintWindow();
+  // Prints the client area on one page of `printer`, scaled by its resolution over the
+  // screen's; false when the printer could not be used.
+  bool PrintWindow(QPrinter& printer);
 };
 
 extern TForm8* Form8;

@@ -5,7 +5,11 @@
 namespace platform {
 namespace {
 Services* installed = nullptr;
-}
+bool closing = false;
+}  // namespace
+
+bool ApplicationClosing() { return closing; }
+void SetApplicationClosing(bool c) { closing = c; }
 
 Services& services() {
   static QtServices real;

@@ -44,6 +44,11 @@ Services& services();
 // Installs `s` (not owned); nullptr restores the real services.
 void SetServices(Services* s);
 
+// Set when the main window closes: every running computation ends at its next event point so
+// that the program can end promptly.
+bool ApplicationClosing();
+void SetApplicationClosing(bool closing);
+
 inline void MessageDlg(const QString& text, TMsgDlgType kind) { services().MessageDlg(text, kind); }
 inline void MessageBox(const QString& text) { services().MessageBox(text); }
 inline void Beep() { services().Beep(); }
