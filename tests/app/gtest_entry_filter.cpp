@@ -1,0 +1,74 @@
+// Which typed characters each kind of numeric field lets through.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/EntryFilter.h"
+
+namespace {
+
+using K = TEntryFilterKind;
+
+struct KeyCase {
+  K kind;
+  std::u16string text;
+  char16_t ch;
+  bool pass;
+  bool beep;
+};
+
+TEST(FilterKey, Table) {
+  const KeyCase cases[] = {
+      // Decimal kinds: one separator, the second swallowed silently.
+      {K::UnsignedDecimal, u"1", u',', true, false},
+      {K::UnsignedDecimal, u"1,5", u',', false, false},
+      {K::UnsignedDecimal, u",", u',', false, false},
+      {K::UnsignedDecimal, u"1", u'.', false, true},
+      {K::UnsignedDecimal, u"1", u'-', false, true},
+      {K::UnsignedDecimal, u"", u'7', true, false},
+      {K::UnsignedDecimal, u"12", Backspace, true, false},
+      {K::UnsignedDecimal, u"", u'a', false, true},
+      {K::UnsignedDecimal, u"", u'+', false, true},
+      {K::UnsignedDecimal, u"", u' ', false, true},
+      {K::UnsignedDecimal, u"", u'\x16', false, true},  // Ctrl+V
+      {K::SignedDecimal, u"-", u'-', true, false},
+      {K::SignedDecimal, u"--5", u',', true, false},
+      {K::SignedDecimal, u"-5,", u',', false, false},
+      // Whole numbers.
+      {K::UnsignedInteger, u"1", u',', false, true},
+      {K::UnsignedInteger, u"1", u'-', false, true},
+      {K::UnsignedInteger, u"1", u'0', true, false},
+      {K::SignedInteger, u"", u'-', true, false},
+      {K::SignedInteger, u"1", u',', false, true},
+      {K::IntegerWithExponent, u"1", u'e', true, false},
+      {K::IntegerWithExponent, u"1e", u'e', true, false},
+      {K::IntegerWithExponent, u"1", u'E', false, true},
+      {K::IntegerWithExponent, u"1", u',', false, true},
+      {K::IntegerWithExponent, u"1", u'-', false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(1, static_cast<char>(c.ch)) + " kind " +
+                 std::to_string(static_cast<int>(c.kind)));
+    const TFilterResult r = FilterKey(c.kind, c.text, c.ch, u',');
+    EXPECT_EQ(r.pass, c.pass);
+    EXPECT_EQ(r.beep, c.beep);
+  }
+}
+
+TEST(FilterKey, SeparatorFollowsTheLocale) {
+  EXPECT_TRUE(FilterKey(K::UnsignedDecimal, u"1", u'.', u'.').pass);
+  EXPECT_FALSE(FilterKey(K::UnsignedDecimal, u"1.5", u'.', u'.').pass);
+  EXPECT_TRUE(FilterKey(K::UnsignedDecimal, u"1", u',', u'.').beep);
+}
+
+TEST(FilterKey, DecimalOrIntegerFollowsItsCheckBox) {
+  EXPECT_EQ(KindInForce(K::DecimalOrInteger, false), K::UnsignedDecimal);
+  EXPECT_EQ(KindInForce(K::DecimalOrInteger, true), K::UnsignedInteger);
+  EXPECT_EQ(KindInForce(K::SignedDecimal, true), K::SignedDecimal);
+  EXPECT_TRUE(FilterKey(KindInForce(K::DecimalOrInteger, false), u"3", u',', u',').pass);
+  const TFilterResult whole = FilterKey(KindInForce(K::DecimalOrInteger, true), u"3", u',', u',');
+  EXPECT_FALSE(whole.pass);
+  EXPECT_TRUE(whole.beep);
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+// The angle grid, the pattern function, its maximum and the sample values.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "model/HelixDesign.h"
+#include "model/Pattern.h"
+
+namespace {
+
+model::TPatternParams DefaultParams(int n = 10, long double O = 1.1L, long double alfa = 13.5L) {
+  model::TDesignInput in;
+  in.f = 2400.0L * 1000000;
+  in.O = O;
+  in.Alfa = alfa;
+  in.n = n;
+  return model::PatternParams(model::ComputeHelixDesign(in), n);
+}
+
+struct GridCase {
+  long double k;
+  std::int64_t N;
+  long double last;
+};
+
+TEST(AngleGrid, CountsAndEnds) {
+  const GridCase cases[] = {{36, 10, 180}, {7, 51, 177}, {0.1L, 3600, 180}, {1.1L, 327, 179.7L}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<double>(c.k));
+    EXPECT_EQ(model::GridLastIndex(c.k), c.N);
+    EXPECT_EQ(model::GridAngle(c.k, 0), -180);
+    EXPECT_NEAR(model::GridAngle(c.k, static_cast<long double>(c.N)), c.last, 1e-12L);
+  }
+  // The middle sample of the 0,1 grid is exactly 0.
+  EXPECT_EQ(model::GridAngle(0.1L, 1800), 0.0L);
+}
+
+TEST(PatternFactor, IsOneOnTheAxisAndSymmetric) {
+  for (int n : {1, 3, 10, 25}) {
+    const auto p = DefaultParams(n);
+    SCOPED_TRACE(n);
+    EXPECT_NEAR(model::PatternFactor(p, 0), 1.0L, 1e-15L);
+    for (long double theta : {10.0L, 45.5L, 100.0L, 179.9L})
+      EXPECT_EQ(model::PatternFactor(p, theta), model::PatternFactor(p, -theta));
+  }
+}
+
+TEST(PatternMaximum, NeverBelowOneAndCoversTheGrid) {
+  const auto p = DefaultParams();
+  const long double m = model::PatternMaximum(p, 0.1L);
+  EXPECT_GE(m, 1.0L);
+  EXPECT_LT(m, 1.0L + 1e-15L);
+  // k = 7 misses 0°: the maximum stays 1 and every normalised value is below 1.
+  const long double m7 = model::PatternMaximum(p, 7);
+  EXPECT_EQ(m7, 1.0L);
+  for (std::int64_t i = 0; i <= model::GridLastIndex(7); ++i)
+    EXPECT_LT(model::PatternFactor(p, model::GridAngle(7, static_cast<long double>(i))) / m7, 1.0L);
+}
+
+TEST(SampleValue, StaysWithinItsScale) {
+  // A wide, short helix has lobes: try a few designs, both scales.
+  for (auto [n, O, alfa] : {std::tuple{10, 1.1L, 13.5L}, {3, 2.5L, 30.0L}, {40, 0.5L, 5.0L}}) {
+    const auto p = DefaultParams(n, O, alfa);
+    for (long double k : {0.1L, 7.0L, 1.1L}) {
+      const long double m = model::PatternMaximum(p, k);
+      long double top = -1e9L;
+      for (std::int64_t i = 0; i <= model::GridLastIndex(k); ++i) {
+        const long double F = model::PatternFactor(p, model::GridAngle(k, static_cast<long double>(i)));
+        const long double a = model::SampleValue(F, m, model::TScale::Absolute, -50);
+        const long double db = model::SampleValue(F, m, model::TScale::Decibel, -50);
+        EXPECT_GE(a, 0);
+        EXPECT_LE(a, 1);
+        EXPECT_GE(db, -50);
+        EXPECT_LE(db, 0);
+        top = std::max(top, a);
+      }
+      // The largest listed value is 1 when a lobe set the maximum, at most 1 otherwise.
+      if (m > 1) EXPECT_EQ(top, 1.0L);
+    }
+  }
+}
+
+TEST(SampleValue, FloorHoldsAtFminAndKeepsEqualValues) {
+  EXPECT_EQ(model::SampleValue(1e-6L, 1, model::TScale::Decibel, -50), -50);
+  EXPECT_EQ(model::SampleValue(std::pow(10.0L, -50.0L / 20), 1, model::TScale::Decibel, -1000),
+            20 * std::log10(std::pow(10.0L, -50.0L / 20)));
+  EXPECT_EQ(model::SampleValue(0.5L, 2, model::TScale::Absolute, -50), 0.25L);
+}
+
+TEST(PolarSubstitution, OnlyExactZeroIsReplaced) {
+  EXPECT_EQ(model::PolarEvaluationRadians(0), model::PolarZeroSubstitute);
+  EXPECT_EQ(model::PolarEvaluationRadians(-0.0L), model::PolarZeroSubstitute);
+  EXPECT_EQ(model::PolarEvaluationRadians(0.1L), model::DegreesToRadians(0.1L));
+  const auto p = DefaultParams();
+  EXPECT_NE(model::PatternFactorAtRadians(p, model::PolarEvaluationRadians(0)),
+            model::PatternFactor(p, 0));
+}
+
+TEST(SampleText, AngleSemicolonValue) {
+  EXPECT_EQ(model::SampleText({-179.9L, -1.5e-6L}, ","), "-179,9;-1,5E-6");
+  EXPECT_EQ(model::SampleText({0, 0}, "."), "0;0");
+  EXPECT_EQ(model::SampleText({180, -50}, ","), "180;-50");
+}
+
+}  // namespace
