@@ -1,0 +1,79 @@
+#pragma once
+// The parameter sweep's arithmetic: the step plan of a block, the pattern parameters of a step
+// (in wavelengths, real N), the half-circle maximum and the polar trace of one step.
+
+#include <cstdint>
+#include <vector>
+
+#include "model/Pattern.h"
+#include "model/PolarGeometry.h"
+
+namespace model {
+
+enum class TSweepParameter { O, Alfa, N };
+
+// The values a block runs with: the swept parameter's field holds the start of its range,
+// the two others hold the fixed values.
+struct TSweepRange {
+  long double O = 0;     // O / Lambda
+  long double Alfa = 0;  // degrees
+  long double N = 0;     // turns, real
+  long double End = 0;   // end of the swept parameter's range
+  bool WholeN = false;   // N block only: steps of one turn
+};
+
+struct TSweepPlan {
+  long double Start = 0;
+  long double Step = 0;  // h
+  std::int64_t Count = 0;
+};
+
+// Both ends of the range are steps: PK + 1 of them, or one per whole turn.
+TSweepPlan SweepPlan(TSweepParameter p, const TSweepRange& r, std::int32_t PK);
+// The value of a step; `counter` is i − 1, held as an extended number.
+inline long double SweepValue(const TSweepPlan& plan, long double counter) {
+  return (counter * plan.Step) + plan.Start;
+}
+
+// The pattern parameters of a helix given in wavelengths.
+TPatternParams SweepPatternParams(long double O, long double Alfa, long double N);
+// The same with the swept parameter set to `value`.
+TPatternParams SweepStepParams(TSweepParameter p, const TSweepRange& r, long double value);
+
+// The largest F over the angles 0, a, 2a, … below 180° (a = 360 / PU), never below 1.
+long double SweepHalfCircleMaximum(const TPatternParams& params, std::int32_t PU);
+
+// The plot: 404 pixels square, centre and outer radius 202.
+inline constexpr int SweepPlotSize = 404;
+inline constexpr long double SweepPlotRadius = 202;
+
+// Distance from the centre of a value F normalised by m: the outer circle is F = m (0 dB),
+// the centre is 0 (Fmin or below in dB).
+long double SweepRadius(long double F, long double m, TScale scale, long double Fmin);
+// The value named by radius label j = 1 … 4 on the dB scale.
+inline long double SweepRadiusLabelValue(long double Fmin, int j) {
+  return Fmin - Fmin * j / 5;
+}
+
+// The polar trace of one step: the start point at -180° on the vertical diameter, then one
+// point per angle j·a − 180 for j = 0 … PU − 1. The trace stays open by one angle step.
+struct TSweepTrace {
+  TPixel Start;
+  std::vector<TPixel> Points;
+};
+void SweepTraceInto(const TPatternParams& params, std::int32_t PU, long double m, TScale scale,
+                    long double Fmin, TSweepTrace& out);
+
+// The pixel of a radius, with radii beyond any drawable size held at a far but finite
+// distance along their ray, so that the pixel stays a valid integer.
+TPixel SweepPoint(long double thetaDeg, long double r);
+
+// The six grid diameters, ends rounded to whole pixels: -90/90, 0/180, -60/120, -30/150,
+// -120/60, 30/-150.
+struct TSegment {
+  TPixel from;
+  TPixel to;
+};
+std::vector<TSegment> SweepGridDiameters();
+
+}  // namespace model
