@@ -1,19 +1,335 @@
 #include "charts/Unit2.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QResizeEvent>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "app/Unit1.h"
+#include "app/Unit11.h"
+#include "charts/ChartGeometry.h"
+#include "charts/ChartSettings.h"
 #include "platform/Canvas.h"
+#include "platform/ColourKey.h"
+#include "platform/LocaleText.h"
+#include "platform/MemoList.h"
+#include "platform/Services.h"
+#include "platform/WindowPrint.h"
 
 TForm2* Form2 = nullptr;
+
+namespace {
+
+using model::TScale;
+
+const QColor Maroon(128, 0, 0);
+const QColor Gray(128, 128, 128);
+
+// Angle labels from -180 to 180: label number, caption and the place on the image at the
+// largest size (n of Trunc(W' * n / 930) + 38); -1 marks the two ends, placed by rule.
+struct AngleLabel {
+  int number;
+  const char* caption;
+  int n;
+};
+constexpr AngleLabel AngleLabels[] = {
+    {5, "-180", -1}, {13, "-160", 37}, {12, "-140", 89}, {11, "-120", 142}, {10, "-100", 193},
+    {9, "-80", 248}, {3, "-60", 301},  {18, "-40", 352}, {17, "-20", 403},  {16, "0", 462},
+    {15, "20", 512}, {14, "40", 564},  {4, "60", 614},   {41, "80", 666},   {40, "100", 714},
+    {42, "120", 765}, {44, "140", 816}, {43, "160", 868}, {45, "180", -1}};
+
+// Value labels from the top edge (j = 0) to the bottom edge (j = 20).
+constexpr int ValueLabels[21] = {7, 39, 26, 38, 25, 37, 24, 36, 23, 35, 8,
+                                 34, 19, 33, 20, 32, 21, 30, 22, 31, 6};
+
+const QString FminNotNumber = QStringLiteral(
+    "V políčku: \"Mimimálna hodnota F(theta)\" sa nachádza neplatný znak. F(theta) zmeníte v "
+    "nastaveniach.");
+const QString FminOutOfRange = QStringLiteral(
+    "Mimimálna hodnota F(theta) musí byť reálne záporné číslo v rozsahu (-1000 až -3)dB. "
+    "F(theta) zmeníte v nastaveniach.");
+const QString KNotNumber =
+    QStringLiteral("V políčku: \"Najmenší krok uhla\" sa nachádza neplatný znak.");
+const QString KOutOfRange = QStringLiteral(
+    "Najmenší krok uhla \"k\" musí byť kladné reálne číslo väčšie ako 0 a mešie ako 37.");
+
+QFont LabelFont(int pixels) {
+  QFont f(QStringLiteral("Liberation Sans"));
+  f.setPixelSize(pixels);
+  f.setBold(true);
+  return f;
+}
+
+}  // namespace
 
 TForm2::TForm2(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral("Vyžarovacia charakteristika"));
+  setMinimumSize(434, 269);
+  setMaximumSize(984, 662);
   resize(984, 662);
+  setAutoFillBackground(true);
   Image1 = new platform::Canvas(QSize(930, 598), this);
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->move(38, 28);
+  Image1->SetSize(930, 598);
+  Image1->SetRepaintInterval(16);
+  colourKeyTimer_ = new QTimer(this);
+  colourKeyTimer_->setSingleShot(true);
+  colourKeyTimer_->setInterval(50);
+  connect(colourKeyTimer_, &QTimer::timeout, this, [this] { UpdateColourKey(); });
+  CreateLabels();
 }
 
-void TForm2::DrawRectFrame(model::TScale, long double) {}
-void TForm2::BeginTrace(long double, model::TScale, long double) {}
-void TForm2::ExtendTrace(long double, long double, model::TScale, long double) {}
-bool TForm2::PrintWindow(QPrinter&) { return false; }
+void TForm2::CreateLabels() {
+  auto make = [this](int number, const QString& caption) {
+    auto* l = new QLabel(caption, this);
+    l->setObjectName(QStringLiteral("Label%1").arg(number));
+    l->setFont(LabelFont(number == 1 ? 12 : 11));
+    labels_[static_cast<std::size_t>(number)] = l;
+    return l;
+  };
+  make(1, QStringLiteral("F(Theta,Fi)"))->move(24, 5);
+  make(2, QStringLiteral("Uhol [°]"));
+  for (const AngleLabel& a : AngleLabels) make(a.number, QString::fromLatin1(a.caption));
+  for (int number : ValueLabels) make(number, QString());
+  for (QLabel* l : labels_)
+    if (l) l->adjustSize();
+  // The places of the design, at the largest size, until the first drawing.
+  const int W = OuterWidth(), H = OuterHeight();
+  PlaceAngleLabels(W, H, W - 70);
+  PlaceValueLabels(H, H - 102, TScale::Decibel, -50);
+}
+
+QLabel* TForm2::Label(int number) const {
+  if (number < 0 || number >= static_cast<int>(labels_.size())) return nullptr;
+  return labels_[static_cast<std::size_t>(number)];
+}
+
+void TForm2::PlaceAngleLabels(int W, int H, int Wp) {
+  for (const AngleLabel& a : AngleLabels) {
+    QLabel* l = Label(a.number);
+    int left = 0;
+    if (a.number == 5)
+      left = 28;
+    else if (a.number == 45)
+      left = W - 38;
+    else
+      left = charts::PixelTrunc(static_cast<long double>(Wp) * a.n / 930) + 38;
+    l->move(left, H - 68);
+  }
+  Label(2)->move(W - 64, H - 55);
+}
+
+void TForm2::PlaceValueLabels(int H, int Hp, TScale scale, long double Fmin) {
+  for (int j = 0; j <= 20; ++j) {
+    QLabel* l = Label(ValueLabels[j]);
+    int left = 0;
+    if (scale == TScale::Decibel) {
+      if (j == 0) {
+        left = 7;
+        l->setText(platform::FloatText(0));
+      } else {
+        left = 5;
+        l->setText(platform::FloatTextF(Fmin * j / 20, 4, 2));
+      }
+    } else {
+      l->setText(platform::FloatText(static_cast<long double>(20 - j) / 20));
+      left = (j == 0 || j == 20) ? 28 : (j % 2 == 0 ? 20 : 14);
+    }
+    l->adjustSize();
+    const bool coarse = H <= 350;
+    if (coarse && j % 2 == 1) {
+      l->hide();
+      l->move(left, l->y());
+      continue;
+    }
+    l->show();
+    const int top =
+        j == 0 ? 20 : charts::PixelTrunc(static_cast<long double>(Hp) * (30 * j - 8) / 598) + 28;
+    l->move(left, top);
+  }
+}
+
+void TForm2::DrawRectFrame(TScale scale, long double Fmin) {
+  Image1->SetSize(OuterWidth() - 70, OuterHeight() - 102);
+  PaintFrame(scale, Fmin);
+}
+
+// Background, frame, grid and labels for the present size; the image already has it.
+void TForm2::PaintFrame(TScale scale, long double Fmin) {
+  const TChartSettings s = CurrentChartSettings();
+  const int W = OuterWidth(), H = OuterHeight();
+  const int Wp = W - 70, Hp = H - 102;
+
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, ResolveColour(s.BackgroundColour));
+  setPalette(pal);
+
+  platform::Canvas& c = *Image1;
+  c.SetPenStyle(platform::TPenStyle::psSolid);
+  c.SetPenColour(Qt::black);
+  if (s.TransparentChart) {
+    c.SetBrushColour(Maroon);
+    colourKey_ = true;
+  } else {
+    c.SetBrushColour(ResolveColour(s.FillColour));
+    colourKey_ = false;
+  }
+  c.Rectangle(0, 0, Wp, Hp);
+  c.SetPenColour(Gray);
+  c.SetPenStyle(platform::TPenStyle::psDot);
+
+  Label(1)->setText(scale == TScale::Decibel ? QStringLiteral("F(Theta) [dB]")
+                                             : QStringLiteral("F(Theta)"));
+  Label(1)->adjustSize();
+
+  if (s.ShowGrid) {
+    // Positions are accumulated, as the eye expects them to follow the steps of the grid.
+    {
+      const int lines = W <= 670 ? 17 : 35;
+      const long double step = static_cast<long double>(Wp) / (W <= 670 ? 18 : 36);
+      long double a = -step;
+      for (int j = 0; j < lines; ++j) {
+        a += step;
+        const int x = charts::PixelTrunc(a + step);
+        c.MoveTo(x, 0);
+        c.LineTo(x, Hp);
+      }
+    }
+    {
+      const int lines = H <= 350 ? 9 : 19;
+      const long double step = static_cast<long double>(Hp) / (H <= 350 ? 10 : 20);
+      long double a = -step;
+      for (int j = 0; j < lines; ++j) {
+        a += step;
+        const int y = charts::PixelTrunc(a + step);
+        c.MoveTo(0, y);
+        c.LineTo(Wp, y);
+      }
+    }
+  }
+
+  PlaceAngleLabels(W, H, Wp);
+  PlaceValueLabels(H, Hp, scale, Fmin);
+
+  if (colourKey_)
+    ColourKeyChanged();
+  else {
+    colourKeyTimer_->stop();
+    platform::ClearColourKey(this);
+  }
+}
+
+void TForm2::BeginTrace(long double startValue, TScale scale, long double Fmin) {
+  const TChartSettings s = CurrentChartSettings();
+  platform::Canvas& c = *Image1;
+  c.SetPenStyle(platform::TPenStyle::psSolid);
+  c.SetPenColour(s.TraceColour);
+  c.SetPenWidth(1);
+  const model::TPixel p =
+      charts::RectPoint(-180, startValue, scale, Fmin, OuterWidth() - 70, OuterHeight() - 102);
+  c.MoveTo(0, p.y);
+}
+
+void TForm2::ExtendTrace(long double thetaDeg, long double value, TScale scale, long double Fmin) {
+  const model::TPixel p =
+      charts::RectPoint(thetaDeg, value, scale, Fmin, OuterWidth() - 70, OuterHeight() - 102);
+  // A segment that stays on its pixel adds nothing.
+  if (QPoint(p.x, p.y) == Image1->PenPos()) return;
+  Image1->LineTo(p.x, p.y);
+  if (colourKey_) ColourKeyChanged();
+}
+
+void TForm2::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  FormResize();
+}
+
+void TForm2::FormResize() {
+  if (!Image1 || !labels_[1]) return;  // still being built
+  const TChartSettings s = CurrentChartSettings();
+  const int Wp = OuterWidth() - 70, Hp = OuterHeight() - 102;
+  Image1->SetSize(Wp, Hp);
+
+  const TScale scale = s.DecibelScale ? TScale::Decibel : TScale::Absolute;
+  long double Fmin = -50;
+  if (scale == TScale::Decibel) {
+    const auto f = platform::ReadFloat(s.FminText);
+    if (!f) {
+      platform::MessageDlg(FminNotNumber, platform::TMsgDlgType::mtInformation);
+      return;
+    }
+    if (*f >= -3 || *f < -1000) {
+      platform::MessageDlg(FminOutOfRange, platform::TMsgDlgType::mtWarning);
+      return;
+    }
+    Fmin = *f;
+  }
+  PaintFrame(scale, Fmin);
+  if (!s.RedrawOnResize) return;
+
+  platform::Canvas& c = *Image1;
+  c.SetPenStyle(platform::TPenStyle::psSolid);
+  c.SetPenColour(s.TraceColour);
+
+  const platform::MemoList* angles = Form11 ? Form11->Memo1 : nullptr;
+  const platform::MemoList* values = Form11 ? Form11->Memo2 : nullptr;
+  QPoint previous(0, Hp);
+  if (angles && values) {
+    const auto a0 = angles->Number(0);
+    const auto v0 = values->Number(0);
+    if (a0 && v0) previous.setY(charts::RectPoint(*a0, *v0, scale, Fmin, Wp, Hp).y);
+  }
+
+  if (!Form1 || !Form1->Edit7) return;
+  const auto k = platform::ReadFloat(Form1->Edit7->text());
+  if (!k) {
+    platform::MessageDlg(KNotNumber, platform::TMsgDlgType::mtInformation);
+    return;
+  }
+  if (*k <= 0 || *k > 36) {
+    platform::MessageDlg(KOutOfRange, platform::TMsgDlgType::mtWarning);
+    return;
+  }
+  if (!angles || !values) return;
+
+  // Lines past the end of the lists read as nothing and draw nothing.
+  const long double wanted = std::trunc(360 / *k) + 1;
+  const std::int64_t listed = std::min(angles->LineCount(), values->LineCount());
+  const std::int64_t count =
+      wanted < static_cast<long double>(listed) ? static_cast<std::int64_t>(wanted) : listed;
+
+  c.MoveTo(previous.x(), previous.y());
+  std::vector<QPoint> points;
+  for (std::int64_t i = 0; i < count; ++i) {
+    const auto a = angles->Number(i);
+    if (!a) continue;
+    const auto v = values->Number(i);
+    if (!v) continue;
+    const model::TPixel p = charts::RectPoint(*a, *v, scale, Fmin, Wp, Hp);
+    const QPoint q(p.x, p.y);
+    if (q == previous) continue;  // a segment within one pixel adds nothing
+    points.push_back(q);
+    previous = q;
+  }
+  c.PolylineTo(points.data(), static_cast<qsizetype>(points.size()));
+  if (colourKey_) ColourKeyChanged();
+}
+
+void TForm2::ColourKeyChanged() {
+  if (!colourKeyTimer_->isActive()) colourKeyTimer_->start();
+}
+
+void TForm2::UpdateColourKey() {
+  colourKeyTimer_->stop();
+  if (colourKey_)
+    platform::ApplyColourKey(this, Maroon);
+  else
+    platform::ClearColourKey(this);
+}
+
+bool TForm2::PrintWindow(QPrinter& printer) { return platform::PrintWindow(this, printer); }

@@ -2,17 +2,41 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QEvent>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
 
+#include "app/EntryFilterQt.h"
+#include "app/Unit1.h"
 #include "charts/ChartSettings.h"
+#include "platform/FieldColour.h"
+#include "platform/Hints.h"
+#include "platform/LocaleText.h"
+#include "platform/Services.h"
 
 TForm3* Form3 = nullptr;
 
-TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog) {
+namespace {
+
+const QString FminNotNumber = QStringLiteral(
+    "V políčku: \"Mimimálna hodnota F(theta)\" sa nenachádza žiadne číslo alebo je v ňom viac "
+    "ako jeden znak \"-\". ");
+const QString FminOutOfRange = QStringLiteral(
+    "Mimimálna hodnota F(theta) musí byť reálne záporné číslo v rozsahu (-1000 až -3)dB. "
+    "F(theta) zmeníte v nastaveniach.");
+
+}  // namespace
+
+TForm3::TForm3(QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowStaysOnTopHint) {
   setObjectName(QStringLiteral("Form3"));
   setWindowTitle(QStringLiteral("Nastavenia"));
   setFixedSize(601, 329);
@@ -20,45 +44,268 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Dialog) {
 }
 
 void TForm3::CreateControls() {
-  auto check = [this](const char* name, const char* text, bool on, int x, int y) {
-    auto* c = new QCheckBox(QString::fromUtf8(text), this);
+  auto group = [](QWidget* parent, const char* name, const QString& title, const char* colour,
+                  QRect geometry) {
+    auto* g = new QGroupBox(title, parent);
+    g->setObjectName(QString::fromLatin1(name));
+    g->setGeometry(geometry);
+    g->setStyleSheet(QStringLiteral("QGroupBox#%1 { color: %2; font-weight: bold; }")
+                         .arg(QString::fromLatin1(name), QString::fromLatin1(colour)));
+    return g;
+  };
+  GroupBox1 = group(this, "GroupBox1", QStringLiteral(" Nastavenia grafu "), "#ff0000",
+                    QRect(8, 8, 585, 265));
+  GroupBox2 = group(GroupBox1, "GroupBox2", QStringLiteral(" Typ grafu "), "#000080",
+                    QRect(8, 21, 337, 72));
+  GroupBox3 = group(GroupBox1, "GroupBox3", QStringLiteral(" Hodnoty grafu "), "#0000ff",
+                    QRect(8, 96, 337, 73));
+
+  auto frame = [this](const char* name, QRect geometry) {
+    auto* f = new QFrame(GroupBox1);
+    f->setObjectName(QString::fromLatin1(name));
+    f->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    f->setGeometry(geometry);
+    return f;
+  };
+  frame("Bevel1", QRect(8, 176, 337, 81));
+  frame("Bevel2", QRect(352, 25, 225, 231));
+
+  auto check = [](QWidget* parent, const char* name, const QString& text, bool on, int x,
+                  int y) {
+    auto* c = new QCheckBox(text, parent);
     c->setObjectName(QString::fromLatin1(name));
     c->setChecked(on);
     c->move(x, y);
+    c->adjustSize();
     return c;
   };
-  CheckBox7 = check("CheckBox7", "Polárny graf", true, 24, 53);
-  CheckBox6 = check("CheckBox6", "Pravouhlý graf", false, 24, 77);
-  CheckBox3 = check("CheckBox3", "Zobraziť mriežku", true, 368, 48);
-  CheckBox1 = check("CheckBox1", "Po výpočte automaticky zobraziť graf", false, 368, 80);
-  CheckBox4 = check("CheckBox4", "Priehľadný graf", false, 368, 112);
-  CheckBox5 = check("CheckBox5", "Hlavné okno na popredí", false, 368, 144);
-  CheckBox2 = check("CheckBox2", "Vykreslovať charakteristiku pri zmene", true, 368, 176);
-  CheckBox8 = check("CheckBox8", "Zobrazovať nápovedu", true, 368, 208);
-  RadioButton2 = new QRadioButton(QStringLiteral("Graf v absolútnch hodnotách"), this);
-  RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
-  RadioButton1 = new QRadioButton(QStringLiteral("Graf v decibeloch (dB)"), this);
-  RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-  RadioButton1->setChecked(true);
-  Edit9 = new QLineEdit(QStringLiteral("-50"), this);
+  CheckBox7 = check(GroupBox2, "CheckBox7", QStringLiteral("Polárny graf"), true, 16, 24);
+  CheckBox6 = check(GroupBox2, "CheckBox6", QStringLiteral("Pravouhlý graf"), false, 16, 48);
+  CheckBox3 = check(GroupBox1, "CheckBox3", QStringLiteral("Zobraziť mriežku"), true, 368, 48);
+  CheckBox1 = check(GroupBox1, "CheckBox1",
+                    QStringLiteral("Po výpočte automaticky zobraziť graf"), false, 368, 80);
+  CheckBox4 = check(GroupBox1, "CheckBox4", QStringLiteral("Priehľadný graf"), false, 368, 112);
+  CheckBox5 =
+      check(GroupBox1, "CheckBox5", QStringLiteral("Hlavné okno na popredí"), false, 368, 144);
+  CheckBox2 = check(GroupBox1, "CheckBox2",
+                    QStringLiteral("Vykreslovať charakteristiku pri zmene"), true, 368, 176);
+  CheckBox8 =
+      check(GroupBox1, "CheckBox8", QStringLiteral("Zobrazovať nápovedu"), true, 368, 208);
+
+  auto label = [](QWidget* parent, const char* name, const QString& text, int x, int y) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->move(x, y);
+    l->adjustSize();
+    return l;
+  };
+  Label1 = label(GroupBox1, "Label1", QStringLiteral("veľkosti okna grafu"), 386, 192);
+
+  Label12 = label(GroupBox3, "Label12", QStringLiteral("Minimálna hodnota F(Theta) ="), 138, 49);
+  Edit9 = new QLineEdit(QStringLiteral("-50"), GroupBox3);
   Edit9->setObjectName(QStringLiteral("Edit9"));
   Edit9->setMaxLength(5);
-  auto panel = [this](const char* name) {
-    auto* p = new QFrame(this);
+  Edit9->setGeometry(282, 45, 34, Edit9->sizeHint().height());
+  Label13 = label(GroupBox3, "Label13", QStringLiteral("dB"), 317, 49);
+  AttachEntryFilter(Edit9, TEntryFilterKind::SignedDecimal);
+
+  // The scale buttons lie over the values group, in the outer group.
+  RadioButton2 =
+      new QRadioButton(QStringLiteral("Graf v absolútnch hodnotách"), GroupBox1);
+  RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
+  RadioButton2->move(16, 120);
+  RadioButton2->adjustSize();
+  RadioButton1 = new QRadioButton(QStringLiteral("Graf v decibeloch (dB)"), GroupBox1);
+  RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
+  RadioButton1->move(16, 144);
+  RadioButton1->adjustSize();
+  RadioButton1->setChecked(true);
+  RadioButton2->raise();
+  RadioButton1->raise();
+
+  // Colour rows: caption, swatch and "Default" for background, fill and trace.
+  auto swatch = [this](const char* name, int y) {
+    auto* p = new QFrame(GroupBox1);
     p->setObjectName(QString::fromLatin1(name));
+    p->setFrameStyle(QFrame::Box | QFrame::Plain);
+    p->setLineWidth(1);
+    p->setGeometry(152, y, 33, 17);
+    p->setAutoFillBackground(true);
+    p->setCursor(Qt::PointingHandCursor);
+    p->installEventFilter(this);
     return p;
   };
-  Panel1 = panel("Panel1");
-  Panel2 = panel("Panel2");
-  Panel3 = panel("Panel3");
+  auto button = [this](const char* name, int y) {
+    auto* b = new QPushButton(QStringLiteral("Default"), GroupBox1);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(192, y, 57, 17);
+    return b;
+  };
+  Label9 = label(GroupBox1, "Label9", QStringLiteral("Farba okolia grafu :"), 16, 186);
+  Label10 = label(GroupBox1, "Label10", QStringLiteral("Farba výplne grafu :"), 16, 210);
+  Label11 = label(GroupBox1, "Label11", QStringLiteral("Farba priebehu :"), 16, 234);
+  Panel1 = swatch("Panel1", 184);
+  Panel2 = swatch("Panel2", 208);
+  Panel3 = swatch("Panel3", 232);
+  Button1 = button("Button1", 184);
+  Button2 = button("Button2", 208);
+  Button3 = button("Button3", 232);
+  ShowSwatch(Panel1, background_);
+  ShowSwatch(Panel2, fill_);
+  ShowSwatch(Panel3, trace_);
+
   BitBtn1 = new QPushButton(QStringLiteral("&OK"), this);
   BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+  BitBtn1->setGeometry(256, 280, 81, 25);
+  BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+
+  Panel4 = new QLabel(QStringLiteral("Zmena hodnôt sa aplikuje až po výpočte."), this);
+  Panel4->setObjectName(QStringLiteral("Panel4"));
+  Panel4->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  Panel4->setAlignment(Qt::AlignCenter);
+  Panel4->setGeometry(0, 312, 601, 17);
+
+  RadioButton1->setToolTip(QStringLiteral(
+      "Graf vyžarovacej charakteristiky bude v decibeloch od dohnoty F(theta)dB až po 0dB"));
+  RadioButton2->setToolTip(
+      QStringLiteral("Graf vyžarovacej charakteristiky bude v rozmedzí hodnôt 0 až 1."));
+  Edit9->setToolTip(QStringLiteral(
+      "F(Theta): Záporné reálne číslo v rozsahu -1000dB až -3dB, napríklad: -50dB"));
+  Panel1->setToolTip(QStringLiteral("Kliknutím nastavíte farbu okolia."));
+  Panel2->setToolTip(QStringLiteral("Kliknutím nastavíte farbu výplne."));
+  Panel3->setToolTip(QStringLiteral("Kliknutím nastavíte farbu priebehu."));
+  Button1->setToolTip(QStringLiteral("Kliknutím nastabíte pôvodnú farbu okolia."));
+  Button2->setToolTip(QStringLiteral("Kliknutím nastabíte pôvodnú farbu výplne."));
+  Button3->setToolTip(QStringLiteral("Kliknutím nastabíte pôvodnú farbu priebehu."));
+  BitBtn1->setToolTip(QStringLiteral("Klinutím uložíte hodnoty a zatvoríte toto okno."));
+
+  connect(RadioButton1, &QRadioButton::toggled, this, [this](bool on) {
+    if (on)
+      RadioButton1Click();
+    else
+      RadioButton2Click();
+  });
+  connect(CheckBox4, &QCheckBox::toggled, this, [this] { CheckBox4Click(); });
+  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+  connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+  connect(Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
 }
 
-void TForm3::SetBackgroundColour(const QColor& c) { background_ = c; }
-void TForm3::SetFillColour(const QColor& c) { fill_ = c; }
-void TForm3::SetTraceColour(const QColor& c) { trace_ = c; }
-void TForm3::BitBtn1Click() {}
+void TForm3::ShowSwatch(QFrame* panel, const QColor& c) {
+  QPalette p = panel->palette();
+  p.setColor(QPalette::Window, ResolveColour(c));
+  panel->setPalette(p);
+}
+
+void TForm3::SetBackgroundColour(const QColor& c) {
+  background_ = c;
+  ShowSwatch(Panel1, c);
+}
+void TForm3::SetFillColour(const QColor& c) {
+  fill_ = c;
+  ShowSwatch(Panel2, c);
+}
+void TForm3::SetTraceColour(const QColor& c) {
+  trace_ = c;
+  ShowSwatch(Panel3, c);
+}
+
+void TForm3::RadioButton1Click() {
+  Label12->setEnabled(true);
+  Edit9->setEnabled(true);
+  Label13->setEnabled(true);
+}
+
+void TForm3::RadioButton2Click() {
+  Label12->setEnabled(false);
+  Edit9->setEnabled(false);
+  Label13->setEnabled(false);
+}
+
+void TForm3::CheckBox4Click() {
+  const bool transparent = CheckBox4->isChecked();
+  Panel2->setEnabled(!transparent);
+  Button2->setEnabled(!transparent);
+}
+
+// Each dialog starts from what was last chosen in it, not from the swatch.
+void TForm3::Panel1Click() {
+  if (const auto c = platform::services().ChooseColour(this, chosen_[0])) {
+    chosen_[0] = *c;
+    SetBackgroundColour(*c);
+  }
+}
+void TForm3::Panel2Click() {
+  if (const auto c = platform::services().ChooseColour(this, chosen_[1])) {
+    chosen_[1] = *c;
+    SetFillColour(*c);
+  }
+}
+void TForm3::Panel3Click() {
+  if (const auto c = platform::services().ChooseColour(this, chosen_[2])) {
+    chosen_[2] = *c;
+    SetTraceColour(*c);
+  }
+}
+
+void TForm3::Button1Click() { SetBackgroundColour(QColor()); }
+void TForm3::Button2Click() { SetFillColour(QColor()); }
+void TForm3::Button3Click() { SetTraceColour(QColor(255, 0, 0)); }
+
+bool TForm3::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonRelease) {
+    auto* me = static_cast<QMouseEvent*>(event);
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (me->button() == Qt::LeftButton && w && w->rect().contains(me->position().toPoint())) {
+      if (watched == Panel1)
+        Panel1Click();
+      else if (watched == Panel2)
+        Panel2Click();
+      else if (watched == Panel3)
+        Panel3Click();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TForm3::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  if (!placed_) {
+    placed_ = true;
+    if (const QScreen* s = screen()) {
+      const QRect area = s->availableGeometry();
+      move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+  }
+  BitBtn1->setFocus();
+}
+
+void TForm3::BitBtn1Click() {
+  // The main window's place in the stacking order changes whatever follows.
+  if (Form1) {
+    const bool onTop = CheckBox5->isChecked();
+    if (Form1->windowFlags().testFlag(Qt::WindowStaysOnTopHint) != onTop) {
+      const bool visible = Form1->isVisible();
+      Form1->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+      if (visible) Form1->show();
+    }
+  }
+  const auto Fmin = platform::ReadFloat(Edit9->text());
+  if (!Fmin) {
+    platform::MarkFieldError(Edit9);
+    platform::MessageDlg(FminNotNumber, platform::TMsgDlgType::mtInformation);
+    return;
+  }
+  if (*Fmin >= -3 || *Fmin < -1000) {
+    platform::MarkFieldError(Edit9);
+    platform::MessageDlg(FminOutOfRange, platform::TMsgDlgType::mtWarning);
+    return;
+  }
+  platform::SetHintsEnabled(CheckBox8->isChecked());
+  hide();
+}
 
 TChartSettings CurrentChartSettings() {
   TChartSettings s;

@@ -29,15 +29,23 @@ class TForm3 : public QWidget {
   QRadioButton* RadioButton1 = nullptr;  // dB
   QRadioButton* RadioButton2 = nullptr;  // absolute
   QLineEdit* Edit9 = nullptr;            // Fmin
+  QLabel* Label1 = nullptr;   // "veľkosti okna grafu", the second line of CheckBox2
+  QLabel* Label9 = nullptr;   // "Farba okolia grafu :"
+  QLabel* Label10 = nullptr;  // "Farba výplne grafu :"
+  QLabel* Label11 = nullptr;  // "Farba priebehu :"
   QLabel* Label12 = nullptr;
   QLabel* Label13 = nullptr;
   QFrame* Panel1 = nullptr;  // background colour swatch
   QFrame* Panel2 = nullptr;  // fill colour swatch
   QFrame* Panel3 = nullptr;  // trace colour swatch
+  QLabel* Panel4 = nullptr;  // status line
   QPushButton* Button1 = nullptr;
   QPushButton* Button2 = nullptr;
   QPushButton* Button3 = nullptr;
   QPushButton* BitBtn1 = nullptr;  // "&OK"
+  QGroupBox* GroupBox1 = nullptr;  // " Nastavenia grafu "
+  QGroupBox* GroupBox2 = nullptr;  // " Typ grafu "
+  QGroupBox* GroupBox3 = nullptr;  // " Hodnoty grafu "
 
   // Swatch colours; an invalid colour stands for the button face.
   QColor BackgroundColour() const { return background_; }
@@ -47,14 +55,31 @@ class TForm3 : public QWidget {
   void SetFillColour(const QColor& c);
   void SetTraceColour(const QColor& c);
 
+  void RadioButton1Click();
+  void RadioButton2Click();
+  void CheckBox4Click();
+  void Panel1Click();
+  void Panel2Click();
+  void Panel3Click();
+  void Button1Click();
+  void Button2Click();
+  void Button3Click();
   void BitBtn1Click();
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateControls();
+  void ShowSwatch(QFrame* panel, const QColor& c);
 
   QColor background_;
   QColor fill_;
   QColor trace_ = QColor(255, 0, 0);
+  // The colour each of the three colour dialogs last returned; they open with it.
+  QColor chosen_[3] = {Qt::black, Qt::black, Qt::black};
+  bool placed_ = false;
 };
 
 extern TForm3* Form3;

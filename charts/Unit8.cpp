@@ -1,19 +1,323 @@
 #include "charts/Unit8.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QResizeEvent>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "app/Unit1.h"
+#include "app/Unit11.h"
+#include "charts/ChartGeometry.h"
+#include "charts/ChartSettings.h"
+#include "model/Constants.h"
+#include "model/PolarGeometry.h"
 #include "platform/Canvas.h"
+#include "platform/ColourKey.h"
+#include "platform/LocaleText.h"
+#include "platform/MemoList.h"
+#include "platform/Services.h"
+#include "platform/WindowPrint.h"
 
 TForm8* Form8 = nullptr;
+
+namespace {
+
+using model::TScale;
+
+const QColor Maroon(128, 0, 0);
+const QColor Gray(128, 128, 128);
+
+// Angle labels around the circle: Left = Trunc(a·D + 30), Top = Trunc(b·D + 30).
+struct AngleLabel {
+  int number;
+  const char* caption;
+  long double a;
+  long double b;
+};
+const AngleLabel AngleLabels[] = {
+    {5, "0°", 0.492L, -0.03L},     {6, "-30°", 0.216L, 0.034L},  {7, "30°", 0.754L, 0.034L},
+    {8, "-60°", 0.022L, 0.224L},   {9, "60°", 0.94L, 0.224L},    {10, "-90°", -0.05L, 0.486L},
+    {11, "90°", 1.01L, 0.486L},    {12, "-120°", 0.006L, 0.752L}, {13, "120°", 0.934L, 0.752L},
+    {14, "-150°", 0.204L, 0.94L},  {15, "150°", 0.748L, 0.94L},  {16, "180°", 0.476L, 1.01L}};
+
+// Radius labels Label1 … Label4, from the innermost circle outwards.
+const long double RadiusLabelLeft[4] = {0.604L, 0.704L, 0.804L, 0.904L};
+
+const QString FminNotNumber = QStringLiteral(
+    "V políčku: \"Mimimálna hodnota F(theta)\" sa nachádza neplatný znak. F(theta) zmeníte v "
+    "nastaveniach.");
+const QString FminOutOfRange = QStringLiteral(
+    "Mimimálna hodnota F(theta) musí byť reálne záporné číslo v rozsahu (-1000 až -3)dB. "
+    "F(theta) zmeníte v nastaveniach.");
+const QString KNotNumber =
+    QStringLiteral("V políčku: \"Najmenší krok uhla\" sa nachádza neplatný znak.");
+const QString KOutOfRange = QStringLiteral(
+    "Najmenší krok uhla \"k\" musí byť kladné reálne číslo väčšie ako 0 a mešie ako 37.");
+
+int LabelPoints(int D) { return D >= 350 ? 9 : (D >= 250 ? 8 : 7); }
+
+QFont LabelFont(int points) {
+  QFont f(QStringLiteral("Liberation Sans"));
+  f.setPointSize(points);
+  f.setBold(true);
+  return f;
+}
+
+// How far x lies from the nearest whole number, where truncation would change.
+long double MarginToWhole(long double x) {
+  const long double f = x - std::floor(x);
+  return std::min(f, 1 - f);
+}
+
+}  // namespace
 
 TForm8::TForm8(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form8"));
   setWindowTitle(QStringLiteral("Vyžarovacia charakteristika"));
+  setMinimumSize(272, 269);
+  setMaximumSize(572, 569);
   resize(572, 569);
+  setAutoFillBackground(true);
   Image1 = new platform::Canvas(QSize(500, 500), this);
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->move(30, 30);
+  Image1->SetSize(500, 500);
+  Image1->SetRepaintInterval(16);
+  colourKeyTimer_ = new QTimer(this);
+  colourKeyTimer_->setSingleShot(true);
+  colourKeyTimer_->setInterval(50);
+  connect(colourKeyTimer_, &QTimer::timeout, this, [this] { UpdateColourKey(); });
+  CreateLabels();
 }
 
-void TForm8::DrawPolarFrame(model::TScale, long double) {}
-void TForm8::BeginTrace(long double, model::TScale, long double) {}
-void TForm8::ExtendTrace(long double, long double, model::TScale, long double) {}
-bool TForm8::PrintWindow(QPrinter&) { return false; }
+void TForm8::CreateLabels() {
+  auto make = [this](int number, const QString& caption) {
+    auto* l = new QLabel(caption, this);
+    l->setObjectName(QStringLiteral("Label%1").arg(number));
+    l->setFont(LabelFont(9));
+    l->adjustSize();
+    labels_[static_cast<std::size_t>(number)] = l;
+    return l;
+  };
+  for (int j = 1; j <= 4; ++j) make(j, platform::FloatText(static_cast<long double>(j) / 5))->hide();
+  for (const AngleLabel& a : AngleLabels) {
+    QLabel* l = make(a.number, QString::fromUtf8(a.caption));
+    l->move(charts::PixelTrunc(a.a * 500 + 30), charts::PixelTrunc(a.b * 500 + 30));
+  }
+}
+
+QLabel* TForm8::Label(int number) const {
+  if (number < 0 || number >= static_cast<int>(labels_.size())) return nullptr;
+  return labels_[static_cast<std::size_t>(number)];
+}
+
+void TForm8::DrawPolarFrame(TScale scale, long double Fmin) {
+  const int Wp = OuterWidth() - 88, Hp = OuterHeight() - 107;
+  Image1->SetSize(Wp, Hp);
+  PaintFrame(true, scale, Fmin);
+  runR_ = static_cast<long double>(std::min(Wp, Hp)) / 2;
+}
+
+void TForm8::PaintFrame(bool captions, TScale scale, long double Fmin) {
+  const TChartSettings s = CurrentChartSettings();
+  const int Wp = OuterWidth() - 88, Hp = OuterHeight() - 107;
+  const QColor background = ResolveColour(s.BackgroundColour);
+
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, background);
+  setPalette(pal);
+
+  platform::Canvas& c = *Image1;
+  c.SetPenStyle(platform::TPenStyle::psSolid);
+  c.SetPenColour(background);
+  c.SetBrushColour(background);
+  c.Rectangle(0, 0, Wp, Hp);
+  const int D = std::min(Wp, Hp);
+  for (int j = 1; j <= 4; ++j) Label(j)->hide();
+  c.SetPenColour(Qt::black);
+  colourKey_ = s.TransparentChart;
+  c.SetBrushColour(colourKey_ ? Maroon : ResolveColour(s.FillColour));
+  c.Ellipse(0, 0, D, D);
+  c.SetPenColour(Gray);
+  c.SetPenStyle(platform::TPenStyle::psDot);
+
+  const QFont font = LabelFont(LabelPoints(D));
+  for (const AngleLabel& a : AngleLabels) {
+    QLabel* l = Label(a.number);
+    l->move(charts::PixelTrunc(a.a * D + 30), charts::PixelTrunc(a.b * D + 30));
+    l->setFont(font);
+    l->adjustSize();
+  }
+
+  if (s.ShowGrid) {
+    const int t = D / 10;
+    for (int j = 1; j <= 4; ++j) c.Ellipse(j * t, j * t, D - j * t, D - j * t);
+    for (int j = 1; j <= 4; ++j) {
+      QLabel* l = Label(j);
+      if (captions) {
+        if (scale == TScale::Decibel)
+          l->setText(platform::FloatTextF(Fmin - Fmin * j / 5, 3, 0));
+        else
+          l->setText(platform::FloatText(static_cast<long double>(j) / 5));
+      }
+      l->move(charts::PixelTrunc(RadiusLabelLeft[j - 1] * D + 30),
+              charts::PixelTrunc(0.502L * D + 30));
+      l->setFont(font);
+      l->adjustSize();
+      l->show();
+    }
+    const long double R = static_cast<long double>(D) / 2;
+    const long double q = static_cast<long double>(D) / 4;
+    const long double sq = std::sqrt(R * R - q * q);
+    auto line = [&c](long double x1, long double y1, long double x2, long double y2) {
+      c.MoveTo(charts::PixelTrunc(x1), charts::PixelTrunc(y1));
+      c.LineTo(charts::PixelTrunc(x2), charts::PixelTrunc(y2));
+    };
+    line(0, R, D, R);
+    line(R, 0, R, D);
+    line(R - sq, q, R + sq, R + q);
+    line(q, R - sq, R + q, R + sq);
+    line(R - sq, R + q, R + sq, q);
+    line(R + q, R - sq, q, R + sq);
+  }
+
+  if (colourKey_)
+    ColourKeyChanged();
+  else {
+    colourKeyTimer_->stop();
+    platform::ClearColourKey(this);
+  }
+}
+
+void TForm8::BeginTrace(long double firstValue, TScale scale, long double Fmin) {
+  const TChartSettings s = CurrentChartSettings();
+  platform::Canvas& c = *Image1;
+  c.SetPenStyle(platform::TPenStyle::psSolid);
+  c.SetPenColour(s.TraceColour);
+  c.SetPenWidth(1);
+  if (runR_ <= 0)
+    runR_ = static_cast<long double>(std::min(OuterWidth() - 88, OuterHeight() - 107)) / 2;
+  if (scale == TScale::Decibel && firstValue < Fmin) firstValue = Fmin;
+  const long double r0 = charts::PolarRadius(firstValue, scale, Fmin, runR_);
+  c.MoveTo(charts::PixelTrunc(std::nearbyint(runR_)),
+           charts::PixelTrunc(std::nearbyint(runR_ + r0)));
+}
+
+void TForm8::ExtendTrace(long double thetaRadians, long double value, TScale scale,
+                         long double Fmin) {
+  if (scale == TScale::Decibel && value < Fmin) value = Fmin;
+  const long double r = charts::PolarRadius(value, scale, Fmin, runR_);
+  const model::TPixel p = model::PolarPointRadians(runR_, thetaRadians, r);
+  // A segment that stays on its pixel adds nothing.
+  if (QPoint(p.x, p.y) == Image1->PenPos()) return;
+  Image1->LineTo(p.x, p.y);
+  if (colourKey_) ColourKeyChanged();
+}
+
+void TForm8::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  FormResize();
+}
+
+void TForm8::FormResize() {
+  if (!Image1 || !labels_[16]) return;  // still being built
+  const TChartSettings s = CurrentChartSettings();
+  const TScale scale = s.DecibelScale ? TScale::Decibel : TScale::Absolute;
+  long double Fmin = -50;
+  if (scale == TScale::Decibel) {
+    const auto f = platform::ReadFloat(s.FminText);
+    if (!f) {
+      platform::MessageDlg(FminNotNumber, platform::TMsgDlgType::mtInformation);
+      return;
+    }
+    if (*f >= -3 || *f < -1000) {
+      platform::MessageDlg(FminOutOfRange, platform::TMsgDlgType::mtWarning);
+      return;
+    }
+    Fmin = *f;
+  }
+  const int Wp = OuterWidth() - 88, Hp = OuterHeight() - 107;
+  Image1->SetSize(Wp, Hp);
+  PaintFrame(false, scale, Fmin);
+  if (!s.RedrawOnResize) return;
+
+  platform::Canvas& c = *Image1;
+  c.SetPenStyle(platform::TPenStyle::psSolid);
+  c.SetPenColour(s.TraceColour);
+
+  const long double R = static_cast<long double>(std::min(Wp, Hp)) / 2;
+  const platform::MemoList* angles = Form11 ? Form11->Memo1 : nullptr;
+  const platform::MemoList* values = Form11 ? Form11->Memo2 : nullptr;
+  QPoint current(charts::PixelTrunc(R), charts::PixelTrunc(R));
+  if (angles && values) {
+    const auto a0 = angles->Number(0);
+    const auto v0 = values->Number(0);
+    if (a0 && v0)
+      current.setY(charts::PixelTrunc(R + charts::PolarRadius(*v0, scale, Fmin, R)));
+  }
+  c.MoveTo(current.x(), current.y());
+
+  if (!Form1 || !Form1->Edit7) return;
+  const auto k = platform::ReadFloat(Form1->Edit7->text());
+  if (!k) {
+    platform::MessageDlg(KNotNumber, platform::TMsgDlgType::mtInformation);
+    return;
+  }
+  if (*k <= 0 || *k > 36) {
+    platform::MessageDlg(KOutOfRange, platform::TMsgDlgType::mtWarning);
+    return;
+  }
+  if (!angles || !values) return;
+
+  // Lines past the end of the lists read as nothing and draw nothing.
+  const long double wanted = std::trunc(360 / *k) + 1;
+  const std::int64_t listed = std::min(angles->LineCount(), values->LineCount());
+  const std::int64_t count =
+      wanted < static_cast<long double>(listed) ? static_cast<std::int64_t>(wanted) : listed;
+
+  // Many listed samples share a pixel. A sample close enough to the last one computed that
+  // it cannot cross a pixel edge is known to land on the same pixel without its sine and
+  // cosine: the point moves by at most |Δr| + |r|·|Δt| in each direction.
+  std::vector<QPoint> points;
+  bool haveRef = false;
+  long double tRef = 0, rRef = 0, marginRef = 0;
+  for (std::int64_t i = 0; i < count; ++i) {
+    const auto a = angles->Number(i);
+    if (!a) continue;
+    const auto v = values->Number(i);
+    if (!v) continue;
+    const long double t = *a * model::Pi / 180;
+    const long double r = charts::PolarRadius(*v, scale, Fmin, R);
+    if (haveRef && std::fabs(r - rRef) + std::fabs(rRef) * std::fabs(t - tRef) < marginRef)
+      continue;
+    const long double x = R + r * std::sin(t);
+    const long double y = R - r * std::cos(t);
+    haveRef = true;
+    tRef = t;
+    rRef = r;
+    marginRef = std::min(MarginToWhole(x), MarginToWhole(y)) - 1e-9L;
+    const QPoint q(charts::PixelTrunc(x), charts::PixelTrunc(y));
+    if (q == current) continue;
+    points.push_back(q);
+    current = q;
+  }
+  c.PolylineTo(points.data(), static_cast<qsizetype>(points.size()));
+  if (colourKey_) ColourKeyChanged();
+}
+
+void TForm8::ColourKeyChanged() {
+  if (!colourKeyTimer_->isActive()) colourKeyTimer_->start();
+}
+
+void TForm8::UpdateColourKey() {
+  colourKeyTimer_->stop();
+  if (colourKey_)
+    platform::ApplyColourKey(this, Maroon);
+  else
+    platform::ClearColourKey(this);
+}
+
+bool TForm8::PrintWindow(QPrinter& printer) { return platform::PrintWindow(this, printer); }

@@ -3,6 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
+#include <QTimer>
 
 namespace platform {
 
@@ -36,7 +37,36 @@ void Canvas::LineTo(int x, int y) {
   p.setPen(Pen());
   p.drawLine(pen_, QPoint(x, y));
   pen_ = QPoint(x, y);
-  update();
+  RequestRepaint();
+}
+
+void Canvas::PolylineTo(const QPoint* points, qsizetype count) {
+  if (count <= 0) return;
+  QPainter p(&image_);
+  p.setPen(Pen());
+  p.drawLine(pen_, points[0]);
+  if (count > 1) p.drawPolyline(points, static_cast<int>(count));
+  pen_ = points[count - 1];
+  RequestRepaint();
+}
+
+void Canvas::RequestRepaint() {
+  if (repaintIntervalMs_ <= 0 || !lastPaint_.isValid()) {
+    update();
+    return;
+  }
+  if (repaintTimer_ && repaintTimer_->isActive()) return;
+  const qint64 left = repaintIntervalMs_ - lastPaint_.elapsed();
+  if (left <= 0) {
+    update();
+    return;
+  }
+  if (!repaintTimer_) {
+    repaintTimer_ = new QTimer(this);
+    repaintTimer_->setSingleShot(true);
+    connect(repaintTimer_, &QTimer::timeout, this, [this] { update(); });
+  }
+  repaintTimer_->start(static_cast<int>(left));
 }
 
 void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
@@ -44,7 +74,7 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
   p.setPen(Pen());
   p.setBrush(brushColour_);
   p.drawRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).adjusted(0, 0, -1, -1));
-  update();
+  RequestRepaint();
 }
 
 void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
@@ -52,10 +82,12 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
   p.setPen(Pen());
   p.setBrush(brushColour_);
   p.drawEllipse(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).adjusted(0, 0, -1, -1));
-  update();
+  RequestRepaint();
 }
 
 void Canvas::paintEvent(QPaintEvent* e) {
+  lastPaint_.start();
+  ++paintCount_;
   QPainter p(this);
   p.drawImage(e->rect(), image_, e->rect());
 }

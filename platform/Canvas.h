@@ -5,9 +5,12 @@
 // without anti-aliasing. Repaints are requested with update(), which Qt coalesces.
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPoint>
 #include <QWidget>
+
+class QTimer;
 
 namespace platform {
 
@@ -32,6 +35,9 @@ class Canvas : public QWidget {
 
   void MoveTo(int x, int y) { pen_ = QPoint(x, y); }
   void LineTo(int x, int y);
+  // Lines from the pen position through `count` points, with one painter; the pen ends on
+  // the last point. For long traces, where a painter per segment would dominate.
+  void PolylineTo(const QPoint* points, qsizetype count);
   QPoint PenPos() const { return pen_; }
   // Outline with the pen, inside filled with the brush; the right and bottom edges are
   // exclusive, as x2 and y2 name the first pixel outside.
@@ -41,11 +47,18 @@ class Canvas : public QWidget {
   const QImage& Image() const { return image_; }
   QColor Pixel(int x, int y) const { return image_.pixelColor(x, y); }
 
+  // Shows drawings at most every `ms` milliseconds (0, the default: at the next repaint Qt
+  // grants), so that a long run does not repaint faster than a screen can show.
+  void SetRepaintInterval(int ms) { repaintIntervalMs_ = ms; }
+  // Times the widget was painted, for measuring the repaint rate.
+  long long PaintCount() const { return paintCount_; }
+
  protected:
   void paintEvent(QPaintEvent*) override;
 
  private:
   QPen Pen() const;
+  void RequestRepaint();
 
   QImage image_;
   QPoint pen_;
@@ -53,6 +66,10 @@ class Canvas : public QWidget {
   QColor brushColour_ = Qt::white;
   TPenStyle penStyle_ = TPenStyle::psSolid;
   int penWidth_ = 1;
+  int repaintIntervalMs_ = 0;
+  QTimer* repaintTimer_ = nullptr;
+  QElapsedTimer lastPaint_;
+  long long paintCount_ = 0;
 };
 
 }  // namespace platform
