@@ -1,15 +1,40 @@
 #include "app/Unit11.h"
 
+#include <QGuiApplication>
+#include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
+#include "app/SvgPicture.h"
 #include "platform/MemoList.h"
 
 TForm11* Form11 = nullptr;
 
-TForm11::TForm11(platform::SampleStore* store, QWidget* parent) : QWidget(parent) {
+namespace {
+QLabel* Heading(const QString& text, const char* name, QWidget* parent) {
+  auto* l = new QLabel(text, parent);
+  l->setObjectName(QString::fromLatin1(name));
+  QFont f = l->font();
+  f.setBold(true);
+  l->setFont(f);
+  QPalette p = l->palette();
+  p.setColor(QPalette::WindowText, QColor(0, 0, 255));
+  l->setPalette(p);
+  return l;
+}
+}  // namespace
+
+TForm11::TForm11(platform::SampleStore* store, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("Form11"));
   setWindowTitle(QStringLiteral("Hodnoty grafu"));
   setFixedSize(425, 315);
+  Label1 = Heading(QStringLiteral("Uhol [deg]"), "Label1", this);
+  Label1->setGeometry(8, 4, 200, 18);
+  Label2 = Heading(QStringLiteral("F(Theta)"), "Label2", this);
+  Label2->setGeometry(216, 4, 200, 18);
   Memo1 = new platform::MemoList(store, platform::MemoList::TColumn::Angle, this);
   Memo1->setObjectName(QStringLiteral("Memo1"));
   Memo1->setGeometry(8, 24, 200, 249);
@@ -18,5 +43,16 @@ TForm11::TForm11(platform::SampleStore* store, QWidget* parent) : QWidget(parent
   Memo2->setGeometry(216, 24, 200, 249);
   BitBtn1 = new QPushButton(QStringLiteral("&Close"), this);
   BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+  BitBtn1->setIcon(SvgIcon(QStringLiteral(":/glyph_close.svg")));
+  BitBtn1->setGeometry((425 - 90) / 2, 281, 90, 25);
   connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void TForm11::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  if (!centred_) {
+    centred_ = true;
+    if (const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen())
+      move(s->availableGeometry().center() - rect().center());
+  }
 }

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class QLabel;
 class QPushButton;
 namespace platform {
 class MemoList;
@@ -15,9 +16,17 @@ class TForm11 : public QWidget {
  public:
   explicit TForm11(platform::SampleStore* store, QWidget* parent = nullptr);
 
+  QLabel* Label1 = nullptr;             // "Uhol [deg]"
+  QLabel* Label2 = nullptr;             // "F(Theta)"
   platform::MemoList* Memo1 = nullptr;  // angles
   platform::MemoList* Memo2 = nullptr;  // values
   QPushButton* BitBtn1 = nullptr;       // "&Close"
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  bool centred_ = false;
 };
 
 extern TForm11* Form11;

@@ -1,7 +1,270 @@
 // The Compute command and the two save commands of the main window.
-#include "app/Unit1.h"
+#include <QDateTime>
+#include <cmath>
+#include <variant>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
 
-void TForm1::BitBtn1Click() {}
+#include "app/ProjectReport.h"
+#include "app/TextExport.h"
+#include "app/Unit1.h"
+#include "app/Unit11.h"
+#include "app/Unit6.h"
+#include "charts/ChartSettings.h"
+#include "charts/Unit2.h"
+#include "charts/Unit3.h"
+#include "charts/Unit8.h"
+#include "model/DesignInput.h"
+#include "model/HelixDesign.h"
+#include "model/Pattern.h"
+#include "platform/EventPump.h"
+#include "platform/FieldColour.h"
+#include "platform/Gauge.h"
+#include "platform/LocaleText.h"
+#include "platform/MemoList.h"
+#include "platform/SampleStore.h"
+#include "platform/Services.h"
+
+namespace {
+
+const QString IdleCaption = QStringLiteral("Velmorat");
+const QString RunningCaption = QStringLiteral("Velmorat - Prebieha výpočet vyžarovacej funkcie...");
+const QString SampleHeader = QStringLiteral("Uhol;F(Theta)");
+
+// Clears `flag` when the run leaves, however it leaves.
+class RunningFlag {
+ public:
+  explicit RunningFlag(bool& flag) : flag_(flag) { flag_ = true; }
+  ~RunningFlag() { flag_ = false; }
+  RunningFlag(const RunningFlag&) = delete;
+  RunningFlag& operator=(const RunningFlag&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+QWidget* FailedField(TForm1& form, model::TInputField field) {
+  switch (field) {
+    case model::TInputField::Fmin:
+      return Form3 ? static_cast<QWidget*>(Form3->Edit9) : nullptr;
+    case model::TInputField::f:
+      return form.Edit1;
+    case model::TInputField::O:
+      return form.Edit2;
+    case model::TInputField::Alfa:
+      return form.Edit3;
+    case model::TInputField::n:
+      return form.Edit4;
+    case model::TInputField::k:
+      return form.Edit7;
+  }
+  return nullptr;
+}
+
+// The nine output fields, in this order, each as FloatToStr writes it.
+void ShowDesignOutputs(TForm1& form, const model::THelixDesign& d, std::int32_t n) {
+  const model::TDesignOutputs o = model::DesignOutputs(d, n);
+  form.Edit5->setText(platform::FloatText(o.G));
+  form.Edit6->setText(platform::FloatText(o.R));
+  form.Edit8->setText(platform::FloatText(o.L));
+  form.Edit11->setText(platform::FloatText(o.D));
+  form.Edit12->setText(platform::FloatText(o.Lambda));
+  form.Edit13->setText(platform::FloatText(o.RZ));
+  form.Edit10->setText(platform::FloatText(o.LZ));
+  form.Edit9->setText(platform::FloatText(o.LV));
+  form.Edit14->setText(platform::FloatText(o.DR));
+}
+
+void WriteProjectReport(const TForm1& form) {
+  app::TReportTexts t;
+  t.f = form.Edit1->text();
+  t.Lambda = form.Edit12->text();
+  t.O = form.Edit2->text();
+  t.Alfa = form.Edit3->text();
+  t.n = form.Edit4->text();
+  t.G = form.Edit5->text();
+  t.R = form.Edit6->text();
+  t.L = form.Edit8->text();
+  t.D = form.Edit11->text();
+  t.RZ = form.Edit13->text();
+  t.LZ = form.Edit10->text();
+  t.LV = form.Edit9->text();
+  t.DR = form.Edit14->text();
+  const QString date = app::ReportDateText(QDateTime::currentDateTime(), QLocale());
+  Form6->Memo2->setPlainText(app::ProjectReportLines(t, date).join(QLatin1Char('\n')));
+}
+
+enum class TChartKind { Rectangular, Polar };
+
+// Everything a chart pass needs of the run.
+struct TRun {
+  TForm1* form;
+  model::TPatternParams params;
+  long double k;
+  long double Fmin;
+  long double maximum;
+  std::int64_t N;
+  platform::SampleStore* store;
+  platform::EventPump pump;
+};
+
+// The run ends here when Stop was pressed or the program is closing.
+bool RunMustEnd() { return StopRequested || platform::ApplicationClosing(); }
+
+// One pass over the grid: each sample is computed, drawn, listed, then Stop is tested and
+// the window system gets its turn. Returns false when the run was stopped.
+bool ChartPass(TRun& run, TChartKind kind, model::TScale scale) {
+  platform::Gauge* gauge = run.form->Gauge1;
+  long double i = -1;
+  for (std::int64_t j = 1; j <= run.N + 1; ++j) {
+    gauge->SetProgress(j);
+    i += 1;
+    const long double theta = model::GridAngle(run.k, i);
+    if (kind == TChartKind::Rectangular) {
+      const long double F = model::PatternFactor(run.params, theta);
+      const long double v = model::SampleValue(F, run.maximum, scale, run.Fmin);
+      Form2->ExtendTrace(theta, v, scale, run.Fmin);
+      run.store->Append(theta, v);
+    } else {
+      const long double t = model::PolarEvaluationRadians(theta);
+      const long double F = model::PatternFactorAtRadians(run.params, t);
+      const long double v = model::SampleValue(F, run.maximum, scale, run.Fmin);
+      Form8->ExtendTrace(t, v, scale, run.Fmin);
+      run.store->Append(theta, v);
+    }
+    if (RunMustEnd()) return false;
+    run.pump.Poll();
+  }
+  return true;
+}
+
+// The frame of the rectangular chart (always), then the chosen chart passes on one scale.
+bool ScalePasses(TRun& run, model::TScale scale) {
+  Form2->DrawRectFrame(scale, run.Fmin);
+  // The rectangular trace starts at the value at ±180°, in dB without the floor.
+  const long double F180 = model::PatternFactor(run.params, 180);
+  const long double start = scale == model::TScale::Absolute
+                                ? F180 / run.maximum
+                                : 20 * std::log10(F180 / run.maximum);
+  Form2->BeginTrace(start, scale, run.Fmin);
+  if (CurrentChartSettings().ShowRectangular) {
+    run.form->Gauge1->SetMaxValue(run.N);
+    if (!ChartPass(run, TChartKind::Rectangular, scale)) return false;
+  }
+  if (CurrentChartSettings().ShowPolar) {
+    Form8->DrawPolarFrame(scale, run.Fmin);
+    const long double t0 = model::PolarEvaluationRadians(model::GridAngle(run.k, 0));
+    const long double first = model::SampleValue(model::PatternFactorAtRadians(run.params, t0),
+                                                 run.maximum, scale, run.Fmin);
+    Form8->BeginTrace(first, scale, run.Fmin);
+    run.form->Gauge1->SetMaxValue(run.N + 1);
+    if (!ChartPass(run, TChartKind::Polar, scale)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void TForm1::BitBtn1Click() {
+  // A Compute pressed while a run processes events would pour a second run into the same
+  // lists and charts: it is ignored.
+  if (running_) return;
+  StopRequested = false;
+
+  const std::string sep = platform::DecimalSeparator();
+  model::TDesignTexts texts;
+  texts.Fmin = (Form3 ? Form3->Edit9->text() : QString()).toStdString();
+  texts.f = Edit1->text().toStdString();
+  texts.O = Edit2->text().toStdString();
+  texts.Alfa = Edit3->text().toStdString();
+  texts.n = Edit4->text().toStdString();
+  texts.k = Edit7->text().toStdString();
+  const model::TValidationResult checked = model::ValidateDesignInput(texts, sep);
+  if (const auto* failure = std::get_if<model::TInputFailure>(&checked)) {
+    if (QWidget* field = FailedField(*this, failure->field)) platform::MarkFieldError(field);
+    platform::MessageDlg(QString::fromStdString(failure->message),
+                         failure->kind == model::TMessageKind::mtInformation
+                             ? platform::TMsgDlgType::mtInformation
+                             : platform::TMsgDlgType::mtWarning);
+    return;
+  }
+  const model::TDesignInput& input = std::get<model::TDesignInput>(checked);
+
+  RunningFlag runningFlag(running_);
+  setWindowTitle(RunningCaption);
+
+  const model::THelixDesign design = model::ComputeHelixDesign(input);
+  ShowDesignOutputs(*this, design, input.n);
+
+  // The three lists share one store: clearing it clears them all.
+  platform::SampleStore* store = Form11->Memo1->Store();
+  store->Clear(sep);
+  Form6->Memo1->SetHeader(SampleHeader);
+
+  TRun run{this, model::PatternParams(design, input.n), input.k, input.Fmin, 1,
+           model::GridLastIndex(input.k), store, {}};
+
+  // The maximum pass: a tight loop, only the gauge moves.
+  Gauge1->SetMaxValue(run.N);
+  {
+    long double i = -1;
+    for (std::int64_t j = 1; j <= run.N + 1; ++j) {
+      Gauge1->SetProgress(j);
+      i += 1;
+      const long double F = model::PatternFactor(run.params, model::GridAngle(run.k, i));
+      if (!(run.maximum >= F)) run.maximum = F;
+    }
+  }
+
+  // The settings are read at each decision: a change made during the run counts from then on.
+  if (CurrentChartSettings().DecibelScale && !ScalePasses(run, model::TScale::Decibel)) {
+    setWindowTitle(IdleCaption);
+    return;
+  }
+  if (!CurrentChartSettings().DecibelScale && !ScalePasses(run, model::TScale::Absolute)) {
+    setWindowTitle(IdleCaption);
+    return;
+  }
+  if (platform::ApplicationClosing()) {
+    setWindowTitle(IdleCaption);
+    return;
+  }
+
+  const TChartSettings s = CurrentChartSettings();
+  if (s.AutoShow) {
+    if (s.ShowRectangular) Form2->show();
+    if (s.ShowPolar) Form8->show();
+  }
+  store->AnnounceNow();
+  WriteProjectReport(*this);
+  setWindowTitle(IdleCaption);
+}
+
 void TForm1::BitBtn2Click() { StopRequested = true; }
-void TForm1::Uloi1Click() {}
-void TForm1::Uloihodnotygrafu1Click() {}
+
+void TForm1::Uloi1Click() {
+  platform::TSaveRequest request;
+  request.initialName = QStringLiteral("Projekt helix");
+  request.filter = QStringLiteral("Text file (*.TXT)");
+  const std::optional<QString> name = platform::services().SaveFileName(this, request);
+  if (!name) return;
+  // The extension is added whatever the name already ends with.
+  const QString path = *name + QStringLiteral(".txt");
+  const QString report = Form6->Memo2->toPlainText();
+  const QStringList lines = report.isEmpty() ? QStringList() : report.split(QLatin1Char('\n'));
+  if (!app::SaveLinesCp1250(path, lines.size(), [&](std::int64_t i) { return lines[i]; }))
+    platform::MessageBox(QStringLiteral("Projekt sa nepodarilo uložiť."));
+}
+
+void TForm1::Uloihodnotygrafu1Click() {
+  platform::TSaveRequest request;
+  request.initialName = QStringLiteral("Vyžarovacia charakteristika");
+  request.filter = QStringLiteral("Excel files (*.csv);;Text files (*.txt)");
+  const std::optional<QString> name = platform::services().SaveFileName(this, request);
+  if (!name) return;
+  const platform::MemoList* list = Form6->Memo1;
+  if (!app::SaveLinesCp1250(*name, list->LineCount(),
+                            [list](std::int64_t i) { return list->Line(i); }))
+    platform::MessageBox(QStringLiteral("Hodnoty grafu sa nepodarilo uložiť."));
+}

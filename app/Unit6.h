@@ -5,6 +5,7 @@
 
 class QPushButton;
 class QPlainTextEdit;
+class QFrame;
 namespace platform {
 class MemoList;
 class SampleStore;
@@ -17,8 +18,19 @@ class TForm6 : public QWidget {
 
   platform::MemoList* Memo1 = nullptr;  // header and sample lines
   QPlainTextEdit* Memo2 = nullptr;      // the report
+  QFrame* Panel1 = nullptr;             // the bottom strip
   QPushButton* Button1 = nullptr;       // "Hodnoty samostatne"
   QPushButton* BitBtn1 = nullptr;       // "&Close"
+
+  void Button1Click();  // shows the chart values window
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  void PlaceControls();
+  bool centred_ = false;
 };
 
 extern TForm6* Form6;

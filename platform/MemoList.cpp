@@ -1,72 +1,36 @@
 #include "platform/MemoList.h"
 
-#include <QAbstractListModel>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
-#include <QTimer>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
 #include <algorithm>
 #include <climits>
 
 namespace platform {
-
-// Shows as many rows as the store holds, catching up with appends on a 16 ms timer.
-class MemoListModel final : public QAbstractListModel {
- public:
-  MemoListModel(MemoList* list) : QAbstractListModel(list), list_(list) {
-    timer_.setInterval(16);
-    connect(&timer_, &QTimer::timeout, this, [this] { CatchUp(); });
-    timer_.start();
-    connect(list->Store(), &SampleStore::Cleared, this, [this] { Reset(); });
-  }
-
-  int rowCount(const QModelIndex& parent) const override {
-    return parent.isValid() ? 0 : shown_;
-  }
-
-  QVariant data(const QModelIndex& index, int role) const override {
-    if (role != Qt::DisplayRole || !index.isValid()) return {};
-    return list_->Line(index.row());
-  }
-
-  void Reset() {
-    beginResetModel();
-    shown_ = static_cast<int>(std::min<std::int64_t>(list_->LineCount(), INT_MAX));
-    endResetModel();
-  }
-
-  void CatchUp() {
-    const int target = static_cast<int>(std::min<std::int64_t>(list_->LineCount(), INT_MAX));
-    if (target == shown_) return;
-    if (target < shown_) {
-      Reset();
-      return;
-    }
-    beginInsertRows({}, shown_, target - 1);
-    shown_ = target;
-    endInsertRows();
-  }
-
- private:
-  MemoList* list_;
-  QTimer timer_;
-  int shown_ = 0;
-};
+namespace {
+constexpr int TextMargin = 2;
+}
 
 MemoList::MemoList(SampleStore* store, TColumn column, QWidget* parent)
-    : QListView(parent), store_(store), column_(column) {
-  model_ = new MemoListModel(this);
-  setModel(model_);
-  setUniformItemSizes(true);
-  setLayoutMode(QListView::SinglePass);
-  setSelectionMode(QAbstractItemView::ExtendedSelection);
-  setEditTriggers(QAbstractItemView::NoEditTriggers);
+    : QAbstractScrollArea(parent), store_(store), column_(column) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setFocusPolicy(Qt::StrongFocus);
+  viewport()->setBackgroundRole(QPalette::Base);
+  viewport()->setAutoFillBackground(true);
+  viewport()->setCursor(Qt::IBeamCursor);
+  connect(store_, &SampleStore::Cleared, this, [this] { Reset(); });
+  connect(store_, &SampleStore::Grew, this, [this] { CatchUp(); });
+  shownLines_ = LineCount();
+  UpdateScrollBars();
 }
 
 void MemoList::SetHeader(std::optional<QString> header) {
   header_ = std::move(header);
-  model_->Reset();
+  Reset();
 }
 
 std::int64_t MemoList::LineCount() const { return store_->Count() + (header_ ? 1 : 0); }
@@ -107,12 +71,157 @@ std::optional<long double> MemoList::Number(std::int64_t i) const {
 
 QString MemoList::Text(const QString& eol) const {
   QString out;
-  const std::int64_t n = LineCount();
-  for (std::int64_t i = 0; i < n; ++i) {
-    out += Line(i);
+  ForEachLine([&](const QString& line) {
+    out += line;
     out += eol;
+    return true;
+  });
+  return out;
+}
+
+bool MemoList::ForEachLine(const std::function<bool(const QString&)>& fn) const {
+  const std::int64_t n = LineCount();
+  for (std::int64_t i = 0; i < n; ++i)
+    if (!fn(Line(i))) return false;
+  return true;
+}
+
+std::int64_t MemoList::SelectionFirst() const {
+  if (anchor_ < 0) return 0;
+  return std::min(anchor_, current_);
+}
+
+std::int64_t MemoList::SelectionLast() const {
+  if (anchor_ < 0) return -1;
+  return std::max(anchor_, current_);
+}
+
+void MemoList::SelectLines(std::int64_t anchor, std::int64_t current) {
+  const std::int64_t n = LineCount();
+  if (n == 0) {
+    anchor_ = current_ = -1;
+  } else {
+    anchor_ = std::clamp<std::int64_t>(anchor, 0, n - 1);
+    current_ = std::clamp<std::int64_t>(current, 0, n - 1);
+  }
+  viewport()->update();
+}
+
+void MemoList::SelectAll() { SelectLines(0, LineCount() - 1); }
+
+QString MemoList::SelectedText() const {
+  QString out;
+  const std::int64_t last = std::min(SelectionLast(), LineCount() - 1);
+  for (std::int64_t i = SelectionFirst(); i <= last; ++i) {
+    if (i > SelectionFirst()) out += QLatin1Char('\n');
+    out += Line(i);
   }
   return out;
+}
+
+void MemoList::CopySelection() const {
+  if (SelectionLast() < 0) return;
+  QApplication::clipboard()->setText(SelectedText());
+}
+
+std::int64_t MemoList::TopLine() const { return verticalScrollBar()->value(); }
+
+int MemoList::LineHeight() const { return std::max(1, fontMetrics().height()); }
+
+int MemoList::VisibleLines() const { return std::max(1, viewport()->height() / LineHeight()); }
+
+std::int64_t MemoList::LineAt(int y) const {
+  return TopLine() + (y < 0 ? -1 - (-y - 1) / LineHeight() : y / LineHeight());
+}
+
+void MemoList::UpdateScrollBars() {
+  const int lines = static_cast<int>(std::min<std::int64_t>(shownLines_, INT_MAX));
+  QScrollBar* v = verticalScrollBar();
+  v->setRange(0, std::max(0, lines - VisibleLines()));
+  v->setPageStep(VisibleLines());
+  v->setSingleStep(1);
+  QScrollBar* h = horizontalScrollBar();
+  h->setRange(0, std::max(0, widest_ + 2 * TextMargin - viewport()->width()));
+  h->setPageStep(viewport()->width());
+  h->setSingleStep(fontMetrics().averageCharWidth());
+}
+
+void MemoList::CatchUp() {
+  const std::int64_t before = shownLines_;
+  shownLines_ = LineCount();
+  if (shownLines_ == before) return;
+  UpdateScrollBars();
+  // Only lines that land in the visible rows need a repaint.
+  if (before <= TopLine() + VisibleLines()) viewport()->update();
+}
+
+void MemoList::Reset() {
+  shownLines_ = LineCount();
+  anchor_ = current_ = -1;
+  widest_ = 0;
+  UpdateScrollBars();
+  verticalScrollBar()->setValue(0);
+  horizontalScrollBar()->setValue(0);
+  viewport()->update();
+}
+
+void MemoList::paintEvent(QPaintEvent*) {
+  QPainter p(viewport());
+  const int lh = LineHeight();
+  const int ascent = fontMetrics().ascent();
+  const int x = TextMargin - horizontalScrollBar()->value();
+  const std::int64_t top = TopLine();
+  const int rows = viewport()->height() / lh + 1;
+  const std::int64_t first = SelectionFirst();
+  const std::int64_t last = SelectionLast();
+  const bool active = hasFocus();
+  int widest = widest_;
+  for (int r = 0; r < rows; ++r) {
+    const std::int64_t line = top + r;
+    if (line >= shownLines_) break;
+    const QString text = Line(line);
+    const int y = r * lh;
+    const bool selected = line >= first && line <= last;
+    if (selected) {
+      p.fillRect(QRect(0, y, viewport()->width(), lh),
+                 palette().color(active ? QPalette::Active : QPalette::Inactive,
+                                 QPalette::Highlight));
+      p.setPen(palette().color(QPalette::HighlightedText));
+    } else {
+      p.setPen(palette().color(QPalette::Text));
+    }
+    p.drawText(x, y + ascent, text);
+    widest = std::max(widest, fontMetrics().horizontalAdvance(text));
+  }
+  if (widest != widest_) {
+    widest_ = widest;
+    UpdateScrollBars();
+  }
+}
+
+void MemoList::resizeEvent(QResizeEvent* e) {
+  QAbstractScrollArea::resizeEvent(e);
+  UpdateScrollBars();
+}
+
+void MemoList::scrollContentsBy(int, int) { viewport()->update(); }
+
+void MemoList::ScrollTo(std::int64_t line) {
+  QScrollBar* v = verticalScrollBar();
+  if (line < TopLine())
+    v->setValue(static_cast<int>(line));
+  else if (line >= TopLine() + VisibleLines())
+    v->setValue(static_cast<int>(line - VisibleLines() + 1));
+}
+
+void MemoList::MoveCurrent(std::int64_t line, bool extend) {
+  const std::int64_t n = LineCount();
+  if (n == 0) return;
+  line = std::clamp<std::int64_t>(line, 0, n - 1);
+  if (!extend || anchor_ < 0) anchor_ = line;
+  current_ = line;
+  ScrollTo(line);
+  viewport()->update();
 }
 
 void MemoList::keyPressEvent(QKeyEvent* e) {
@@ -120,16 +229,53 @@ void MemoList::keyPressEvent(QKeyEvent* e) {
     CopySelection();
     return;
   }
-  QListView::keyPressEvent(e);
+  if (e->matches(QKeySequence::SelectAll)) {
+    SelectAll();
+    return;
+  }
+  CatchUp();
+  const bool extend = e->modifiers() & Qt::ShiftModifier;
+  const std::int64_t at = current_ < 0 ? TopLine() - 1 : current_;
+  switch (e->key()) {
+    case Qt::Key_Up:
+      MoveCurrent(at - 1, extend);
+      return;
+    case Qt::Key_Down:
+      MoveCurrent(at + 1, extend);
+      return;
+    case Qt::Key_PageUp:
+      MoveCurrent(at - VisibleLines(), extend);
+      return;
+    case Qt::Key_PageDown:
+      MoveCurrent(at + VisibleLines(), extend);
+      return;
+    case Qt::Key_Home:
+      MoveCurrent(0, extend);
+      return;
+    case Qt::Key_End:
+      MoveCurrent(LineCount() - 1, extend);
+      return;
+    default:
+      QAbstractScrollArea::keyPressEvent(e);
+  }
 }
 
-void MemoList::CopySelection() const {
-  QModelIndexList rows = selectionModel()->selectedRows();
-  std::sort(rows.begin(), rows.end(),
-            [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
-  QStringList lines;
-  for (const QModelIndex& r : rows) lines << Line(r.row());
-  QApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
+void MemoList::mousePressEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton) {
+    QAbstractScrollArea::mousePressEvent(e);
+    return;
+  }
+  setFocus(Qt::MouseFocusReason);
+  const std::int64_t line = LineAt(e->position().toPoint().y());
+  if (line < 0 || line >= shownLines_) return;
+  MoveCurrent(line, e->modifiers() & Qt::ShiftModifier);
+}
+
+void MemoList::mouseMoveEvent(QMouseEvent* e) {
+  if (!(e->buttons() & Qt::LeftButton) || anchor_ < 0) return;
+  const std::int64_t line = std::clamp<std::int64_t>(LineAt(e->position().toPoint().y()), 0,
+                                                     std::max<std::int64_t>(0, shownLines_ - 1));
+  MoveCurrent(line, true);
 }
 
 }  // namespace platform

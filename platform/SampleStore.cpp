@@ -1,5 +1,6 @@
 #include "platform/SampleStore.h"
 
+#include <QTimer>
 #include <cstring>
 
 #include "platform/NumberText.h"
@@ -7,7 +8,6 @@
 namespace platform {
 namespace {
 static_assert(sizeof(long double) >= 10);
-void Pack(std::array<unsigned char, 10>& to, long double v) { std::memcpy(to.data(), &v, 10); }
 long double Unpack(const std::array<unsigned char, 10>& from) {
   long double v = 0;
   std::memcpy(&v, from.data(), 10);
@@ -15,7 +15,18 @@ long double Unpack(const std::array<unsigned char, 10>& from) {
 }
 }  // namespace
 
-SampleStore::SampleStore(QObject* parent) : QObject(parent) {}
+void SampleStore::Pack(std::array<unsigned char, 10>& to, long double v) {
+  // The 80-bit value without the padding bytes.
+  std::memcpy(to.data(), &v, 10);
+}
+
+SampleStore::SampleStore(QObject* parent) : QObject(parent) {
+  announceTimer_ = new QTimer(this);
+  announceTimer_->setSingleShot(true);
+  announceTimer_->setInterval(AnnounceIntervalMs);
+  connect(announceTimer_, &QTimer::timeout, this, &SampleStore::AnnounceNow);
+}
+
 SampleStore::~SampleStore() = default;
 
 void SampleStore::Clear(const std::string& decimalSeparator) {
@@ -23,16 +34,21 @@ void SampleStore::Clear(const std::string& decimalSeparator) {
   chunks_.shrink_to_fit();
   count_ = 0;
   sep_ = decimalSeparator;
+  announcePending_ = false;
+  announceTimer_->stop();
   emit Cleared();
 }
 
-void SampleStore::Append(long double angle, long double value) {
-  const std::int64_t slot = count_ % ChunkSize;
-  if (slot == 0) chunks_.emplace_back(new Packed[ChunkSize]);
-  Packed& p = chunks_.back()[slot];
-  Pack(p.angle, angle);
-  Pack(p.value, value);
-  ++count_;
+void SampleStore::ArmAnnouncement() {
+  announcePending_ = true;
+  announceTimer_->start();
+}
+
+void SampleStore::AnnounceNow() {
+  if (!announcePending_) return;
+  announcePending_ = false;
+  announceTimer_->stop();
+  emit Grew();
 }
 
 const SampleStore::Packed& SampleStore::At(std::int64_t i) const {

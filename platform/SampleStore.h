@@ -12,16 +12,30 @@
 #include <string>
 #include <vector>
 
+class QTimer;
+
 namespace platform {
 
 class SampleStore : public QObject {
   Q_OBJECT
  public:
+  // Appends are announced at most once per this interval (about 60 times a second).
+  static constexpr int AnnounceIntervalMs = 16;
+
   explicit SampleStore(QObject* parent = nullptr);
   ~SampleStore() override;
 
   void Clear(const std::string& decimalSeparator);
-  void Append(long double angle, long double value);
+  // Cheap: no signal per sample; the first append after an announcement arms one timer.
+  void Append(long double angle, long double value) {
+    const std::int64_t slot = count_ % ChunkSize;
+    if (slot == 0) chunks_.emplace_back(new Packed[ChunkSize]);
+    Packed& p = chunks_.back()[slot];
+    Pack(p.angle, angle);
+    Pack(p.value, value);
+    ++count_;
+    if (!announcePending_) ArmAnnouncement();
+  }
 
   std::int64_t Count() const { return count_; }
   long double Angle(std::int64_t i) const;
@@ -30,21 +44,32 @@ class SampleStore : public QObject {
   QString ValueText(std::int64_t i) const;
   const std::string& Separator() const { return sep_; }
 
+  // Emits a pending Grew() now (before reading the views' row counts in one go).
+  void AnnounceNow();
+
  signals:
-  // Emitted after Clear; appends are announced by the views on their own schedule.
+  // Emitted after Clear.
   void Cleared();
+  // Emitted when samples were appended since the last announcement, at most every
+  // AnnounceIntervalMs while the event loop runs.
+  void Grew();
 
  private:
   struct Packed {
     std::array<unsigned char, 10> angle;
     std::array<unsigned char, 10> value;
   };
+  static_assert(sizeof(Packed) == 20);
   static constexpr std::int64_t ChunkSize = 1 << 16;
+  static void Pack(std::array<unsigned char, 10>& to, long double v);
   const Packed& At(std::int64_t i) const;
+  void ArmAnnouncement();
 
   std::vector<std::unique_ptr<Packed[]>> chunks_;
   std::int64_t count_ = 0;
   std::string sep_ = ",";
+  bool announcePending_ = false;
+  QTimer* announceTimer_ = nullptr;
 };
 
 }  // namespace platform
