@@ -1,0 +1,109 @@
+#include "model/SpecialFunctions.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace model {
+
+TPrecision PrecisionSteps(long double value) {
+  const long double n = std::trunc(value);
+  if (!(n > 0)) return {TPrecisionStatus::NotPositive, 0};
+  if (n > static_cast<long double>(MaxPrecision)) return {TPrecisionStatus::TooLarge, 0};
+  return {TPrecisionStatus::Valid, static_cast<std::int32_t>(n)};
+}
+
+TSiCiSum StartSiCi(long double x, std::int32_t N) {
+  TSiCiSum s;
+  s.x = x;
+  s.h = std::fabs(x) / static_cast<long double>(N);
+  s.Steps = static_cast<std::int64_t>(N) + 1;
+  return s;
+}
+
+TFresnelSum StartFresnel(long double x, std::int32_t N) {
+  TFresnelSum s;
+  s.x = x;
+  s.h = std::fabs(x) / static_cast<long double>(N);
+  s.Steps = N;
+  return s;
+}
+
+TBesselSum StartBessel(long double x, std::int32_t n, std::int32_t N) {
+  TBesselSum s;
+  s.x = x;
+  s.n = static_cast<long double>(n);
+  s.h = Pi / static_cast<long double>(N);
+  s.Steps = N;
+  return s;
+}
+
+namespace {
+std::int64_t SliceEnd(std::int64_t done, std::int64_t total, std::int64_t steps) {
+  return done + std::clamp<std::int64_t>(steps, 0, total - done);
+}
+}  // namespace
+
+// The running sums live in locals inside a slice; long double keeps all 80 bits in memory
+// too, so a sum stored between slices continues exactly as an unbroken loop would.
+
+void Advance(TSiCiSum& sum, std::int64_t steps) {
+  const std::int64_t end = SliceEnd(sum.Done, sum.Steps, steps);
+  const long double h = sum.h;
+  long double A = sum.A;
+  long double B = sum.B;
+  for (std::int64_t i = sum.Done; i < end; ++i) {
+    // Step s = i + 1 evaluates t = (s + 1)·h: the first point is 2h.
+    const long double t = static_cast<long double>(i + 2) * h;
+    A += std::sin(t) * h / t;
+    B += (1 - std::cos(t)) * h / t;
+  }
+  sum.A = A;
+  sum.B = B;
+  sum.Done = end;
+}
+
+void Advance(TFresnelSum& sum, std::int64_t steps) {
+  const std::int64_t end = SliceEnd(sum.Done, sum.Steps, steps);
+  const long double h = sum.h;
+  long double S = sum.S;
+  long double C = sum.C;
+  for (std::int64_t i = sum.Done; i < end; ++i) {
+    const long double t = static_cast<long double>(i) * h;
+    const long double arg = HalfPi * t * t;
+    S += std::sin(arg) * h;
+    C += std::cos(arg) * h;
+  }
+  sum.S = S;
+  sum.C = C;
+  sum.Done = end;
+}
+
+void Advance(TBesselSum& sum, std::int64_t steps) {
+  const std::int64_t end = SliceEnd(sum.Done, sum.Steps, steps);
+  const long double h = sum.h;
+  const long double weight = InvPi * h;
+  const long double n = sum.n;
+  const long double x = sum.x;
+  long double J = sum.J;
+  for (std::int64_t i = sum.Done; i < end; ++i) {
+    const long double t = static_cast<long double>(i) * h;
+    J += std::cos(n * t - x * std::sin(t)) * weight;
+  }
+  sum.J = J;
+  sum.Done = end;
+}
+
+TSiCiValues SiCiResult(const TSiCiSum& sum) {
+  const long double ci = std::log(std::fabs(sum.x)) + EulerGamma9 - sum.B;
+  if (sum.x < 0) return {-sum.A, -ci};
+  return {sum.A, ci};
+}
+
+TFresnelValues FresnelResult(const TFresnelSum& sum) {
+  if (sum.x > 0) return {sum.C, sum.S};
+  return {-sum.C, -sum.S};
+}
+
+long double BesselResult(const TBesselSum& sum) { return sum.J; }
+
+}  // namespace model
