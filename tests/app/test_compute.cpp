@@ -1,0 +1,319 @@
+// The Compute command end to end: outputs, the three value lists, the report, Stop, a failed
+// check, a nested Compute and closing during a run, under a comma and a point locale.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "app/ProjectReport.h"
+#include "app/Unit1.h"
+#include "app/Unit11.h"
+#include "app/Unit6.h"
+#include "charts/Unit2.h"
+#include "charts/Unit3.h"
+#include "charts/Unit8.h"
+#include "model/DesignInput.h"
+#include "model/HelixDesign.h"
+#include "model/Pattern.h"
+#include "platform/FieldColour.h"
+#include "platform/Gauge.h"
+#include "platform/MemoList.h"
+#include "platform/NumberText.h"
+#include "platform/Services.h"
+#include "support/FakeServices.h"
+#include "support/GuiTest.h"
+
+namespace {
+
+const QString Running = QStringLiteral("Velmorat - Prebieha výpočet vyžarovacej funkcie...");
+
+QString Sep() { return QLocale().decimalPoint(); }
+// A number as the locale writes it in a field: "0,125" or "0.125".
+QString Num(const char* pointText) { return QString::fromLatin1(pointText).replace('.', Sep()); }
+
+void Compute() { Form1->BitBtn1->click(); }
+
+QStringList ReportLines() { return Form6->Memo2->toPlainText().split('\n'); }
+
+// The listed value text at grid index i of a default (k = 0,1) pass, from the model alone.
+QString ExpectedValueText(int i, model::TScale scale) {
+  model::TDesignInput in;
+  in.f = 2400.0L * 1000000;
+  in.O = 1.1L;
+  in.Alfa = 13.5L;
+  in.n = 10;
+  in.k = 0.1L;
+  const auto p = model::PatternParams(model::ComputeHelixDesign(in), in.n);
+  const long double m = model::PatternMaximum(p, in.k);
+  const long double theta = model::GridAngle(in.k, i);
+  const long double t = model::PolarEvaluationRadians(theta);
+  const long double v = model::SampleValue(model::PatternFactorAtRadians(p, t), m, scale, -50);
+  return QString::fromStdString(numtext::FloatToStr(v, Sep().toStdString()));
+}
+
+struct Snapshot {
+  QString caption, g, lv;
+  std::int64_t lines;
+  QString firstSample, report;
+  int gaugePercent;
+  bool operator==(const Snapshot&) const = default;
+};
+
+Snapshot Take() {
+  return {Form1->windowTitle(), Form1->Edit5->text(), Form1->Edit9->text(),
+          Form6->Memo1->LineCount(), Form6->Memo1->Line(1), Form6->Memo2->toPlainText(),
+          Form1->Gauge1->PercentDone()};
+}
+
+void AddLocales() {
+  QTest::addColumn<QLocale>("locale");
+  QTest::newRow("comma") << CommaLocale();
+  QTest::newRow("point") << PointLocale();
+}
+
+}  // namespace
+
+class ComputeRun : public QObject {
+  Q_OBJECT
+ private slots:
+  void defaultsListOnePolarPass_data() { AddLocales(); }
+  void defaultsListOnePolarPass() {
+    QFETCH(QLocale, locale);
+    FakeServices fake;
+    FormsFixture forms(locale);
+    Compute();
+
+    QVERIFY(fake.messages.isEmpty());
+    QCOMPARE(Form1->windowTitle(), QStringLiteral("Velmorat"));
+    platform::MemoList* list = Form6->Memo1;
+    QCOMPARE(list->LineCount(), 3602);
+    QCOMPARE(list->Line(0), QStringLiteral("Uhol;F(Theta)"));
+    QVERIFY(list->Line(1).startsWith("-180;"));
+    QVERIFY(list->Line(2).startsWith(Num("-179.9;")));
+    QVERIFY(list->Line(1801).startsWith("0;"));
+    QVERIFY(list->Line(3601).startsWith("180;"));
+    // Polar pass: 90° is listed with the value the model gives.
+    QCOMPARE(list->Line(2701), "90;" + ExpectedValueText(2700, model::TScale::Decibel));
+    QCOMPARE(Form11->Memo1->LineCount(), 3601);
+    QCOMPARE(Form11->Memo2->LineCount(), 3601);
+    QCOMPARE(Form11->Memo1->Line(2700), QStringLiteral("90"));
+    QCOMPARE(Form11->Memo2->Line(2700), ExpectedValueText(2700, model::TScale::Decibel));
+    QCOMPARE(Form11->Memo1->Number(1800), 0.0L);
+    QCOMPARE(Form1->Gauge1->PercentDone(), 100);
+
+    QCOMPARE(Form1->Edit12->text(), Num("0.125"));
+    QCOMPARE(Form1->Edit14->text(), Num("9.375"));
+    QVERIFY(Form1->Edit5->text().startsWith(Num("16.80")));
+
+    const QStringList report = ReportLines();
+    QCOMPARE(report.size(), 23);
+    QCOMPARE(report[8], "  Frekvencia                = 2400 MHz   (Lam = " + Num("0.125") + " m)");
+    QCOMPARE(report[9], "  Koeficient obvodu špirály = " + Num("1.1"));
+    QCOMPARE(report[10], "  Uhol stúpania závitu      = " + Num("13.5") + "°");
+    QCOMPARE(report[11], QStringLiteral("  Počet závitov             = 10 záv."));
+    QCOMPARE(report[15], "  Zisk antény               = " + Form1->Edit5->text() + " dB");
+    QCOMPARE(report[21], "  Dĺžka vodiča špirály      = " + Form1->Edit9->text() + " cm");
+    QCOMPARE(report[22], "  Priemer reflektora        = min." + Num("9.375") + " cm");
+    const QRegularExpression date(
+        "^Projekt vytvorený dňa: \\d{1,2}\\. \\S+ \\d{4} v čase: \\d\\d:\\d\\d:\\d\\d (AM|PM)$");
+    QVERIFY2(date.match(report[4]).hasMatch(), qPrintable(report[4]));
+  }
+
+  void chartKindsDecideThePasses_data() {
+    QTest::addColumn<bool>("rectangular");
+    QTest::addColumn<bool>("polar");
+    QTest::addColumn<bool>("absolute");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("both dB") << true << true << false << 1 + 2 * 3601;
+    QTest::newRow("both absolute") << true << true << true << 1 + 2 * 3601;
+    QTest::newRow("rectangular only") << true << false << false << 1 + 3601;
+    QTest::newRow("neither") << false << false << false << 1;
+  }
+  void chartKindsDecideThePasses() {
+    QFETCH(bool, rectangular);
+    QFETCH(bool, polar);
+    QFETCH(bool, absolute);
+    QFETCH(int, lines);
+    FakeServices fake;
+    FormsFixture forms;
+    Form3->CheckBox6->setChecked(rectangular);
+    Form3->CheckBox7->setChecked(polar);
+    (absolute ? Form3->RadioButton2 : Form3->RadioButton1)->setChecked(true);
+    Compute();
+
+    platform::MemoList* list = Form6->Memo1;
+    QCOMPARE(list->LineCount(), lines);
+    QCOMPARE(Form11->Memo1->LineCount(), lines - 1);
+    QCOMPARE(Form11->Memo2->LineCount(), lines - 1);
+    QCOMPARE(list->Line(0), QStringLiteral("Uhol;F(Theta)"));
+    if (rectangular && polar) {
+      // The polar copy follows the rectangular one and agrees with it away from 0°.
+      QVERIFY(list->Line(3602).startsWith("-180;"));
+      QCOMPARE(list->Line(3602 + 900), list->Line(1 + 900));
+      const model::TScale scale = absolute ? model::TScale::Absolute : model::TScale::Decibel;
+      QCOMPARE(Form11->Memo2->Line(3601 + 2700), ExpectedValueText(2700, scale));
+    }
+    for (std::int64_t i = 0; i < Form11->Memo2->LineCount(); ++i) {
+      const long double v = *Form11->Memo2->Number(i);
+      QVERIFY(absolute ? (v >= 0 && v <= 1) : (v >= -50 && v <= 0));
+    }
+    // The report is written whatever was drawn; the gauge ends full.
+    QCOMPARE(ReportLines().size(), 23);
+    QCOMPARE(Form1->Gauge1->PercentDone(), 100);
+    QCOMPARE(Form1->windowTitle(), QStringLiteral("Velmorat"));
+  }
+
+  void failedCheckChangesNothing_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    for (const QLocale& l : {CommaLocale(), PointLocale()}) {
+      const QString sep = l.decimalPoint();
+      const QByteArray tag = l.name().toLatin1();
+      QTest::newRow(tag + " Fmin") << l << "Fmin" << "-3"
+          << "Mimimálna hodnota F(theta) musí byť reálne záporné číslo v rozsahu (-1000 až -3)dB. "
+             "F(theta) zmeníte v nastaveniach.";
+      QTest::newRow(tag + " f") << l << "f" << ""
+          << "V políčku: \"Pracovná frekvencia\" sa nenachádza žiadne číslo.";
+      QTest::newRow(tag + " k too small") << l << "k" << "0" + sep + "00005"
+          << "Najmenší krok uhla \"k\" musí byť aspoň 0" + sep + "0001.";
+    }
+  }
+  void failedCheckChangesNothing() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    FakeServices fake;
+    FormsFixture forms(locale);
+    Compute();
+    Form1->Edit4->setText("5");  // would change every output if the run went on
+    const Snapshot before = Take();
+
+    QLineEdit* edit = field == "Fmin" ? Form3->Edit9 : field == "f" ? Form1->Edit1 : Form1->Edit7;
+    edit->setText(text);
+    Compute();
+
+    QCOMPARE(fake.messages.size(), 1);
+    QCOMPARE(fake.messages[0].text, message);
+    QVERIFY(platform::FieldMarked(edit));
+    QVERIFY(Take() == before);
+  }
+
+  void stopLeavesPartialListsAndOldReport_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<bool>("bothKinds");
+    QTest::newRow("comma polar") << CommaLocale() << false;
+    QTest::newRow("point both") << PointLocale() << true;
+  }
+  void stopLeavesPartialListsAndOldReport() {
+    QFETCH(QLocale, locale);
+    QFETCH(bool, bothKinds);
+    FakeServices fake;
+    FormsFixture forms(locale);
+    Compute();
+    const QString oldReport = Form6->Memo2->toPlainText();
+    const QString oldGain = Form1->Edit5->text();
+
+    Form3->CheckBox6->setChecked(bothKinds);
+    Form1->Edit4->setText("5");
+    QString captionDuringRun;
+    fake.onProcessMessages = [&] {
+      if (captionDuringRun.isEmpty()) captionDuringRun = Form1->windowTitle();
+      Form1->BitBtn2->click();
+    };
+    Compute();
+
+    QCOMPARE(captionDuringRun, Running);
+    QCOMPARE(Form1->windowTitle(), QStringLiteral("Velmorat"));
+    // Stop is seen after the sample that follows the first event processing.
+    QCOMPARE(Form6->Memo1->LineCount(), 3);
+    QCOMPARE(Form11->Memo1->LineCount(), 2);
+    QCOMPARE(Form11->Memo2->LineCount(), 2);
+    QVERIFY(Form1->Edit5->text() != oldGain);  // the outputs are the stopped run's
+    QCOMPARE(Form6->Memo2->toPlainText(), oldReport);
+    QVERIFY(!Form1->Running());
+
+    // The next run clears the flag first and runs to its end.
+    fake.onProcessMessages = nullptr;
+    Form3->CheckBox6->setChecked(false);
+    Compute();
+    QCOMPARE(Form6->Memo1->LineCount(), 3602);
+    QVERIFY(Form6->Memo2->toPlainText() != oldReport);
+  }
+
+  void nestedComputeIsIgnored() {
+    FakeServices fake;
+    FormsFixture forms;
+    int nested = 0;
+    fake.onProcessMessages = [&] {
+      if (nested++ > 0) return;
+      QVERIFY(Form1->Running());
+      const std::int64_t before = Form6->Memo1->LineCount();
+      Form1->BitBtn1->click();
+      QCOMPARE(Form6->Memo1->LineCount(), before);
+      QCOMPARE(Form1->windowTitle(), Running);
+    };
+    Compute();
+    QVERIFY(nested > 0);
+    QCOMPARE(Form6->Memo1->LineCount(), 3602);
+    QVERIFY(Form6->Memo1->Line(3601).startsWith("180;"));
+    QVERIFY(!Form1->Running());
+  }
+
+  void closingEndsTheRun() {
+    FakeServices fake;
+    FormsFixture forms;
+    fake.onProcessMessages = [] { platform::SetApplicationClosing(true); };
+    Compute();
+    platform::SetApplicationClosing(false);
+    QCOMPARE(Form6->Memo1->LineCount(), 3);
+    QVERIFY(Form6->Memo2->toPlainText().isEmpty());
+    QCOMPARE(Form1->windowTitle(), QStringLiteral("Velmorat"));
+  }
+
+  void settingChangedDuringRunCountsFromThen() {
+    // The automatic display is read after the passes.
+    FakeServices fake;
+    FormsFixture forms;
+    fake.onProcessMessages = [] { Form3->CheckBox1->setChecked(true); };
+    Compute();
+    QVERIFY(Form8->isVisible());
+    QVERIFY(!Form2->isVisible());
+  }
+
+  void reportDateText_data() {
+    QTest::addColumn<QDateTime>("when");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("afternoon") << QDateTime(QDate(2009, 12, 5), QTime(14, 15, 33))
+                               << " 5. december 2009 v čase: 02:15:33 PM";
+    QTest::newRow("midnight") << QDateTime(QDate(2026, 1, 31), QTime(0, 7, 9))
+                              << " 31. január 2026 v čase: 12:07:09 AM";
+    QTest::newRow("noon") << QDateTime(QDate(2026, 7, 1), QTime(12, 0, 0))
+                          << " 1. júl 2026 v čase: 12:00:00 PM";
+  }
+  void reportDateText() {
+    QFETCH(QDateTime, when);
+    QFETCH(QString, text);
+    QCOMPARE(app::ReportDateText(when, CommaLocale()), text);
+  }
+
+  void reportLabelsLineUp() {
+    const QStringList lines = app::ProjectReportLines({}, QString());
+    QCOMPARE(lines.size(), 23);
+    QCOMPARE(lines[0], QString(34, '*'));
+    QCOMPARE(lines[1], QStringLiteral("   Velmorat v1.0"));
+    QCOMPARE(lines[7], QString(18, '='));
+    QCOMPARE(lines[14], QString(19, '='));
+    for (int i : {8, 9, 10, 11, 15, 16, 17, 18, 19, 20, 21, 22})
+      QCOMPARE(lines[i].indexOf(QStringLiteral("= ")), 28);
+    for (int i : {3, 5, 12}) QVERIFY(lines[i].isEmpty());
+  }
+};
+
+QTEST_MAIN(ComputeRun)
+#include "test_compute.moc"
