@@ -2,12 +2,18 @@
 #include <QApplication>
 
 #include "app/Startup.h"
+#include "app/SvgPicture.h"
 #include "app/Unit1.h"
+#include "platform/Fonts.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Velmorat"));
   QApplication::setApplicationDisplayName(QStringLiteral("Velmorat"));
+  QApplication::setApplicationVersion(QStringLiteral("1.0"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("velmorat"));
+  QApplication::setWindowIcon(SvgIcon(QStringLiteral(":/icon.svg")));
+  platform::InstallFontSubstitutions();
   CreateForms();
   Form1->show();
   const int rc = QApplication::exec();

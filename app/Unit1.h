@@ -7,7 +7,9 @@
 class QAction;
 class QGroupBox;
 class QLabel;
+class QKeyEvent;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QFrame;
 class QWidget;
@@ -52,7 +54,12 @@ class TForm1 : public QMainWindow {
   QGroupBox* GroupBox2 = nullptr;  // " Výpočet "
   QGroupBox* GroupBox3 = nullptr;  // " Vypočítané hodnoty "
 
-  // Menu commands, named by their captions.
+  // Menus and their commands, named by their captions.
+  QMenu* Sbor1 = nullptr;        // " Súbor "
+  QMenu* Vytlaigraf1 = nullptr;  // "Vytlačiť graf"
+  QMenu* Nastavenia1 = nullptr;  // " Nastavenia "
+  QMenu* Nstroje1 = nullptr;     // "Nástroje"
+  QMenu* Pomoc1 = nullptr;       // " Pomoc "
   QAction* Zobrazihodnoty1 = nullptr;
   QAction* Uloi1 = nullptr;
   QAction* Uloihodnotygrafu1 = nullptr;
@@ -81,6 +88,8 @@ class TForm1 : public QMainWindow {
  protected:
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  // Enter presses "Vypočítaj", Esc presses "Stop" (keys the focused control leaves alone).
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   void CreateControls();

@@ -1,8 +1,42 @@
 #include "app/Unit10.h"
 
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+#include "platform/Fonts.h"
+
 TForm10* Form10 = nullptr;
 
-TForm10::TForm10(QWidget* parent) : QWidget(parent, Qt::SplashScreen) {
+TForm10::TForm10(QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
   setObjectName(QStringLiteral("Form10"));
   setWindowTitle(QStringLiteral("Nastavenie"));
+  platform::InstallFontSubstitutions();
+  setFixedSize(204, 30);
+  QPalette p = palette();
+  p.setColor(QPalette::Window, QColor(0, 255, 255));  // aqua
+  p.setColor(QPalette::WindowText, Qt::black);
+  setPalette(p);
+  setAutoFillBackground(true);
+
+  Bevel1 = new QFrame(this);
+  Bevel1->setObjectName(QStringLiteral("Bevel1"));
+  Bevel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  Bevel1->setLineWidth(1);
+  Bevel1->setGeometry(rect());
+
+  Label1 = new QLabel(this);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  QFont f(QStringLiteral("Arial"));
+  f.setPixelSize(12);
+  f.setBold(true);
+  Label1->setFont(f);
+  Label1->setTextFormat(Qt::PlainText);  // keeps the leading blanks that place each text
+  // Room to the right edge: the texts are drawn from (16, 8) and cut there if ever too long.
+  Label1->setGeometry(16, 8, width() - 16, 16);
+
+  if (const QScreen* s = QGuiApplication::primaryScreen())
+    move(s->availableGeometry().center() - rect().center());
 }

@@ -1,11 +1,18 @@
 #pragma once
+// The start-up splash: a small aqua panel that tells what the start-up is doing.
 
 #include <QWidget>
+
+class QFrame;
+class QLabel;
 
 class TForm10 : public QWidget {
   Q_OBJECT
  public:
   explicit TForm10(QWidget* parent = nullptr);
+
+  QFrame* Bevel1 = nullptr;
+  QLabel* Label1 = nullptr;
 };
 
 extern TForm10* Form10;

@@ -1,8 +1,118 @@
 #include "app/Unit4.h"
 
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+#include "app/SvgPicture.h"
+#include "platform/Fonts.h"
+
 TForm4* Form4 = nullptr;
 
-TForm4::TForm4(QWidget* parent) : QWidget(parent) {
+namespace {
+
+enum class Style { Plain, Blue, Red };
+
+struct Line {
+  const char* text;
+  Style style;
+};
+
+// Texts exactly as the page has always shown them.
+const Line lines[] = {
+    {"Špirálové antény (Helix Antennas)", Style::Blue},
+    {"Śpirálové antény sa používajú v pásme decimetrovývh a centimetrových vĺn.", Style::Plain},
+    {"Vyžarovanie špirálovej antény závisí najmä od rozmerov špirály a môže mať tri spôsoby:",
+     Style::Plain},
+    {"1. Normálové (ak LZ<<Ls)  - Anténa vyžaruje maximálne v smere kolmom na jej os.",
+     Style::Plain},
+    {"2. Osové (ak LZ~Ls)          - Anténa vyžaruje maximálne v smere svojej osi.", Style::Plain},
+    {"3. Kužeľové (ak LZ>>Ls)   - Anténa vyžaruje maximálne v smere kužeľa, ktorý ", Style::Plain},
+    {"zviera z osou špirály určitý uhol.", Style::Plain},
+    {"Kde LZ je dĺžka závitu a Ls je dĺžka vlny na šprirálovom vodiči.", Style::Plain},
+    {"Najväčší význam má osové vyžarovanie, čím sa najviac prejavia jej smerové vlastnosti.",
+     Style::Plain},
+    {"Program pri výpočte parametrov špirálovej antény uvažuje práve osové vyžarovanie.",
+     Style::Plain},
+    {"Tento osový spôsob vyžarovania vznikne iba vtedy, ak sú splnené konštrukčné požiadavky",
+     Style::Plain},
+    {"na to, aby na špirálovom vodiči vznikla postupná prúdová vlna.", Style::Plain},
+    {"Konštrukčné požiadavky pre vznik osového módu:", Style::Blue},
+    {"- Obvod špirály O=(3/4 až 3/4)*Lambda ", Style::Plain},
+    {"- Uhol stúpania závitu  Alfa = 12° až 15°", Style::Plain},
+    {"- Počet závitov n>3 ", Style::Plain},
+    {"Postup návrhu optimálnej špirálovej antény:", Style::Red},
+    {"1. Zvoliť pracovnú frekvenciu.", Style::Plain},
+    {"2. Zvoliť Obvod špirály a uhol stúpania v rozsahu optimálnych hodnôt.", Style::Plain},
+    {"3. Zvoliť počet závitov  n>3. (pre maximálnu smerovosť v smere osi z musí byť N-celé číslo)",
+     Style::Plain},
+    {"4. Zvoliť krok výpočtu.", Style::Plain},
+    {"5. Výpočet -> Zobraziť graf", Style::Plain},
+};
+constexpr int ContinuationIndex = 6;  // the second half of the third kind of radiation
+
+}  // namespace
+
+TForm4::TForm4(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("Form4"));
   setWindowTitle(QStringLiteral("Pomoc"));
+  platform::InstallFontSubstitutions();
+  QFont face(QStringLiteral("Tahoma"));
+  face.setPixelSize(10);
+  setFont(face);
+  setFixedSize(481, 481);
+
+  GroupBox1 = new QGroupBox(this);
+  GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+  GroupBox1->setGeometry(5, 4, 471, 432);
+
+  const QFontMetrics metrics(face);
+  // The continuation starts under the explanation, after the dash of the line above it.
+  const QString line6 = QString::fromUtf8(lines[ContinuationIndex - 1].text);
+  const int indent = metrics.horizontalAdvance(line6.left(line6.indexOf(QStringLiteral("- ")) + 2));
+  int y = 12;
+  for (int i = 0; i < int(std::size(lines)); ++i) {
+    auto* label = new QLabel(QString::fromUtf8(lines[i].text), GroupBox1);
+    label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+    label->setTextFormat(Qt::PlainText);
+    QFont f = face;
+    QPalette p = label->palette();
+    switch (lines[i].style) {
+      case Style::Blue:
+        f.setBold(true);
+        p.setColor(QPalette::WindowText, QColor(0, 0, 255));
+        break;
+      case Style::Red:
+        f.setBold(true);
+        p.setColor(QPalette::WindowText, QColor(255, 0, 0));
+        break;
+      case Style::Plain:
+        break;
+    }
+    label->setFont(f);
+    label->setPalette(p);
+    label->adjustSize();
+    // Headings stand a little apart from the text above them.
+    if (i > 0 && lines[i].style != Style::Plain) y += 7;
+    label->move(i == ContinuationIndex ? 6 + indent : 6, y);
+    y += 18;
+    Lines.append(label);
+  }
+
+  BitBtn1 = new QPushButton(QStringLiteral("&Close"), this);
+  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+  BitBtn1->setIcon(SvgIcon(QStringLiteral(":/glyph_close.svg")));
+  BitBtn1->setIconSize(QSize(16, 16));
+  BitBtn1->setAutoDefault(true);
+  BitBtn1->setGeometry(396, 446, 80, 27);
+  connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
+
+  if (const QScreen* s = QGuiApplication::primaryScreen())
+    move(s->availableGeometry().center() - rect().center());
 }

@@ -1,11 +1,22 @@
 #pragma once
+// Help: a page about helical antennas and the steps of a design.
 
+#include <QList>
 #include <QWidget>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
 
 class TForm4 : public QWidget {
   Q_OBJECT
  public:
   explicit TForm4(QWidget* parent = nullptr);
+
+  QGroupBox* GroupBox1 = nullptr;
+  QPushButton* BitBtn1 = nullptr;  // "&Close"
+  // The text lines top to bottom (the sixth line's continuation included).
+  QList<QLabel*> Lines;
 };
 
 extern TForm4* Form4;

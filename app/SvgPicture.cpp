@@ -1,0 +1,25 @@
+#include "app/SvgPicture.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+QPixmap SvgPixmap(const QString& resource, QSize size, qreal devicePixelRatio) {
+  QSvgRenderer renderer(resource);
+  if (!renderer.isValid() || size.isEmpty()) return {};
+  const qreal dpr = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+  QPixmap pixmap(size * dpr);
+  pixmap.setDevicePixelRatio(dpr);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+  return pixmap;
+}
+
+QIcon SvgIcon(const QString& resource) {
+  QIcon icon;
+  for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
+    const QPixmap p = SvgPixmap(resource, QSize(side, side));
+    if (!p.isNull()) icon.addPixmap(p);
+  }
+  return icon;
+}

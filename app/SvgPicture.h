@@ -1,0 +1,13 @@
+#pragma once
+// The program's SVG pictures (embedded as ":/<name>.svg") rendered for the windows.
+
+#include <QIcon>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+// The picture at `size` logical pixels, sharp at the given device pixel ratio; a null pixmap
+// when the resource is missing or broken.
+QPixmap SvgPixmap(const QString& resource, QSize size, qreal devicePixelRatio = 1.0);
+// An icon with the usual small and large sizes of the picture.
+QIcon SvgIcon(const QString& resource);
