@@ -12,8 +12,10 @@ void ApplyColourKey(QWidget* window, const QColor& key) {
   window->clearMask();
   const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
   if (shot.isNull()) return;
-  // createMaskFromColor marks the key pixels; MaskOutColor leaves the others set.
-  const QImage mask = shot.createMaskFromColor(key.rgb(), Qt::MaskOutColor);
+  // The key pixels are set in this image; QBitmap::fromImage inverts a mono image whose
+  // colour table runs black, white (as createMaskFromColor's does), so they end up clear,
+  // which setMask cuts away.
+  const QImage mask = shot.createMaskFromColor(key.rgb(), Qt::MaskInColor);
   window->setMask(QBitmap::fromImage(mask));
 }
 
