@@ -1,11 +1,152 @@
 #pragma once
+// The sweep window: varies the circumference, the pitch angle or the number of turns in equal
+// steps and animates the polar pattern of each step.
 
+#include <QPoint>
+#include <QString>
 #include <QWidget>
+#include <cstdint>
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include "model/Sweep.h"
+#include "platform/Services.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+namespace platform {
+class Canvas;
+class Gauge;
+}  // namespace platform
+
+// Set by Stop (button or Esc), cleared when Start begins, polled once per step and per
+// millisecond of the delay.
+extern bool SweepStopRequested;
+
+// A failed check: the field to mark (none for a missing parameter choice), the message and
+// its kind.
+struct TSweepFailure {
+  QWidget* field = nullptr;
+  QString message;
+  platform::TMsgDlgType kind = platform::TMsgDlgType::mtInformation;
+};
+
+// The options read once per Start.
+struct TSweepOptions {
+  bool Delay = false;
+  std::int32_t DelayMs = 0;
+  bool Decibel = false;
+  long double Fmin = -50;
+  std::int32_t PK = 0;
+  std::int32_t PU = 0;
+};
 
 class TForm9 : public QWidget {
   Q_OBJECT
  public:
   explicit TForm9(QWidget* parent = nullptr);
+  ~TForm9() override;
+
+  QGroupBox* GroupBox1 = nullptr;  // " Parametre simulácie "
+  QGroupBox* GroupBox2 = nullptr;  // " Vplyv zmeny parametra antény na vyžarovaciu charakteristiku "
+  QRadioButton* RadioButton1 = nullptr;  // N
+  QRadioButton* RadioButton2 = nullptr;  // Alfa
+  QRadioButton* RadioButton3 = nullptr;  // O
+  QCheckBox* CheckBox1 = nullptr;        // "N-celé číslo"
+  QCheckBox* CheckBox2 = nullptr;        // "Graf dB"
+  QCheckBox* CheckBox3 = nullptr;        // "Oneskorenie ="
+  QLineEdit* Edit1 = nullptr;   // N from
+  QLineEdit* Edit2 = nullptr;   // N to
+  QLineEdit* Edit3 = nullptr;   // Alfa from
+  QLineEdit* Edit4 = nullptr;   // Alfa to
+  QLineEdit* Edit5 = nullptr;   // O/Lambda from
+  QLineEdit* Edit6 = nullptr;   // O/Lambda to
+  QLineEdit* Edit7 = nullptr;   // PU
+  QLineEdit* Edit8 = nullptr;   // PK
+  QLineEdit* Edit9 = nullptr;   // Fmin
+  QLineEdit* Edit10 = nullptr;  // delay
+  QPushButton* BitBtn1 = nullptr;  // "Štart"
+  QPushButton* BitBtn2 = nullptr;  // "Stop"
+  platform::Gauge* Gauge1 = nullptr;
+  platform::Canvas* Image1 = nullptr;
+
+  QLabel* Label1 = nullptr;   // "N ="
+  QLabel* Label2 = nullptr;   // "do" (N)
+  QLabel* Label3 = nullptr;   // "Alfa ="
+  QLabel* Label4 = nullptr;   // "do" (Alfa)
+  QLabel* Label5 = nullptr;   // "O/Lamda ="
+  QLabel* Label6 = nullptr;   // "do" (O)
+  QLabel* Label7 = nullptr;   // "Presnosť uhla ="
+  QLabel* Label8 = nullptr;   // "Počet krokov="
+  QLabel* Label9 = nullptr;   // "záv"
+  QLabel* Label10 = nullptr;  // "deg"
+  QLabel* Label11 = nullptr;  // the swept value
+  QLabel* Label12 = nullptr;  // the maximum
+  QLabel* Label13 = nullptr;  // radius labels, innermost first
+  QLabel* Label14 = nullptr;
+  QLabel* Label15 = nullptr;
+  QLabel* Label16 = nullptr;
+  QLabel* Label17 = nullptr;  // angle labels
+  QLabel* Label18 = nullptr;
+  QLabel* Label19 = nullptr;
+  QLabel* Label20 = nullptr;
+  QLabel* Label21 = nullptr;
+  QLabel* Label22 = nullptr;
+  QLabel* Label23 = nullptr;
+  QLabel* Label24 = nullptr;
+  QLabel* Label25 = nullptr;
+  QLabel* Label26 = nullptr;
+  QLabel* Label27 = nullptr;
+  QLabel* Label28 = nullptr;
+  QLabel* Label29 = nullptr;  // "Fmin ="
+  QLabel* Label30 = nullptr;  // "dB"
+  QLabel* Label31 = nullptr;  // "ms"
+
+  // Commands and option handlers.
+  void BitBtn1Click();  // Start
+  void BitBtn2Click();  // Stop
+  void RadioButton1Click();
+  void RadioButton2Click();
+  void RadioButton3Click();
+  void CheckBox1Click();
+  void CheckBox2Click();
+  void CheckBox3Click();
+
+  // The checks of Start: the common options, then those of one block.
+  std::variant<TSweepOptions, TSweepFailure> ValidateSweepOptions();
+  std::variant<model::TSweepRange, TSweepFailure> ValidateSweepRange(model::TSweepParameter p);
+  // The empty plot in the current chart settings.
+  void DrawSweepFrame();
+
+  // True while a sweep runs (Stop shown).
+  bool Running() const { return running_; }
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  void CreateControls();
+  void FormShow();
+  void DrawFrame(bool hideRadiusLabelsAfterDisc);
+  void RefreshColourKey();
+  void EnterRunning();
+  void EnterIdle();
+  void Fail(const TSweepFailure& f);
+  // Runs one block; false when the command ends (Stop, closing).
+  bool RunBlock(model::TSweepParameter p, const model::TSweepRange& range,
+                const TSweepOptions& options, const QString& caption, const QString& prefix);
+  bool EndRequested() const;
+
+  bool running_ = false;
+  bool colourKey_ = false;
+  model::TSweepTrace trace_;
+  std::vector<QPoint> tracePoints_;
 };
 
 extern TForm9* Form9;

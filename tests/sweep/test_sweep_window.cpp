@@ -1,0 +1,753 @@
+// The sweep window driven as a user drives it: its controls, the option handlers, every check
+// of Start in order, the step plans, the plot and its labels, Stop, and the idle state.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "app/Unit1.h"
+#include "charts/ChartSettings.h"
+#include "charts/Unit3.h"
+#include "platform/Canvas.h"
+#include "platform/FieldColour.h"
+#include "platform/Gauge.h"
+#include "platform/Services.h"
+#include "support/FakeServices.h"
+#include "support/GuiTest.h"
+#include "sweep/Unit9.h"
+
+Q_DECLARE_METATYPE(QLocale)
+
+namespace {
+
+using Kind = RecordedMessage::Kind;
+
+QString Sep() { return QLocale().decimalPoint(); }
+// A decimal written with the locale's separator: D("2,5") is "2.5" under the C locale.
+QString D(const char* text) { return QString::fromUtf8(text).replace(QLatin1Char(','), Sep()); }
+
+// The window and fake desktop of one test: fresh forms, Form9 shown, small sweeps by default.
+struct Sweep {
+  explicit Sweep(const QLocale& locale = CommaLocale()) : forms(locale), w(*Form9) {
+    Form1->setWindowTitle(QStringLiteral("something else"));
+    Form9->show();
+  }
+  void Small(int PK = 2, int PU = 36) {
+    w.Edit8->setText(QString::number(PK));
+    w.Edit7->setText(QString::number(PU));
+  }
+  void Start() { QTest::mouseClick(w.BitBtn1, Qt::LeftButton); }
+  bool Idle() const {
+    return !w.Running() && !w.BitBtn1->isHidden() && w.BitBtn2->isHidden() &&
+           w.CheckBox2->isEnabled() && w.CheckBox3->isEnabled() &&
+           Form1->windowTitle() == QStringLiteral("Velmorat");
+  }
+  FormsFixture forms;
+  FakeServices fake;
+  TForm9& w;
+};
+
+// Whole counts of the gauge and the fake desktop, as plain ints for comparing.
+int Progress(const TForm9& w) { return static_cast<int>(w.Gauge1->Progress()); }
+
+QWidget* Find(const char* name) { return Form9->findChild<QWidget*>(QString::fromLatin1(name)); }
+
+}  // namespace
+
+class TestSweepWindow : public QObject {
+  Q_OBJECT
+ private slots:
+  void controlsAtStart_data();
+  void controlsAtStart();
+  void optionHandlers();
+  void wholeNumberOfTurns();
+  void commonChecksInOrder();
+  void rangeChecksInOrder();
+  void stepPlans_data();
+  void stepPlans();
+  void radiusCaptions_data();
+  void radiusCaptions();
+  void plotFrameAndTrace();
+  void stopWithoutDelay();
+  void stopWithinTheDelay();
+  void blocksChosenDuringARun();
+  void closingTheMainWindowEndsTheRun();
+  void enterAndEscape();
+};
+
+void TestSweepWindow::controlsAtStart_data() {
+  QTest::addColumn<QLocale>("locale");
+  QTest::newRow("comma") << CommaLocale();
+  QTest::newRow("point") << PointLocale();
+}
+
+void TestSweepWindow::controlsAtStart() {
+  QFETCH(QLocale, locale);
+  Sweep s(locale);
+  TForm9& w = s.w;
+  QCOMPARE(w.windowTitle(), QStringLiteral("Simulácia špirálovej antény"));
+  QCOMPARE(w.size(), QSize(466, 629));
+  QVERIFY(!w.parentWidget());
+  struct Field {
+    QLineEdit* e;
+    QString text;
+    int maxLength;
+    const char* hintStart;
+  };
+  const Field fields[] = {
+      {w.Edit5, D("0,5"), 7, "O/Lambda_min:"}, {w.Edit6, "20", 7, "O/Lambda_max:"},
+      {w.Edit3, "5", 7, "Alfa_min:"},          {w.Edit4, "89", 7, "Alfa_max:"},
+      {w.Edit1, "3", 7, "N_min:"},             {w.Edit2, "50", 7, "N_max:"},
+      {w.Edit8, "1000", 6, "PK:"},             {w.Edit7, "1800", 6, "PU:"},
+      {w.Edit9, "-50", 5, "Fmin:"},            {w.Edit10, "10", 5, "Onesk.:"},
+  };
+  for (const Field& f : fields) {
+    QCOMPARE(f.e->text(), f.text);
+    QCOMPARE(f.e->maxLength(), f.maxLength);
+    QVERIFY2(f.e->toolTip().startsWith(QString::fromUtf8(f.hintStart)), qPrintable(f.e->objectName()));
+    QVERIFY(f.e->isVisible());
+  }
+  QCOMPARE(w.Edit7->toolTip(), QStringLiteral("PU: Kladné celé číslo väčšie ako 35, napríklad: 1800"));
+  QVERIFY(!w.RadioButton1->isChecked() && !w.RadioButton2->isChecked() && !w.RadioButton3->isChecked());
+  QVERIFY(!w.CheckBox1->isEnabled() && !w.CheckBox2->isChecked() && !w.CheckBox3->isChecked());
+  for (QWidget* off : {static_cast<QWidget*>(w.Edit9), static_cast<QWidget*>(w.Edit10),
+                       static_cast<QWidget*>(w.Label29), static_cast<QWidget*>(w.Label30),
+                       static_cast<QWidget*>(w.Label31)})
+    QVERIFY(!off->isEnabled());
+  QVERIFY(w.BitBtn1->isVisible() && w.BitBtn2->isHidden());
+  QCOMPARE(w.BitBtn1->text(), QStringLiteral("Štart"));
+  QCOMPARE(w.BitBtn1->geometry(), w.BitBtn2->geometry());
+  QCOMPARE(Progress(w), 0);
+  QCOMPARE(w.Image1->geometry(), QRect(30, 200, 404, 404));
+
+  struct Lbl {
+    const char* name;
+    const char* text;
+    QPoint at;
+  };
+  const Lbl angles[] = {
+      {"Label20", "0°", {230, 185}},    {"Label21", "30°", {332, 212}},
+      {"Label22", "60°", {410, 290}},   {"Label17", "90°", {438, 393}},
+      {"Label28", "120°", {407, 504}},  {"Label27", "150°", {324, 580}},
+      {"Label26", "180°", {220, 605}},  {"Label25", "-150°", {108, 580}},
+      {"Label24", "-120°", {28, 504}},  {"Label23", "-90°", {5, 393}},
+      {"Label18", "-60°", {33, 290}},   {"Label19", "-30°", {114, 212}},
+      {"Label13", "0,2", {276, 401}},   {"Label14", "0,4", {317, 401}},
+      {"Label15", "0,6", {358, 401}},   {"Label16", "0,8", {397, 401}},
+  };
+  for (const Lbl& l : angles) {
+    auto* label = qobject_cast<QLabel*>(Find(l.name));
+    QVERIFY2(label, l.name);
+    QCOMPARE(label->text(), D(l.text));
+    QCOMPARE(label->pos(), l.at);
+    QVERIFY(label->isVisible());  // the grid is on by default
+    QVERIFY(label->font().bold());
+    QCOMPARE(label->font().pointSize(), 9);
+  }
+  for (const char* name : {"GroupBox1", "GroupBox2", "Label1", "Label2", "Label3", "Label4",
+                           "Label5", "Label6", "Label7", "Label8", "Label9", "Label10",
+                           "Label11", "Label12", "CheckBox1", "CheckBox2", "CheckBox3",
+                           "RadioButton1", "RadioButton2", "RadioButton3", "Gauge1", "Image1"})
+    QVERIFY2(Find(name), name);
+  QCOMPARE(w.Label11->text(), QStringLiteral("Parameter"));
+  QCOMPARE(w.Label12->text(), QStringLiteral("Fmax"));
+  QCOMPARE(w.focusWidget(), w.BitBtn1);
+}
+
+void TestSweepWindow::optionHandlers() {
+  Sweep s;
+  TForm9& w = s.w;
+  struct Row {
+    QRadioButton* radio;
+    QWidget* shownEnd;
+    QWidget* shownDo;
+    int zavLeft, degLeft;
+    bool wholeEnabled;
+  };
+  const Row rows[] = {
+      {w.RadioButton3, w.Edit6, w.Label6, 328, 328, false},
+      {w.RadioButton1, w.Edit2, w.Label2, 404, 328, true},
+      {w.RadioButton2, w.Edit4, w.Label4, 328, 404, false},
+  };
+  QList<QWidget*> ends = {w.Edit6, w.Label6, w.Edit4, w.Label4, w.Edit2, w.Label2};
+  for (const Row& r : rows) {
+    QTest::mouseClick(r.radio, Qt::LeftButton);
+    QVERIFY(r.radio->isChecked());
+    for (QWidget* e : ends) QCOMPARE(e->isVisible(), e == r.shownEnd || e == r.shownDo);
+    QCOMPARE(w.Label9->x(), r.zavLeft);
+    QCOMPARE(w.Label10->x(), r.degLeft);
+    QCOMPARE(w.CheckBox1->isEnabled(), r.wholeEnabled);
+    for (QLineEdit* start : {w.Edit1, w.Edit3, w.Edit5}) QVERIFY(start->isVisible());
+  }
+  QTest::mouseClick(w.CheckBox2, Qt::LeftButton);
+  QVERIFY(w.Edit9->isEnabled() && w.Label29->isEnabled() && w.Label30->isEnabled());
+  QTest::mouseClick(w.CheckBox2, Qt::LeftButton);
+  QVERIFY(!w.Edit9->isEnabled() && !w.Label29->isEnabled() && !w.Label30->isEnabled());
+  QTest::mouseClick(w.CheckBox3, Qt::LeftButton);
+  QVERIFY(w.Edit10->isEnabled() && w.Label31->isEnabled());
+  QTest::mouseClick(w.CheckBox3, Qt::LeftButton);
+  QVERIFY(!w.Edit10->isEnabled() && !w.Label31->isEnabled());
+}
+
+void TestSweepWindow::wholeNumberOfTurns() {
+  Sweep s;
+  TForm9& w = s.w;
+  QTest::mouseClick(w.RadioButton1, Qt::LeftButton);
+  w.Edit1->setText(D("2,9"));
+  w.Edit2->setText(D("7,5"));
+  QTest::mouseClick(w.CheckBox1, Qt::LeftButton);
+  QCOMPARE(w.Edit1->text(), QStringLiteral("2"));
+  QCOMPARE(w.Edit2->text(), QStringLiteral("7"));
+  // The separator now beeps in the N fields; elsewhere one is still let through.
+  TypeInto(w.Edit1, QStringLiteral("2") + Sep() + QStringLiteral("5"));
+  QCOMPARE(w.Edit1->text(), QStringLiteral("25"));
+  QCOMPARE(s.fake.beeps, 1);
+  TypeInto(w.Edit5, QStringLiteral("1") + Sep() + Sep() + QStringLiteral("5"));
+  QCOMPARE(w.Edit5->text(), QStringLiteral("1") + Sep() + QStringLiteral("5"));
+  QCOMPARE(s.fake.beeps, 1);
+  // Unchecking changes nothing; checking again leaves a text that is not a number alone.
+  QTest::mouseClick(w.CheckBox1, Qt::LeftButton);
+  w.Edit1->setText(QStringLiteral("x"));
+  w.Edit2->setText(D("9,99"));
+  QTest::mouseClick(w.CheckBox1, Qt::LeftButton);
+  QCOMPARE(w.Edit1->text(), QStringLiteral("x"));
+  QCOMPARE(w.Edit2->text(), QStringLiteral("9"));
+  // Choosing O disables the box but keeps its mark, and with it the whole-number filter.
+  QTest::mouseClick(w.RadioButton3, Qt::LeftButton);
+  QVERIFY(!w.CheckBox1->isEnabled() && w.CheckBox1->isChecked());
+  TypeInto(w.Edit2, QStringLiteral("4") + Sep());
+  QCOMPARE(w.Edit2->text(), QStringLiteral("4"));
+}
+
+namespace {
+
+// One check of Start: what to set up, the message expected, its kind and the field marked.
+struct CheckCase {
+  const char* name;
+  std::function<void(TForm9&)> setUp;
+  const char* message;
+  Kind kind;
+  const char* field;  // nullptr: none marked
+};
+
+void RunChecks(const std::vector<CheckCase>& cases) {
+  for (const CheckCase& c : cases) {
+    Sweep s;
+    s.Small(1, 36);
+    c.setUp(s.w);
+    s.Start();
+    QVERIFY2(s.fake.messages.size() == 1, c.name);
+    QCOMPARE(s.fake.messages[0].text, QString::fromUtf8(c.message));
+    QVERIFY2(s.fake.messages[0].kind == c.kind, c.name);
+    for (QLineEdit* e : s.w.findChildren<QLineEdit*>()) {
+      const bool marked = c.field && e->objectName() == QString::fromLatin1(c.field);
+      QVERIFY2(platform::FieldMarked(e) == marked, c.name);
+    }
+    QVERIFY2(s.Idle(), c.name);
+    QVERIFY2(s.w.Label11->text() == QStringLiteral("Parameter"), c.name);  // no step ran
+  }
+}
+
+const char* const NoChoice =
+    "Prosím zvoľte parameter antény, ktorý sa pri simulácií bude meniť v rozsahu zadaných "
+    "hodnôt.";
+const char* const BadPK = "Počet krokov musí byť kladné celé číslo väčšie ako 0.";
+const char* const NoPK =
+    "V políčku: \"Počet krokov\" sa nenachádza žiadne číslo. Zadajte prosím kladné celé číslo.";
+const char* const BadFmin = "Minimálna hodnota F(theta) musí byť v rozsahu (-1000 až -3)dB.";
+
+void Delay(TForm9& w, const char* text) {
+  w.CheckBox3->setChecked(true);
+  w.Edit10->setText(QString::fromUtf8(text));
+}
+void Floor(TForm9& w, const char* text) {
+  w.CheckBox2->setChecked(true);
+  w.Edit9->setText(D(text));
+}
+
+}  // namespace
+
+void TestSweepWindow::commonChecksInOrder() {
+  const std::vector<CheckCase> cases = {
+      {"delay empty", [](TForm9& w) { Delay(w, ""); },
+       "V políčku: \"Oneskorenie\" sa nenachádza žiadne číslo. Zadajte prosím kladné celé číslo.",
+       Kind::Information, "Edit10"},
+      {"delay 0 before a bad floor", [](TForm9& w) { Delay(w, "0"); Floor(w, "x"); },
+       "Oneskorenie musí byť kladné celé číslo väčšie ako 0.", Kind::Warning, "Edit10"},
+      {"floor with two minus signs", [](TForm9& w) { Floor(w, "--5"); },
+       "V políčku: \"Fmin\" sa nenachádza žiadne číslo alebo je v ňom viac ako jeden znak \"-\".",
+       Kind::Information, "Edit9"},
+      {"floor empty", [](TForm9& w) { Floor(w, ""); },
+       "V políčku: \"Fmin\" sa nenachádza žiadne číslo alebo je v ňom viac ako jeden znak \"-\".",
+       Kind::Information, "Edit9"},
+      {"floor -2,9", [](TForm9& w) { Floor(w, "-2,9"); }, BadFmin, Kind::Warning, "Edit9"},
+      {"floor -1001", [](TForm9& w) { Floor(w, "-1001"); }, BadFmin, Kind::Warning, "Edit9"},
+      {"floor -3 accepted", [](TForm9& w) { Floor(w, "-3"); w.Edit8->setText("0"); }, BadPK,
+       Kind::Warning, "Edit8"},
+      {"floor -1000 accepted", [](TForm9& w) { Floor(w, "-1000"); w.Edit8->setText("0"); }, BadPK,
+       Kind::Warning, "Edit8"},
+      {"unused delay and floor ignored",
+       [](TForm9& w) {
+         w.Edit10->setText("");
+         w.Edit9->setText("abc");
+         w.Edit8->setText("");
+       },
+       NoPK, Kind::Information, "Edit8"},
+      {"PK 0", [](TForm9& w) { w.Edit8->setText("0"); }, BadPK, Kind::Warning, "Edit8"},
+      {"PK before the parameter choice", [](TForm9& w) { w.Edit8->setText("-1"); }, BadPK,
+       Kind::Warning, "Edit8"},
+      {"PU empty", [](TForm9& w) { w.Edit7->setText(""); },
+       "V políčku: \"Presnosť uhla\" sa nenachádza žiadne číslo. Zadajte prosím kladné celé "
+       "číslo.",
+       Kind::Information, "Edit7"},
+      {"PU 35", [](TForm9& w) { w.Edit7->setText("35"); },
+       "Presnosť uhla musí byť kladné celé číslo. Minimálna hodnota je 36.", Kind::Warning,
+       "Edit7"},
+      {"PU 36 accepted", [](TForm9& w) { w.Edit7->setText("36"); }, NoChoice, Kind::Information,
+       nullptr},
+      {"no choice before the range fields", [](TForm9& w) { w.Edit5->setText(""); }, NoChoice,
+       Kind::Information, nullptr},
+  };
+  RunChecks(cases);
+}
+
+namespace {
+void Choose(TForm9& w, QRadioButton* r) { QTest::mouseClick(r, Qt::LeftButton); }
+const char* const NoStartO =
+    "V políčku: \"Počiatočná hodnota obvodu špirály\" sa nenachádza žiadne číslo.";
+const char* const BadStartO =
+    "Počiatočná hodnota obvodu špirály musí byť kladné reálne číslo väčšie ako 0.";
+const char* const NoFixedN = "V políčku: \"Počet závitov\" sa nenachádza žiadne číslo.";
+const char* const BadFixedN = "Hodnota počtu závitov musí byť kladné reálne číslo väčšie ako 0.";
+const char* const NoFixedAlfa = "V políčku: \"Uhol stúpania špirály\" sa nenachádza žiadne číslo.";
+const char* const BadFixedAlfa =
+    "Hodnota uhla stúpania závitu musí byť kladné reálne číslo väčšie ako 0.";
+}  // namespace
+
+void TestSweepWindow::rangeChecksInOrder() {
+  auto o = [](std::function<void(TForm9&)> f) {
+    return [f](TForm9& w) {
+      Choose(w, w.RadioButton3);
+      f(w);
+    };
+  };
+  auto alfa = [](std::function<void(TForm9&)> f) {
+    return [f](TForm9& w) {
+      Choose(w, w.RadioButton2);
+      f(w);
+    };
+  };
+  auto n = [](std::function<void(TForm9&)> f) {
+    return [f](TForm9& w) {
+      Choose(w, w.RadioButton1);
+      f(w);
+    };
+  };
+  const std::vector<CheckCase> cases = {
+      // O block.
+      {"O start empty", o([](TForm9& w) { w.Edit5->setText(""); w.Edit6->setText(""); }),
+       NoStartO, Kind::Information, "Edit5"},
+      {"O start 0", o([](TForm9& w) { w.Edit5->setText("0"); }), BadStartO, Kind::Warning,
+       "Edit5"},
+      {"O end empty", o([](TForm9& w) { w.Edit6->setText(""); w.Edit3->setText(""); }),
+       "V políčku: \"Konečná hodnota obvodu špirály\" sa nenachádza žiadne číslo.",
+       Kind::Information, "Edit6"},
+      {"O end 0", o([](TForm9& w) { w.Edit6->setText("0"); }),
+       "Konečná hodnota obvodu špirály musí byť kladné reálne číslo väčšie ako 0.", Kind::Warning,
+       "Edit6"},
+      {"O 20 to 20", o([](TForm9& w) { w.Edit5->setText("20"); }),
+       "Konečná hodnota obvodu špirály musí byť väčšia ako počiatočná hodnota obvodu špirály.",
+       Kind::Warning, "Edit6"},
+      {"O fixed Alfa empty", o([](TForm9& w) { w.Edit3->setText(""); w.Edit1->setText(""); }),
+       NoFixedAlfa, Kind::Information, "Edit3"},
+      {"O fixed Alfa 0", o([](TForm9& w) { w.Edit3->setText("0"); }), BadFixedAlfa, Kind::Warning,
+       "Edit3"},
+      {"O fixed N empty", o([](TForm9& w) { w.Edit1->setText(""); }), NoFixedN,
+       Kind::Information, "Edit1"},
+      {"O fixed N 0", o([](TForm9& w) { w.Edit1->setText(D("0,0")); }), BadFixedN, Kind::Warning,
+       "Edit1"},
+      // Alfa block: the fixed values first.
+      {"Alfa fixed O empty", alfa([](TForm9& w) { w.Edit5->setText(""); w.Edit1->setText(""); }),
+       NoStartO, Kind::Information, "Edit5"},
+      {"Alfa fixed O 0", alfa([](TForm9& w) { w.Edit5->setText("0"); }), BadStartO, Kind::Warning,
+       "Edit5"},
+      {"Alfa fixed N empty before the range",
+       alfa([](TForm9& w) {
+         w.Edit1->setText("");
+         w.Edit3->setText("");
+         w.Edit4->setText("95");
+       }),
+       NoFixedN, Kind::Information, "Edit1"},
+      {"Alfa fixed N 0", alfa([](TForm9& w) { w.Edit1->setText("0"); }), BadFixedN, Kind::Warning,
+       "Edit1"},
+      {"Alfa start empty", alfa([](TForm9& w) { w.Edit3->setText(""); }),
+       "V políčku: \"Počiatočná hodnota uhola stúpania závitu\" sa nenachádza žiadne číslo.",
+       Kind::Information, "Edit3"},
+      {"Alfa start 0", alfa([](TForm9& w) { w.Edit3->setText("0"); }),
+       "Počiatočná hodnota uhola stúpania závitu závitu musí byť kladné reálne číslo väčšie ako "
+       "0.",
+       Kind::Warning, "Edit3"},
+      {"Alfa end empty", alfa([](TForm9& w) { w.Edit4->setText(""); }),
+       "V políčku: \"Konečná hodnota uhla stúpania zaávitu\" sa nenachádza žiadne číslo.",
+       Kind::Information, "Edit4"},
+      {"Alfa end 0", alfa([](TForm9& w) { w.Edit4->setText("0"); }),
+       "Konečná hodnota uhla stúpania závitu musí byť kladné reálne číslo cäčšie ako 0.",
+       Kind::Warning, "Edit4"},
+      {"Alfa 30 to 30", alfa([](TForm9& w) { w.Edit3->setText("30"); w.Edit4->setText("30"); }),
+       "Konečná hodnota uhla stúpania závitu musí byť väčšia ako počiatočná hodnota uhla "
+       "stúpania závitu.",
+       Kind::Warning, "Edit4"},
+      {"Alfa 5 to 90", alfa([](TForm9& w) { w.Edit4->setText("90"); }),
+       "Konečná hodnota uhla stúpania závitumusí byť menšia ako 90°", Kind::Warning, "Edit4"},
+      // N block.
+      {"N fixed O empty", n([](TForm9& w) { w.Edit5->setText(""); }), NoStartO, Kind::Information,
+       "Edit5"},
+      {"N fixed O 0", n([](TForm9& w) { w.Edit5->setText("0"); }), BadStartO, Kind::Warning,
+       "Edit5"},
+      {"N fixed Alfa empty", n([](TForm9& w) { w.Edit3->setText(""); }), NoFixedAlfa,
+       Kind::Information, "Edit3"},
+      {"N fixed Alfa 0", n([](TForm9& w) { w.Edit3->setText("0"); }), BadFixedAlfa, Kind::Warning,
+       "Edit3"},
+      {"N start empty", n([](TForm9& w) { w.Edit1->setText(""); }),
+       "V políčku: \"Počiatočná hodnota počtu závitov\" sa nenachádza žiadne číslo.",
+       Kind::Information, "Edit1"},
+      {"N start 0", n([](TForm9& w) { w.Edit1->setText("0"); }),
+       "Počiatočná hodnota počtu závitov musí byť kladné reálne číslo väčšie ako 0.",
+       Kind::Warning, "Edit1"},
+      {"N end empty", n([](TForm9& w) { w.Edit2->setText(""); }),
+       "V políčku: \"Konečná hodnota početu závitov\" sa nenachádza žiadne číslo.",
+       Kind::Information, "Edit2"},
+      {"N end 0", n([](TForm9& w) { w.Edit2->setText("0"); }),
+       "Konečná hodnota počtu závitov musí byť kladné reálne číslo väčšie ako 0.", Kind::Warning,
+       "Edit2"},
+      {"N 7 to 3", n([](TForm9& w) { w.Edit1->setText("7"); w.Edit2->setText("3"); }),
+       "Konečná hodnota počtu závitov musí byť väčšia ako počiatočná hodnota počtu závitov.",
+       Kind::Warning, "Edit2"},
+  };
+  RunChecks(cases);
+
+  // A fixed pitch angle has no upper bound in the O and N sweeps.
+  for (QRadioButton* TForm9::*radio : {&TForm9::RadioButton3, &TForm9::RadioButton1}) {
+    Sweep s;
+    s.Small(1, 36);
+    Choose(s.w, s.w.*radio);
+    s.w.Edit3->setText("95");
+    s.Start();
+    QVERIFY(s.fake.messages.isEmpty());
+    QCOMPARE(Progress(s.w), 2);
+    QVERIFY(s.Idle());
+  }
+}
+
+void TestSweepWindow::stepPlans_data() {
+  QTest::addColumn<QLocale>("locale");
+  QTest::newRow("comma") << CommaLocale();
+  QTest::newRow("point") << PointLocale();
+}
+
+void TestSweepWindow::stepPlans() {
+  QFETCH(QLocale, locale);
+  QLocale::setDefault(locale);  // the expected texts below are made with its separator
+  struct Case {
+    const char* name;
+    QRadioButton* TForm9::*radio;
+    int PK;
+    std::function<void(TForm9&)> setUp;
+    int steps;
+    QStringList firstTexts;
+    QString lastText;
+  };
+  const std::vector<Case> cases = {
+      {"PK 1", &TForm9::RadioButton2, 1, [](TForm9&) {}, 2, {"Alfa = 5", "Alfa = 89"},
+       "Alfa = 89"},
+      {"O 0,5 to 20", &TForm9::RadioButton3, 1000, [](TForm9&) {}, 1001,
+       {D("O/Lambda = 0,5"), D("O/Lambda = 0,5195")}, "O/Lambda = 20"},
+      {"whole N 3 to 50", &TForm9::RadioButton1, 7,
+       [](TForm9& w) { w.CheckBox1->setChecked(true); }, 48, {"N = 3", "N = 4"}, "N = 50"},
+      {"whole N 2,5 to 5", &TForm9::RadioButton1, 7,
+       [](TForm9& w) {
+         w.CheckBox1->setChecked(true);
+         w.Edit1->setText(D("2,5"));  // pasted: the key filter would refuse it
+         w.Edit2->setText("5");
+       },
+       4, {D("N = 2,5"), D("N = 3,5"), D("N = 4,5"), D("N = 5,5")}, D("N = 5,5")},
+      {"real N", &TForm9::RadioButton1, 4,
+       [](TForm9& w) {
+         w.Edit1->setText("3");
+         w.Edit2->setText("5");
+       },
+       5, {"N = 3", D("N = 3,5"), "N = 4", D("N = 4,5"), "N = 5"}, "N = 5"},
+  };
+  for (const Case& c : cases) {
+    Sweep s(locale);
+    s.Small(c.PK, 36);
+    QTest::mouseClick(s.w.*c.radio, Qt::LeftButton);
+    c.setUp(s.w);
+    QStringList seen;
+    QStringList captions;
+    bool wholeDuringRun = true;
+    s.fake.onProcessMessages = [&] {
+      if (seen.size() < 10) seen << s.w.Label11->text();
+      if (captions.isEmpty()) captions << Form1->windowTitle();
+      wholeDuringRun = wholeDuringRun && !s.w.CheckBox1->isEnabled();
+    };
+    s.Start();
+    QVERIFY2(s.fake.messages.isEmpty(), c.name);
+    QCOMPARE(static_cast<int>(s.w.Gauge1->MaxValue()), c.steps);
+    QCOMPARE(Progress(s.w), c.steps);
+    QCOMPARE(static_cast<int>(s.fake.processed), c.steps);  // once per step, no delay
+    QCOMPARE(seen.mid(0, c.firstTexts.size()), c.firstTexts);
+    QCOMPARE(s.w.Label11->text(), c.lastText);
+    QVERIFY(s.w.Label12->text().startsWith(QStringLiteral("Fmax = ")));
+    QVERIFY(s.Idle());
+    if (s.w.RadioButton1->isChecked()) {
+      QCOMPARE(captions.value(0),
+               QStringLiteral("Velmorat - Prebieha simulácia zmeny počtu závitov špirály..."));
+      QVERIFY(wholeDuringRun);
+      QVERIFY(s.w.CheckBox1->isEnabled());
+    } else if (s.w.RadioButton3->isChecked()) {
+      QCOMPARE(captions.value(0),
+               QStringLiteral("Velmorat - Prebieha simulácia zmeny obvodu špirály..."));
+    } else {
+      QCOMPARE(captions.value(0),
+               QStringLiteral("Velmorat - Prebieha simulácia zmeny uhla stúpania špirály..."));
+      QVERIFY(!s.w.CheckBox1->isEnabled());
+    }
+  }
+}
+
+void TestSweepWindow::radiusCaptions_data() {
+  QTest::addColumn<QLocale>("locale");
+  QTest::addColumn<QString>("floor");  // empty: the absolute scale
+  QTest::addColumn<QStringList>("captions");
+  QTest::newRow("dB -50") << CommaLocale() << "-50" << QStringList{"-40", "-30", "-20", "-10"};
+  QTest::newRow("dB -3 comma") << CommaLocale() << "-3"
+                               << QStringList{"-2,4", "-1,8", "-1,2", "-0,6"};
+  QTest::newRow("dB -3 point") << PointLocale() << "-3"
+                               << QStringList{"-2.4", "-1.8", "-1.2", "-0.6"};
+  QTest::newRow("absolute comma") << CommaLocale() << ""
+                                  << QStringList{"0.2", "0.4", "0.6", "0.8"};
+  QTest::newRow("absolute point") << PointLocale() << ""
+                                  << QStringList{"0.2", "0.4", "0.6", "0.8"};
+}
+
+void TestSweepWindow::radiusCaptions() {
+  QFETCH(QLocale, locale);
+  QFETCH(QString, floor);
+  QFETCH(QStringList, captions);
+  for (const bool grid : {true, false}) {
+    Sweep s(locale);
+    Form3->CheckBox3->setChecked(grid);
+    s.Small(1, 36);
+    if (!floor.isEmpty()) {
+      QTest::mouseClick(s.w.CheckBox2, Qt::LeftButton);
+      TypeInto(s.w.Edit9, floor);
+    }
+    QTest::mouseClick(s.w.RadioButton3, Qt::LeftButton);
+    s.Start();
+    QVERIFY(s.fake.messages.isEmpty());
+    const QLabel* labels[] = {s.w.Label13, s.w.Label14, s.w.Label15, s.w.Label16};
+    for (int j = 0; j < 4; ++j) {
+      QCOMPARE(labels[j]->text(), captions[j]);
+      QCOMPARE(labels[j]->isVisible(), grid);
+    }
+    // Shown again: the frame alone, the labels keep the last run's captions.
+    s.w.hide();
+    s.w.show();
+    for (int j = 0; j < 4; ++j) {
+      QCOMPARE(labels[j]->text(), captions[j]);
+      QCOMPARE(labels[j]->isVisible(), grid);
+    }
+  }
+}
+
+namespace {
+int CountPixels(const QImage& image, const QColor& c) {
+  int count = 0;
+  for (int y = 0; y < 404; ++y)
+    for (int x = 0; x < 404; ++x)
+      if (image.pixelColor(x, y) == c) ++count;
+  return count;
+}
+}  // namespace
+
+void TestSweepWindow::plotFrameAndTrace() {
+  Sweep s;
+  TForm9& w = s.w;
+  const QImage& img = w.Image1->Image();
+  const QColor face = ResolveColour(QColor());
+  const QColor trace(0, 160, 0);
+  Form3->SetTraceColour(trace);
+  Form3->SetFillColour(QColor(255, 255, 200));
+  w.hide();
+  w.show();
+  // The empty frame: outline, fill, dotted grid, the corners cleared to the button face.
+  QCOMPARE(img.pixelColor(0, 0), face);
+  QCOMPARE(img.pixelColor(403, 403), face);
+  QVERIFY(CountPixels(img, QColor(Qt::black)) > 1000);  // the outline
+  QCOMPARE(img.pixelColor(230, 230), QColor(255, 255, 200));
+  QVERIFY(CountPixels(img, QColor(128, 128, 128)) > 500);
+  QCOMPARE(CountPixels(img, trace), 0);
+  QVERIFY(w.mask().isEmpty());
+
+  // A run: the trace is drawn and the main lobe reaches the top of the outer circle.
+  s.Small(1, 360);
+  QTest::mouseClick(w.RadioButton3, Qt::LeftButton);
+  w.Edit5->setText(D("1,1"));
+  w.Edit6->setText(D("1,2"));
+  w.Edit3->setText(D("13,5"));
+  w.Edit1->setText("10");
+  s.Start();
+  QVERIFY(s.fake.messages.isEmpty());
+  QVERIFY(CountPixels(img, trace) > 300);
+  QCOMPARE(img.pixelColor(202, 0), trace);
+
+  // See-through chart: the disc's inside takes the key colour and is cut out of the window.
+  Form3->CheckBox4->setChecked(true);
+  s.Start();
+  QVERIFY(CountPixels(img, QColor(128, 0, 128)) > 10000);
+  QVERIFY(!w.mask().isEmpty());
+  QVERIFY(!w.mask().contains(QPoint(30 + 300, 200 + 300)));
+  QVERIFY(w.mask().contains(QPoint(30 + 202, 200)));  // the trace stays
+  Form3->CheckBox4->setChecked(false);
+  s.Start();
+  QVERIFY(w.mask().isEmpty());
+  QCOMPARE(CountPixels(img, QColor(128, 0, 128)), 0);
+}
+
+void TestSweepWindow::stopWithoutDelay() {
+  Sweep s;
+  s.Small(1000, 36);
+  QTest::mouseClick(s.w.RadioButton1, Qt::LeftButton);
+  int calls = 0;
+  s.fake.onProcessMessages = [&] {
+    if (++calls == 3) QTest::mouseClick(s.w.BitBtn2, Qt::LeftButton);
+  };
+  s.Start();
+  // Clicked while step 3 was shown: step 4 is drawn in full, then the run ends.
+  QCOMPARE(Progress(s.w), 4);
+  QCOMPARE(calls, 3);
+  QVERIFY(s.Idle());
+  QVERIFY(s.w.CheckBox1->isEnabled());
+  QVERIFY(SweepStopRequested);
+  // Start clears the flag and sweeps again.
+  s.fake.onProcessMessages = nullptr;
+  s.Small(3, 36);
+  s.Start();
+  QCOMPARE(Progress(s.w), 4);
+}
+
+void TestSweepWindow::stopWithinTheDelay() {
+  Sweep s;
+  s.Small(1000, 36);
+  QTest::mouseClick(s.w.RadioButton3, Qt::LeftButton);
+  QTest::mouseClick(s.w.CheckBox3, Qt::LeftButton);
+  TypeInto(s.w.Edit10, QStringLiteral("1000"));
+  long long calls = 0;
+  s.fake.onProcessMessages = [&] {
+    ++calls;
+    QVERIFY(!s.w.CheckBox3->isEnabled() && !s.w.CheckBox2->isEnabled());
+    if (calls == 1 + 1000 + 1 + 5) QTest::mouseClick(s.w.BitBtn2, Qt::LeftButton);
+  };
+  s.Start();
+  // Step 1 and its 1000 rounds, step 2 and 5 rounds of its delay: Stop ends the run there.
+  QCOMPARE(Progress(s.w), 2);
+  QCOMPARE(s.fake.sleptMs, 1005);
+  QCOMPARE(calls, 1 + 1000 + 1 + 5);
+  QVERIFY(s.Idle());
+}
+
+void TestSweepWindow::blocksChosenDuringARun() {
+  {  // N chosen while O runs: swept after it, with its own checks.
+    Sweep s;
+    s.Small(3, 36);
+    QTest::mouseClick(s.w.RadioButton3, Qt::LeftButton);
+    bool chosen = false;
+    QStringList blocks;
+    s.fake.onProcessMessages = [&] {
+      const QString t = s.w.Label11->text().section(QLatin1Char(' '), 0, 0);
+      if (blocks.isEmpty() || blocks.back() != t) blocks << t;
+      if (!chosen) {
+        chosen = true;
+        QTest::mouseClick(s.w.RadioButton1, Qt::LeftButton);
+      }
+    };
+    s.Start();
+    QCOMPARE(blocks, (QStringList{"O/Lambda", "N"}));
+    QVERIFY(s.Idle());
+  }
+  {  // O chosen while N runs: not swept by this command.
+    Sweep s;
+    s.Small(3, 36);
+    QTest::mouseClick(s.w.RadioButton1, Qt::LeftButton);
+    s.fake.onProcessMessages = [&] {
+      if (!s.w.RadioButton3->isChecked()) QTest::mouseClick(s.w.RadioButton3, Qt::LeftButton);
+    };
+    s.Start();
+    QVERIFY(s.w.Label11->text().startsWith(QStringLiteral("N = ")));
+    QCOMPARE(static_cast<int>(s.fake.processed), 4);
+  }
+  {  // A bad range of the later block ends the command with its message.
+    Sweep s;
+    s.Small(1, 36);
+    QTest::mouseClick(s.w.RadioButton3, Qt::LeftButton);
+    s.fake.onProcessMessages = [&] {
+      if (!s.w.RadioButton2->isChecked()) {
+        QTest::mouseClick(s.w.RadioButton2, Qt::LeftButton);
+        s.w.Edit4->setText("90");
+      }
+    };
+    s.Start();
+    QCOMPARE(s.fake.messages.size(), 1);
+    QCOMPARE(s.fake.messages[0].text,
+             QStringLiteral("Konečná hodnota uhla stúpania závitumusí byť menšia ako 90°"));
+    QVERIFY(platform::FieldMarked(s.w.Edit4));
+    QVERIFY(s.Idle());
+  }
+}
+
+void TestSweepWindow::closingTheMainWindowEndsTheRun() {
+  Sweep s;
+  s.Small(1000, 36);
+  QTest::mouseClick(s.w.RadioButton1, Qt::LeftButton);
+  QTest::mouseClick(s.w.CheckBox3, Qt::LeftButton);
+  s.fake.onProcessMessages = [&] {
+    if (s.fake.processed == 2) Form1->close();
+  };
+  s.Start();
+  QVERIFY(platform::ApplicationClosing());
+  QCOMPARE(Progress(s.w), 1);  // ended within step 1's delay
+  QCOMPARE(static_cast<int>(s.fake.processed), 2);
+  QVERIFY(!s.w.Running());
+  platform::SetApplicationClosing(false);
+}
+
+void TestSweepWindow::enterAndEscape() {
+  Sweep s;
+  s.Small(1000, 36);
+  QTest::mouseClick(s.w.RadioButton2, Qt::LeftButton);
+  s.fake.onProcessMessages = [&] {
+    if (s.fake.processed == 2) QTest::keyClick(s.w.Edit3, Qt::Key_Escape);
+  };
+  QTest::keyClick(s.w.Edit8, Qt::Key_Return);  // Enter from a field presses Start
+  QCOMPARE(Progress(s.w), 3);
+  QVERIFY(s.Idle());
+  // Esc while idle and Enter while running do nothing.
+  s.fake.onProcessMessages = [&] {
+    if (s.fake.processed == 1) QTest::keyClick(s.w.Edit3, Qt::Key_Return);
+  };
+  s.Small(1, 36);
+  s.fake.processed = 0;
+  QTest::keyClick(s.w.Edit3, Qt::Key_Escape);
+  QCOMPARE(static_cast<int>(s.fake.processed), 0);
+  QTest::keyClick(s.w.Edit3, Qt::Key_Enter);
+  QCOMPARE(static_cast<int>(s.fake.processed), 2);
+  QVERIFY(s.Idle());
+}
+
+QTEST_MAIN(TestSweepWindow)
+#include "test_sweep_window.moc"
