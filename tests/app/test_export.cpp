@@ -1,0 +1,229 @@
+// Saving the chart values and the project: names, filters, Windows-1250 bytes, CR LF, the
+// ".txt" rule, cancelling, and a failed save that leaves the old file whole.
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "app/Unit1.h"
+#include "app/Unit6.h"
+#include "charts/Unit3.h"
+#include "platform/MemoList.h"
+#include "support/FakeServices.h"
+#include "support/GuiTest.h"
+
+namespace {
+
+// Windows-1250 by hand, for the characters the program writes, so that the check does not
+// lean on the encoder it checks.
+QByteArray Cp1250(const QString& text) {
+  static const QHash<QChar, char> table = {
+      {u'á', '\xE1'}, {u'ä', '\xE4'}, {u'č', '\xE8'}, {u'ď', '\xEF'}, {u'é', '\xE9'},
+      {u'í', '\xED'}, {u'ĺ', '\xE5'}, {u'ľ', '\xBE'}, {u'ň', '\xF2'}, {u'ó', '\xF3'},
+      {u'ô', '\xF4'}, {u'ŕ', '\xE0'}, {u'š', '\x9A'}, {u'ť', '\x9D'}, {u'ú', '\xFA'},
+      {u'ý', '\xFD'}, {u'ž', '\x9E'}, {u'Ď', '\xCF'}, {u'Ĺ', '\xC5'}, {u'°', '\xB0'}};
+  QByteArray out;
+  for (QChar c : text) {
+    if (c.unicode() < 0x80)
+      out += char(c.unicode());
+    else if (table.contains(c))
+      out += table.value(c);
+    else
+      out += '?';  // a character this table lacks shows up as a mismatch
+  }
+  return out;
+}
+
+QByteArray ExpectedFile(const QStringList& lines) {
+  QByteArray out;
+  for (const QString& l : lines) out += Cp1250(l) + "\r\n";
+  return out + "\r\n";
+}
+
+QByteArray Read(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return "<missing>";
+  return f.readAll();
+}
+
+void Write(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+QStringList ListLines() {
+  QStringList out;
+  for (std::int64_t i = 0; i < Form6->Memo1->LineCount(); ++i) out << Form6->Memo1->Line(i);
+  return out;
+}
+
+// A folder that cannot be written: its mode says so, and a root process gives up the rights
+// that would let it write anyway while the guard lives.
+class ReadOnlyFolder {
+ public:
+  explicit ReadOnlyFolder(const QString& dir) : dir_(dir) {
+    ::chmod(dir_.toLocal8Bit().constData(), 0555);
+    if (::geteuid() == 0) {
+      ::setfsuid(65534);
+      dropped_ = true;
+    }
+  }
+  ~ReadOnlyFolder() {
+    if (dropped_) ::setfsuid(0);
+    ::chmod(dir_.toLocal8Bit().constData(), 0755);
+  }
+
+ private:
+  QString dir_;
+  bool dropped_ = false;
+};
+
+void AddLocales() {
+  QTest::addColumn<QLocale>("locale");
+  QTest::newRow("comma") << CommaLocale();
+  QTest::newRow("point") << PointLocale();
+}
+
+}  // namespace
+
+class Export : public QObject {
+  Q_OBJECT
+ private slots:
+  void projectFileBytes_data() { AddLocales(); }
+  void projectFileBytes() {
+    QFETCH(QLocale, locale);
+    FakeServices fake;
+    FormsFixture forms(locale);
+    QTemporaryDir dir;
+    Form1->BitBtn1->click();
+    const QStringList report = Form6->Memo2->toPlainText().split('\n');
+    QCOMPARE(report.size(), 23);
+
+    fake.saveAnswer = dir.filePath("report");
+    Form1->Uloi1Click();
+    QCOMPARE(fake.saveRequests.size(), 1);
+    QCOMPARE(fake.saveRequests[0].initialName, QStringLiteral("Projekt helix"));
+    QCOMPARE(fake.saveRequests[0].filter, QStringLiteral("Text file (*.TXT)"));
+    QVERIFY(fake.saveRequests[0].defaultSuffix.isEmpty());
+    const QByteArray bytes = Read(dir.filePath("report.txt"));
+    QCOMPARE(bytes, ExpectedFile(report));
+    // Spot checks on the raw bytes: š, °, á; 23 line ends and the final empty line.
+    QVERIFY(bytes.contains("  Koeficient obvodu \x9Apir\xE1ly = "));
+    QVERIFY(bytes.contains("\xB0\r\n"));
+    QCOMPARE(bytes.count("\r\n"), 24);
+    QCOMPARE(bytes.count('\n'), 24);
+    QVERIFY(bytes.endsWith(" cm\r\n\r\n"));
+
+    // A name that already ends in .txt gets it once more.
+    fake.saveAnswer = dir.filePath("report.txt");
+    Form1->Uloi1Click();
+    QCOMPARE(Read(dir.filePath("report.txt.txt")), bytes);
+    QVERIFY(fake.messages.isEmpty());
+  }
+
+  void valuesFileBytes_data() { AddLocales(); }
+  void valuesFileBytes() {
+    QFETCH(QLocale, locale);
+    FakeServices fake;
+    FormsFixture forms(locale);
+    QTemporaryDir dir;
+    Form1->Edit7->setText("36");
+    Form3->CheckBox6->setChecked(true);  // both kinds: every sample twice
+    Form1->BitBtn1->click();
+    const QStringList lines = ListLines();
+    QCOMPARE(lines.size(), 1 + 2 * 11);
+
+    fake.saveAnswer = dir.filePath("values");  // the program adds nothing to this name
+    Form1->Uloihodnotygrafu1Click();
+    QCOMPARE(fake.saveRequests.size(), 1);
+    QCOMPARE(fake.saveRequests[0].initialName, QStringLiteral("Vyžarovacia charakteristika"));
+    QCOMPARE(fake.saveRequests[0].filter,
+             QStringLiteral("Excel files (*.csv);;Text files (*.txt)"));
+    const QByteArray bytes = Read(dir.filePath("values"));
+    QCOMPARE(bytes, ExpectedFile(lines));
+    QVERIFY(bytes.startsWith("Uhol;F(Theta)\r\n-180;"));
+    QVERIFY(bytes.contains("\r\n144;"));
+    QCOMPARE(bytes.count("\r\n"), 24);
+    QVERIFY(bytes.endsWith("\r\n\r\n"));
+    QVERIFY(!QFile::exists(dir.filePath("values.csv")));
+  }
+
+  void emptyFilesBeforeAnyRun() {
+    FakeServices fake;
+    FormsFixture forms;
+    QTemporaryDir dir;
+    fake.saveAnswer = dir.filePath("p");
+    Form1->Uloi1Click();
+    QCOMPARE(Read(dir.filePath("p.txt")), QByteArray("\r\n"));
+    fake.saveAnswer = dir.filePath("v.csv");
+    Form1->Uloihodnotygrafu1Click();
+    QCOMPARE(Read(dir.filePath("v.csv")), QByteArray("\r\n"));
+  }
+
+  void cancelWritesNothing() {
+    FakeServices fake;
+    FormsFixture forms;
+    QTemporaryDir dir;
+    Form1->BitBtn1->click();
+    fake.saveAnswer.reset();
+    Form1->Uloi1Click();
+    Form1->Uloihodnotygrafu1Click();
+    QCOMPARE(fake.saveRequests.size(), 2);
+    QVERIFY(fake.messages.isEmpty());
+    QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+  }
+
+  void failedSaveKeepsOldFile_data() {
+    QTest::addColumn<bool>("project");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("project") << true << "report" << "report.txt"
+                             << "Projekt sa nepodarilo uložiť.";
+    QTest::newRow("values") << false << "values.csv" << "values.csv"
+                            << "Hodnoty grafu sa nepodarilo uložiť.";
+  }
+  void failedSaveKeepsOldFile() {
+    QFETCH(bool, project);
+    QFETCH(QString, name);
+    QFETCH(QString, file);
+    QFETCH(QString, message);
+    FakeServices fake;
+    FormsFixture forms;
+    QTemporaryDir dir;
+    ::chmod(dir.path().toLocal8Bit().constData(), 0755);  // only the inner folder is locked
+    const QString sub = dir.filePath("locked");
+    QVERIFY(QDir().mkpath(sub));
+    const QString target = QDir(sub).filePath(file);
+    Write(target, "old contents\r\n");
+    Form1->BitBtn1->click();
+    fake.saveAnswer = QDir(sub).filePath(name);
+    {
+      ReadOnlyFolder locked(sub);
+      if (project)
+        Form1->Uloi1Click();
+      else
+        Form1->Uloihodnotygrafu1Click();
+    }
+    QCOMPARE(fake.messages.size(), 1);
+    QCOMPARE(fake.messages[0].text, message);
+    QCOMPARE(fake.messages[0].kind, RecordedMessage::Kind::Box);
+    QCOMPARE(Read(target), QByteArray("old contents\r\n"));
+    QCOMPARE(QDir(sub).entryList(QDir::Files), QStringList{file});
+    // Lists and report are as they were.
+    QCOMPARE(Form6->Memo1->LineCount(), 3602);
+    QCOMPARE(Form6->Memo2->toPlainText().split('\n').size(), 23);
+  }
+};
+
+QTEST_MAIN(Export)
+#include "test_export.moc"
