@@ -44,9 +44,20 @@ void Canvas::PolylineTo(const QPoint* points, qsizetype count) {
   if (count <= 0) return;
   QPainter p(&image_);
   p.setPen(Pen());
-  p.drawLine(pen_, points[0]);
-  if (count > 1) p.drawPolyline(points, static_cast<int>(count));
-  pen_ = points[count - 1];
+  // Separate segments, as LineTo draws them: a polyline's joins can miss a vertex's pixel.
+  QLine batch[1024];
+  int used = 0;
+  QPoint from = pen_;
+  for (qsizetype i = 0; i < count; ++i) {
+    batch[used++] = QLine(from, points[i]);
+    from = points[i];
+    if (used == 1024) {
+      p.drawLines(batch, used);
+      used = 0;
+    }
+  }
+  if (used > 0) p.drawLines(batch, used);
+  pen_ = from;
   RequestRepaint();
 }
 

@@ -1,0 +1,365 @@
+// The rectangular chart: grid, labels and captions by window size and scale, the trace of a
+// run, the redraw from the lists with its messages, transparency and printing.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QCheckBox>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "charts/ChartGeometry.h"
+#include "charts/Unit2.h"
+#include "charts/Unit3.h"
+#include "ChartTestUtil.h"
+#include "platform/Canvas.h"
+#include "support/FakeServices.h"
+#include "support/GuiTest.h"
+
+using namespace charttest;
+using model::TScale;
+
+namespace {
+
+const int ValueLabels[21] = {7, 39, 26, 38, 25, 37, 24, 36, 23, 35, 8,
+                             34, 19, 33, 20, 32, 21, 30, 22, 31, 6};
+
+// Sizes are the outer ones the chart's arithmetic uses; the client area is 16 × 38 smaller.
+void ResizeOuter(int W, int H) {
+  Form2->resize(W - 16, H - 38);
+  QCOMPARE(Form2->OuterWidth(), W);
+  QCOMPARE(Form2->OuterHeight(), H);
+}
+
+QString Sep(const QString& s) {
+  QString out = s;
+  return out.replace(QLatin1Char('.'), platform::FloatText(0.5L).mid(1, 1));
+}
+
+QList<int> Expected(std::initializer_list<int> values) { return QList<int>(values); }
+
+}  // namespace
+
+class RectChart : public QObject {
+  Q_OBJECT
+ private slots:
+  void init() {
+    fake = new FakeServices;
+    forms = new FormsFixture(CommaLocale());
+    SetStep(platform::FloatText(1));
+    Form2->show();
+  }
+  void cleanup() {
+    delete forms;
+    delete fake;
+  }
+
+  void gridLinesByWindowSize_data() {
+    QTest::addColumn<int>("W");
+    QTest::addColumn<int>("H");
+    QTest::addColumn<int>("vertical");
+    QTest::addColumn<int>("horizontal");
+    QTest::newRow("670 x 502") << 670 << 502 << 17 << 19;
+    QTest::newRow("671 x 502") << 671 << 502 << 35 << 19;
+    QTest::newRow("670 x 350") << 670 << 350 << 17 << 9;
+    QTest::newRow("670 x 351") << 670 << 351 << 17 << 19;
+    QTest::newRow("450 x 307") << 450 << 307 << 17 << 9;
+    QTest::newRow("1000 x 700") << 1000 << 700 << 35 << 19;
+  }
+  void gridLinesByWindowSize() {
+    QFETCH(int, W);
+    QFETCH(int, H);
+    QFETCH(int, vertical);
+    QFETCH(int, horizontal);
+    ResizeOuter(W, H);
+    const QImage& img = Form2->Image1->Image();
+    QCOMPARE(Form2->Image1->size(), QSize(W - 70, H - 102));
+    // Bands that lie between the first grid lines and off the frame.
+    const QList<int> columns = ColumnsWith(img, Gray, QRect(1, 1, W - 72, 10));
+    const QList<int> rows = RowsWith(img, Gray, QRect(1, 1, 10, H - 104));
+    QCOMPARE(columns.size(), vertical);
+    QCOMPARE(rows.size(), horizontal);
+    // The hidden value labels are those of odd j on the coarse grid.
+    for (int j = 0; j <= 20; ++j)
+      QCOMPARE(Form2->Label(ValueLabels[j])->isVisible(), H >= 351 || j % 2 == 0);
+  }
+
+  void gridPositionsAccumulate() {
+    ResizeOuter(670, 502);
+    const QImage& img = Form2->Image1->Image();
+    QCOMPARE(ColumnsWith(img, Gray, QRect(1, 1, 598, 12)),
+             Expected({33, 66, 100, 133, 166, 199, 233, 266, 300, 333, 366, 400, 433, 466, 500,
+                       533, 566}));
+    QList<int> rows;
+    for (int y = 20; y <= 380; y += 20) rows.append(y);
+    QCOMPARE(RowsWith(img, Gray, QRect(1, 1, 12, 398)), rows);
+
+    ResizeOuter(450, 307);
+    QCOMPARE(ColumnsWith(Form2->Image1->Image(), Gray, QRect(1, 1, 378, 12)),
+             Expected({21, 42, 63, 84, 105, 126, 147, 168, 190, 211, 232, 253, 274, 295, 316,
+                       337, 358}));
+  }
+
+  void labelPlaces() {
+    ResizeOuter(670, 502);
+    const int top = 502 - 68;
+    const QList<QPair<int, int>> angleLefts = {
+        {5, 28},   {13, 38 + 600 * 37 / 930},  {12, 38 + 600 * 89 / 930}, {16, 38 + 462 * 600 / 930},
+        {4, 38 + 614 * 600 / 930}, {43, 38 + 868 * 600 / 930}, {45, 670 - 38}};
+    for (const auto& [number, left] : angleLefts)
+      QCOMPARE(Form2->Label(number)->pos(), QPoint(left, top));
+    QCOMPARE(Form2->Label(2)->pos(), QPoint(670 - 64, 502 - 55));
+    QCOMPARE(Form2->Label(2)->text(), QStringLiteral("Uhol [°]"));
+    QCOMPARE(Form2->Label(1)->pos(), QPoint(24, 5));
+    QCOMPARE(Form2->Label(1)->text(), QStringLiteral("F(Theta) [dB]"));
+    QCOMPARE(Form2->Label(7)->pos(), QPoint(7, 20));
+    for (int j = 1; j <= 20; ++j)
+      QCOMPARE(Form2->Label(ValueLabels[j])->pos(), QPoint(5, 400 * (30 * j - 8) / 598 + 28));
+    for (int n : {1, 2, 5, 45, 7, 6})
+      QCOMPARE(Form2->Label(n)->font().family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(Form2->Label(1)->font().pixelSize(), 12);
+    QCOMPARE(Form2->Label(45)->font().pixelSize(), 11);
+    QVERIFY(Form2->Label(45)->font().bold());
+  }
+
+  void coarseGridKeepsHiddenLabelsWhereTheyWere() {
+    ResizeOuter(670, 502);
+    const QPoint before = Form2->Label(39)->pos();
+    ResizeOuter(450, 307);
+    QVERIFY(!Form2->Label(39)->isVisible());
+    QCOMPARE(Form2->Label(39)->y(), before.y());
+    QCOMPARE(Form2->Label(26)->y(), 205 * 52 / 598 + 28);
+  }
+
+  void valueCaptions_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<bool>("decibel");
+    QTest::addColumn<QString>("fmin");
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<QList<int>>("lefts");
+    QStringList db50{"0"};
+    for (int j = 1; j <= 20; ++j)
+      db50 << (j % 2 ? QStringLiteral("-%1.5").arg(j * 5 / 2) : QString::number(-j * 5 / 2));
+    const QStringList db35{"0",      "-0.175", "-0.35",  "-0.525", "-0.7",  "-0.875", "-1.05",
+                           "-1.225", "-1.4",   "-1.575", "-1.75",  "-1.925", "-2.1", "-2.275",
+                           "-2.45",  "-2.625", "-2.8",   "-2.975", "-3.15", "-3.325", "-3.5"};
+    const QStringList abs{"1",    "0.95", "0.9",  "0.85", "0.8", "0.75", "0.7",
+                          "0.65", "0.6",  "0.55", "0.5",  "0.45", "0.4", "0.35",
+                          "0.3",  "0.25", "0.2",  "0.15", "0.1", "0.05", "0"};
+    QList<int> dbLefts{7}, absLefts{28};
+    for (int j = 1; j <= 20; ++j) {
+      dbLefts << 5;
+      absLefts << (j == 20 ? 28 : (j % 2 ? 14 : 20));
+    }
+    for (const QLocale& l : {CommaLocale(), PointLocale()}) {
+      const QString name = l.decimalPoint();
+      QTest::addRow("dB -50 %s", qPrintable(name)) << l << true << "-50" << db50 << dbLefts;
+      QTest::addRow("dB -3.5 %s", qPrintable(name)) << l << true << "-3.5" << db35 << dbLefts;
+      QTest::addRow("absolute %s", qPrintable(name)) << l << false << "-50" << abs << absLefts;
+    }
+  }
+  void valueCaptions() {
+    QFETCH(QLocale, locale);
+    QFETCH(bool, decibel);
+    QFETCH(QString, fmin);
+    QFETCH(QStringList, captions);
+    QFETCH(QList<int>, lefts);
+    delete forms;
+    forms = new FormsFixture(locale);
+    SetStep(platform::FloatText(1));
+    Form2->show();
+    Form3->Edit9->setText(Sep(fmin));
+    (decibel ? Form3->RadioButton1 : Form3->RadioButton2)->setChecked(true);
+    ResizeOuter(700, 520);
+    QVERIFY2(fake->messages.isEmpty(), qPrintable(fake->messages.value(0).text));
+    for (int j = 0; j <= 20; ++j) {
+      QCOMPARE(Form2->Label(ValueLabels[j])->text(), Sep(captions[j]));
+      QCOMPARE(Form2->Label(ValueLabels[j])->x(), lefts[j]);
+    }
+    QCOMPARE(Form2->Label(1)->text(),
+             decibel ? QStringLiteral("F(Theta) [dB]") : QStringLiteral("F(Theta)"));
+  }
+
+  // Every sample of a run lands on a pixel of the trace colour, whichever the scale.
+  void traceDuringRun_data() {
+    QTest::addColumn<bool>("decibel");
+    QTest::newRow("dB") << true;
+    QTest::newRow("absolute") << false;
+  }
+  void traceDuringRun() {
+    QFETCH(bool, decibel);
+    const TScale scale = decibel ? TScale::Decibel : TScale::Absolute;
+    ResizeOuter(670, 502);
+    const DefaultRun run(1);
+    Form2->DrawRectFrame(scale, -50);
+    const long double Fstart = model::PatternFactor(run.params, 180);
+    Form2->BeginTrace(decibel ? 20 * std::log10(Fstart / run.maximum) : Fstart / run.maximum,
+                      scale, -50);
+    run.ForEach([&](std::int64_t, long double theta) {
+      Form2->ExtendTrace(theta, run.Value(model::PatternFactor(run.params, theta), scale, -50),
+                         scale, -50);
+    });
+    const QImage& img = Form2->Image1->Image();
+    int inside = 0;
+    run.ForEach([&](std::int64_t, long double theta) {
+      const long double v = run.Value(model::PatternFactor(run.params, theta), scale, -50);
+      const model::TPixel p = charts::RectPoint(theta, v, scale, -50, 600, 400);
+      if (p.x < 0 || p.y < 0 || p.x >= 600 || p.y >= 400) return;
+      ++inside;
+      QCOMPARE(img.pixelColor(p.x, p.y), Red);
+    });
+    QVERIFY(inside > 300);
+    // The main lobe: 0 dB or 1 at 0° on the top edge.
+    QCOMPARE(img.pixelColor(300, 0), Red);
+  }
+
+  void redrawFromLists() {
+    ResizeOuter(670, 502);
+    const DefaultRun run(1);
+    run.List(TScale::Decibel, -50);
+    ResizeOuter(700, 520);
+    const QImage& img = Form2->Image1->Image();
+    int drawn = 0;
+    run.ForEach([&](std::int64_t, long double theta) {
+      const long double v = run.Value(model::PatternFactor(run.params, theta), TScale::Decibel, -50);
+      const model::TPixel p = charts::RectPoint(theta, v, TScale::Decibel, -50, 630, 418);
+      if (p.y >= 418) return;
+      QCOMPARE(img.pixelColor(p.x, p.y), Red);
+      ++drawn;
+    });
+    QVERIFY(drawn > 100);
+    QVERIFY(fake->messages.isEmpty());
+
+    // A larger step reads fewer lines: with k = 10 only -180° … -144° come back.
+    SetStep(platform::FloatText(10));
+    ResizeOuter(720, 520);
+    const int W = 650;
+    QVERIFY(CountColour(Form2->Image1->Image(), Red, QRect(0, 0, W * 37 / 360 + 2, 418)) > 0);
+    QCOMPARE(CountColour(Form2->Image1->Image(), Red, QRect(W * 37 / 360 + 2, 0, W, 418)), 0);
+
+    // Without redrawing on resize the trace is gone.
+    Form3->CheckBox2->setChecked(false);
+    ResizeOuter(700, 520);
+    QCOMPARE(CountColour(Form2->Image1->Image(), Red, Form2->Image1->rect()), 0);
+  }
+
+  void redrawMessages_data() {
+    QTest::addColumn<bool>("decibel");
+    QTest::addColumn<QString>("fmin");
+    QTest::addColumn<QString>("k");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("frameDrawn");
+    QTest::addColumn<bool>("traced");
+    const QString fminText = QStringLiteral(
+        "V políčku: \"Mimimálna hodnota F(theta)\" sa nachádza neplatný znak. F(theta) zmeníte "
+        "v nastaveniach.");
+    const QString fminRange = QStringLiteral(
+        "Mimimálna hodnota F(theta) musí byť reálne záporné číslo v rozsahu (-1000 až -3)dB. "
+        "F(theta) zmeníte v nastaveniach.");
+    const QString kText = QStringLiteral("V políčku: \"Najmenší krok uhla\" sa nachádza neplatný znak.");
+    const QString kRange = QStringLiteral(
+        "Najmenší krok uhla \"k\" musí byť kladné reálne číslo väčšie ako 0 a mešie ako 37.");
+    const int info = int(RecordedMessage::Kind::Information);
+    const int warn = int(RecordedMessage::Kind::Warning);
+    QTest::newRow("Fmin -2") << true << "-2" << "1" << fminRange << warn << false << true;
+    QTest::newRow("Fmin -3") << true << "-3" << "1" << fminRange << warn << false << true;
+    QTest::newRow("Fmin -1001") << true << "-1001" << "1" << fminRange << warn << false << true;
+    QTest::newRow("Fmin lone minus") << true << "-" << "1" << fminText << info << false << true;
+    QTest::newRow("Fmin empty") << true << "" << "1" << fminText << info << false << true;
+    QTest::newRow("Fmin ignored on absolute") << false << "-2" << "1" << QString() << 0 << true << false;
+    QTest::newRow("k empty") << true << "-50" << "" << kText << info << true << false;
+    QTest::newRow("k 0") << true << "-50" << "0" << kRange << warn << true << false;
+    QTest::newRow("k 36,5") << true << "-50" << "36,5" << kRange << warn << true << false;
+    QTest::newRow("k 36") << true << "-50" << "36" << QString() << 0 << true << true;
+  }
+  void redrawMessages() {
+    QFETCH(bool, decibel);
+    QFETCH(QString, fmin);
+    QFETCH(QString, k);
+    QFETCH(QString, message);
+    QFETCH(int, kind);
+    QFETCH(bool, frameDrawn);
+    QFETCH(bool, traced);
+    ResizeOuter(670, 502);
+    DefaultRun(1).List(TScale::Decibel, -50);
+    ResizeOuter(700, 520);
+    QVERIFY(fake->messages.isEmpty());
+    (decibel ? Form3->RadioButton1 : Form3->RadioButton2)->setChecked(true);
+    Form3->Edit9->setText(fmin);
+    SetStep(k);
+    Form2->resize(700 - 16 + 30, 520 - 38);
+    if (message.isEmpty()) {
+      QVERIFY(fake->messages.isEmpty());
+    } else {
+      QCOMPARE(fake->messages.size(), 1);
+      QCOMPARE(fake->messages[0].text, message);
+      QCOMPARE(int(fake->messages[0].kind), kind);
+    }
+    // The image always takes the new size; the labels move only when the frame is drawn.
+    QCOMPARE(Form2->Image1->width(), 730 - 70);
+    QCOMPARE(Form2->Label(45)->x(), frameDrawn ? 730 - 38 : 700 - 38);
+    // A bad floor leaves the old picture; dB values on the absolute scale fall below it.
+    QCOMPARE(CountColour(Form2->Image1->Image(), Red, Form2->Image1->rect()) > 0, traced);
+    // The message comes again at every further resize.
+    if (!message.isEmpty()) {
+      Form2->resize(700 - 16 + 40, 520 - 38);
+      QCOMPARE(fake->messages.size(), 2);
+    }
+  }
+
+  void settingsApplyAtTheNextResize() {
+    ResizeOuter(670, 502);
+    QVERIFY(CountColour(Form2->Image1->Image(), Gray, Form2->Image1->rect()) > 0);
+    Form3->CheckBox3->setChecked(false);
+    Form3->SetFillColour(QColor(0, 0, 255));
+    Form3->SetBackgroundColour(QColor(0, 255, 0));
+    ResizeOuter(700, 520);
+    QCOMPARE(CountColour(Form2->Image1->Image(), Gray, Form2->Image1->rect()), 0);
+    QCOMPARE(Form2->Image1->Pixel(100, 100), QColor(0, 0, 255));
+    QCOMPARE(Form2->palette().color(QPalette::Window), QColor(0, 255, 0));
+  }
+
+  void transparentChartCutsOutTheInterior() {
+    Form3->CheckBox4->setChecked(true);
+    ResizeOuter(670, 502);
+    Form2->UpdateColourKey();
+    const QRegion mask = Form2->mask();
+
+    QVERIFY(!mask.isEmpty());
+    const QPoint image = Form2->Image1->pos();
+    QVERIFY(!mask.contains(image + QPoint(10, 10)));    // inside the frame
+    QVERIFY(mask.contains(image + QPoint(0, 10)));      // the frame's outline
+    QVERIFY(mask.contains(QPoint(5, 300)));             // the window around the chart
+    Form3->CheckBox4->setChecked(false);
+    ResizeOuter(700, 520);
+    QVERIFY(Form2->mask().isEmpty());
+  }
+
+  void printsOnePage() {
+    ResizeOuter(670, 502);
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("rect.pdf")));
+    QVERIFY(Form2->PrintWindow(printer));
+    QFile pdf(dir.filePath(QStringLiteral("rect.pdf")));
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    QVERIFY(bytes.size() > 1000);
+    QCOMPARE(QString::fromLatin1(bytes).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))), 1);
+
+    QPrinter broken(QPrinter::HighResolution);
+    broken.setOutputFormat(QPrinter::PdfFormat);
+    broken.setOutputFileName(dir.filePath(QStringLiteral("no-such-folder/rect.pdf")));
+    QVERIFY(!Form2->PrintWindow(broken));
+  }
+
+ private:
+  FakeServices* fake = nullptr;
+  FormsFixture* forms = nullptr;
+};
+
+QTEST_MAIN(RectChart)
+#include "test_rect_chart.moc"
