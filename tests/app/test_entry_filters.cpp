@@ -1,0 +1,109 @@
+// Typing into the main window's fields: real key events on the real fields.
+#include <QLineEdit>
+#include <QTest>
+
+#include "app/Unit1.h"
+#include "platform/FieldColour.h"
+#include "support/FakeServices.h"
+#include "support/GuiTest.h"
+
+namespace {
+
+QLineEdit* Field(const QString& name) { return Form1->findChild<QLineEdit*>(name); }
+
+// One key as the keyboard sends it: the character as its text.
+void Type(QLineEdit* field, QChar ch) {
+  if (ch == u'\b')
+    QTest::keyClick(field, Qt::Key_Backspace);
+  else
+    QTest::keyClick(field, ch.toLatin1());
+}
+
+}  // namespace
+
+class EntryFilters : public QObject {
+  Q_OBJECT
+ private slots:
+  // Keys typed one by one into an empty field: what is left and how many beeps sounded.
+  void typedKeys_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("beeps");
+    const QLocale comma = CommaLocale(), point = PointLocale();
+    QTest::newRow("second comma swallowed silently") << comma << "Edit1" << "1,5," << "1,5" << 0;
+    QTest::newRow("point beeps in a comma locale") << comma << "Edit1" << "1.5" << "15" << 1;
+    QTest::newRow("second point swallowed silently") << point << "Edit2" << "1.5." << "1.5" << 0;
+    QTest::newRow("comma beeps in a point locale") << point << "Edit2" << "1,5" << "15" << 1;
+    QTest::newRow("letter beeps") << comma << "Edit3" << "1a3" << "13" << 1;
+    QTest::newRow("minus, plus and blank beep") << comma << "Edit7" << "-+ 1" << "1" << 3;
+    QTest::newRow("exponent letter beeps") << point << "Edit3" << "1e5" << "15" << 1;
+    QTest::newRow("separator beeps in the turns") << comma << "Edit4" << "1,0" << "10" << 1;
+    QTest::newRow("point beeps in the turns") << point << "Edit4" << "1.0" << "10" << 1;
+    QTest::newRow("backspace passes") << comma << "Edit7" << "0,5\b\b7" << "07" << 0;
+    QTest::newRow("separator again after deleting it") << comma << "Edit2" << "1,\b,5" << "1,5" << 0;
+    QTest::newRow("at most eight characters") << comma << "Edit1" << "123456789" << "12345678" << 0;
+    QTest::newRow("eight in the turns") << point << "Edit4" << "9999999999" << "99999999" << 0;
+    QTest::newRow("eight in the step") << point << "Edit7" << "0.0000001" << "0.000000" << 0;
+    QTest::newRow("outputs take any typing") << comma << "Edit9" << "a,b.c" << "a,b.c" << 0;
+    QTest::newRow("reflector output too") << comma << "Edit14" << "x-1" << "x-1" << 0;
+  }
+  void typedKeys() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, field);
+    QFETCH(QString, keys);
+    QFETCH(QString, text);
+    QFETCH(int, beeps);
+    FakeServices fake;
+    FormsFixture forms(locale);
+    QLineEdit* edit = Field(field);
+    QVERIFY(edit);
+    edit->setFocus();
+    edit->clear();
+    for (const QChar ch : keys) Type(edit, ch);
+    QCOMPARE(edit->text(), text);
+    QCOMPARE(fake.beeps, beeps);
+  }
+
+  // The separator test looks at the whole text, also at a selected part about to be replaced.
+  void separatorOverASelectionIsRefused() {
+    FakeServices fake;
+    FormsFixture forms(CommaLocale());
+    Form1->Edit3->setFocus();
+    Form1->Edit3->selectAll();  // "13,5"
+    QTest::keyClick(Form1->Edit3, ',');
+    QCOMPARE(Form1->Edit3->text(), QStringLiteral("13,5"));
+    QCOMPARE(fake.beeps, 0);
+  }
+
+  void anyKeyClearsTheErrorColour_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("key");
+    QTest::newRow("digit") << "Edit1" << int(Qt::Key_5);
+    QTest::newRow("refused letter") << "Edit2" << int(Qt::Key_Q);
+    QTest::newRow("second separator") << "Edit3" << int(Qt::Key_Comma);
+    QTest::newRow("arrow") << "Edit4" << int(Qt::Key_Left);
+    QTest::newRow("backspace") << "Edit7" << int(Qt::Key_Backspace);
+  }
+  void anyKeyClearsTheErrorColour() {
+    QFETCH(QString, field);
+    QFETCH(int, key);
+    FakeServices fake;
+    FormsFixture forms(CommaLocale());
+    QLineEdit* edit = Field(field);
+    platform::MarkFieldError(edit);
+    QVERIFY(platform::FieldMarked(edit));
+    QTest::keyClick(edit, Qt::Key(key));
+    QVERIFY(!platform::FieldMarked(edit));
+  }
+
+  void maximumLengths() {
+    FormsFixture forms;
+    for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit7"})
+      QCOMPARE(Field(QString::fromLatin1(name))->maxLength(), 8);
+  }
+};
+
+QTEST_MAIN(EntryFilters)
+#include "test_entry_filters.moc"
