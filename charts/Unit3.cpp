@@ -257,7 +257,7 @@ bool TForm3::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonRelease) {
     auto* me = static_cast<QMouseEvent*>(event);
     auto* w = qobject_cast<QWidget*>(watched);
-    if (me->button() == Qt::LeftButton && w && w->rect().contains(me->position().toPoint())) {
+    if (me->button() == Qt::LeftButton && w && w->isEnabled() && w->rect().contains(me->position().toPoint())) {
       if (watched == Panel1)
         Panel1Click();
       else if (watched == Panel2)

@@ -1,0 +1,232 @@
+// The settings dialog: its layout and defaults, the enabling rules, the colour swatches with
+// their dialogs and "Default" buttons, and the OK steps in order.
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "app/Unit1.h"
+#include "charts/ChartSettings.h"
+#include "charts/Unit3.h"
+#include "platform/FieldColour.h"
+#include "platform/Hints.h"
+#include "support/FakeServices.h"
+#include "support/GuiTest.h"
+
+namespace {
+const QString NotNumber = QStringLiteral(
+    "V políčku: \"Mimimálna hodnota F(theta)\" sa nenachádza žiadne číslo alebo je v ňom viac "
+    "ako jeden znak \"-\". ");
+const QString OutOfRange = QStringLiteral(
+    "Mimimálna hodnota F(theta) musí byť reálne záporné číslo v rozsahu (-1000 až -3)dB. "
+    "F(theta) zmeníte v nastaveniach.");
+
+QPoint InForm(QWidget* w) { return w->mapTo(Form3, QPoint(0, 0)); }
+QColor Swatch(QFrame* p) { return p->palette().color(QPalette::Window); }
+QColor ButtonFace() { return QApplication::palette().color(QPalette::Button); }
+}  // namespace
+
+class Settings : public QObject {
+  Q_OBJECT
+ private slots:
+  void init() {
+    fake = new FakeServices;
+    forms = new FormsFixture(CommaLocale());
+    platform::SetHintsEnabled(true);
+  }
+  void cleanup() {
+    delete forms;
+    delete fake;
+  }
+
+  void layoutAndDefaults() {
+    QCOMPARE(Form3->size(), QSize(601, 329));
+    QCOMPARE(Form3->minimumSize(), Form3->maximumSize());
+    QVERIFY(Form3->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(!Form3->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!Form3->windowFlags().testFlag(Qt::WindowSystemMenuHint));
+    QCOMPARE(Form3->parentWidget(), static_cast<QWidget*>(Form1));
+    QCOMPARE(InForm(Form3->Edit9), QPoint(8 + 8 + 282, 8 + 96 + 45));
+    QCOMPARE(Form3->Edit9->width(), 34);
+    QCOMPARE(Form3->Edit9->maxLength(), 5);
+    QCOMPARE(InForm(Form3->RadioButton2), QPoint(24, 128));
+    QCOMPARE(InForm(Form3->RadioButton1), QPoint(24, 152));
+    QCOMPARE(InForm(Form3->CheckBox7), QPoint(32, 53));
+    QCOMPARE(InForm(Form3->CheckBox2), QPoint(376, 184));
+    QCOMPARE(InForm(Form3->Label1), QPoint(394, 200));
+    QCOMPARE(QRect(InForm(Form3->Panel3), Form3->Panel3->size()), QRect(160, 240, 33, 17));
+    QCOMPARE(QRect(InForm(Form3->Button2), Form3->Button2->size()), QRect(200, 216, 57, 17));
+    QCOMPARE(Form3->BitBtn1->geometry(), QRect(256, 280, 81, 25));
+    QCOMPARE(Form3->Panel4->geometry(), QRect(0, 312, 601, 17));
+    QCOMPARE(Form3->Panel4->text(), QStringLiteral("Zmena hodnôt sa aplikuje až po výpočte."));
+    QCOMPARE(Form3->Panel1->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(Form3->Edit9->toolTip(),
+             QStringLiteral("F(Theta): Záporné reálne číslo v rozsahu -1000dB až -3dB, "
+                            "napríklad: -50dB"));
+    QCOMPARE(Form3->Button3->toolTip(),
+             QStringLiteral("Kliknutím nastabíte pôvodnú farbu priebehu."));
+    // Only the group titles are bold; what they hold keeps the normal font.
+    QVERIFY(!Form3->CheckBox7->font().bold());
+
+    const TChartSettings s = CurrentChartSettings();
+    QVERIFY(s.ShowPolar && !s.ShowRectangular && s.DecibelScale && s.ShowGrid);
+    QVERIFY(!s.AutoShow && !s.TransparentChart && !s.MainOnTop && s.RedrawOnResize && s.ShowHints);
+    QCOMPARE(s.FminText, QStringLiteral("-50"));
+    QCOMPARE(ResolveColour(s.BackgroundColour), ButtonFace());
+    QCOMPARE(ResolveColour(s.FillColour), ButtonFace());
+    QCOMPARE(s.TraceColour, QColor(255, 0, 0));
+    QCOMPARE(Swatch(Form3->Panel3), QColor(255, 0, 0));
+  }
+
+  void enablingRules() {
+    Form3->show();
+    QTest::mouseClick(Form3->RadioButton2, Qt::LeftButton);
+    QVERIFY(!Form3->Edit9->isEnabled() && !Form3->Label12->isEnabled() &&
+            !Form3->Label13->isEnabled());
+    QVERIFY(!CurrentChartSettings().DecibelScale);
+    QTest::mouseClick(Form3->RadioButton1, Qt::LeftButton);
+    QVERIFY(Form3->Edit9->isEnabled() && Form3->Label12->isEnabled() &&
+            Form3->Label13->isEnabled());
+
+    QTest::mouseClick(Form3->CheckBox4, Qt::LeftButton);
+    QVERIFY(CurrentChartSettings().TransparentChart);
+    QVERIFY(!Form3->Panel2->isEnabled() && !Form3->Button2->isEnabled());
+    QVERIFY(Form3->Panel1->isEnabled() && Form3->Button3->isEnabled());
+    fake->colourAnswer = QColor(0, 0, 255);
+    QTest::mouseClick(Form3->Panel2, Qt::LeftButton);
+    QVERIFY(fake->colourInitials.isEmpty());
+    QTest::mouseClick(Form3->CheckBox4, Qt::LeftButton);
+    QVERIFY(Form3->Panel2->isEnabled() && Form3->Button2->isEnabled());
+  }
+
+  void colourDialogsStartFromTheirLastChoice() {
+    Form3->show();
+    fake->colourAnswer = QColor(0, 0, 255);
+    QTest::mouseClick(Form3->Panel1, Qt::LeftButton);
+    QCOMPARE(fake->colourInitials, QList<QColor>{Qt::black});
+    QCOMPARE(Form3->BackgroundColour(), QColor(0, 0, 255));
+    QCOMPARE(Swatch(Form3->Panel1), QColor(0, 0, 255));
+
+    // "Default" resets the swatch, not the dialog's memory.
+    QTest::mouseClick(Form3->Button1, Qt::LeftButton);
+    QCOMPARE(ResolveColour(CurrentChartSettings().BackgroundColour), ButtonFace());
+    QCOMPARE(Swatch(Form3->Panel1), ButtonFace());
+    fake->colourAnswer.reset();  // cancelled
+    QTest::mouseClick(Form3->Panel1, Qt::LeftButton);
+    QCOMPARE(fake->colourInitials.last(), QColor(0, 0, 255));
+    QCOMPARE(Swatch(Form3->Panel1), ButtonFace());
+
+    // Each swatch has its own dialog.
+    fake->colourAnswer = QColor(0, 128, 0);
+    QTest::mouseClick(Form3->Panel3, Qt::LeftButton);
+    QCOMPARE(fake->colourInitials.last(), QColor(Qt::black));
+    QCOMPARE(CurrentChartSettings().TraceColour, QColor(0, 128, 0));
+    QTest::mouseClick(Form3->Panel2, Qt::LeftButton);
+    QCOMPARE(fake->colourInitials.last(), QColor(Qt::black));
+    QCOMPARE(CurrentChartSettings().FillColour, QColor(0, 128, 0));
+    QTest::mouseClick(Form3->Button2, Qt::LeftButton);
+    QCOMPARE(ResolveColour(CurrentChartSettings().FillColour), ButtonFace());
+    QTest::mouseClick(Form3->Button3, Qt::LeftButton);
+    QCOMPARE(CurrentChartSettings().TraceColour, QColor(255, 0, 0));
+    QCOMPARE(Swatch(Form3->Panel3), QColor(255, 0, 0));
+  }
+
+  void showFocusesOk() {
+    Form3->show();
+    QCOMPARE(Form3->focusWidget(), static_cast<QWidget*>(Form3->BitBtn1));
+  }
+
+  void okChecksTheFloor_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<bool>("absolute");
+    QTest::addColumn<QString>("fmin");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("kind");
+    const int info = int(RecordedMessage::Kind::Information);
+    const int warn = int(RecordedMessage::Kind::Warning);
+    for (const QLocale& l : {CommaLocale(), PointLocale()}) {
+      const QString sep = l.decimalPoint();
+      const char* tag = l == CommaLocale() ? "comma" : "point";
+      QTest::addRow("-50 %s", tag) << l << false << "-50" << QString() << 0;
+      QTest::addRow("-3.5 %s", tag) << l << false << "-3" + sep + "5" << QString() << 0;
+      QTest::addRow("-1000 %s", tag) << l << false << "-1000" << QString() << 0;
+      QTest::addRow("-3 %s", tag) << l << false << "-3" << OutOfRange << warn;
+      QTest::addRow("-1001 %s", tag) << l << false << "-1001" << OutOfRange << warn;
+      QTest::addRow("-2 absolute %s", tag) << l << true << "-2" << OutOfRange << warn;
+    }
+    QTest::addRow("lone minus") << CommaLocale() << false << "-" << NotNumber << info;
+    QTest::addRow("two minus signs") << CommaLocale() << false << "--5" << NotNumber << info;
+    QTest::addRow("empty") << CommaLocale() << false << "" << NotNumber << info;
+    QTest::addRow("other separator") << CommaLocale() << false << "-3.5" << NotNumber << info;
+  }
+  void okChecksTheFloor() {
+    QFETCH(QLocale, locale);
+    QFETCH(bool, absolute);
+    QFETCH(QString, fmin);
+    QFETCH(QString, message);
+    QFETCH(int, kind);
+    delete forms;
+    forms = new FormsFixture(locale);
+    Form3->show();
+    Form3->Edit9->setText(fmin);
+    if (absolute) QTest::mouseClick(Form3->RadioButton2, Qt::LeftButton);
+    Form3->CheckBox8->setChecked(false);
+    Form3->CheckBox5->setChecked(true);
+    QTest::mouseClick(Form3->BitBtn1, Qt::LeftButton);
+    // The main window's stacking comes first and holds whatever follows.
+    QVERIFY(Form1->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    if (message.isEmpty()) {
+      QVERIFY(fake->messages.isEmpty());
+      QVERIFY(!Form3->isVisible());
+      QVERIFY(!platform::HintsEnabled());
+      QVERIFY(!platform::FieldMarked(Form3->Edit9));
+    } else {
+      QCOMPARE(fake->messages.size(), 1);
+      QCOMPARE(fake->messages[0].text, message);
+      QCOMPARE(int(fake->messages[0].kind), kind);
+      QVERIFY(Form3->isVisible());
+      QVERIFY(platform::HintsEnabled());
+      QVERIFY(platform::FieldMarked(Form3->Edit9));
+    }
+  }
+
+  void typingClearsTheErrorColour() {
+    Form3->show();
+    Form3->Edit9->setText(QStringLiteral("-2"));
+    Form3->BitBtn1->click();
+    QVERIFY(platform::FieldMarked(Form3->Edit9));
+    Form3->Edit9->setFocus();
+    Form3->Edit9->end(false);
+    QTest::keyClick(Form3->Edit9, Qt::Key_A, Qt::NoModifier);
+    QVERIFY(!platform::FieldMarked(Form3->Edit9));
+    QCOMPARE(Form3->Edit9->text(), QStringLiteral("-2"));
+    QCOMPARE(fake->beeps, 1);
+    QTest::keyClicks(Form3->Edit9, QStringLiteral("0"));
+    QCOMPARE(Form3->Edit9->text(), QStringLiteral("-20"));
+    Form3->BitBtn1->click();
+    QVERIFY(!Form3->isVisible());
+    QCOMPARE(fake->messages.size(), 1);
+  }
+
+  void okWithoutOnTopRestoresTheNormalStyle() {
+    Form3->CheckBox5->setChecked(true);
+    Form3->BitBtn1->click();
+    QVERIFY(Form1->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    Form3->show();
+    Form3->CheckBox5->setChecked(false);
+    Form3->BitBtn1->click();
+    QVERIFY(!Form1->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(platform::HintsEnabled());
+  }
+
+ private:
+  FakeServices* fake = nullptr;
+  FormsFixture* forms = nullptr;
+};
+
+QTEST_MAIN(Settings)
+#include "test_settings.moc"
