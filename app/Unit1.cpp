@@ -403,7 +403,10 @@ void TForm1::FormShow() {
   // The splash keeps the user company while both chart windows are shown once at their
   // largest and the rectangular one is brought to its working size.
   auto step = [](const char* text, int ms) {
-    if (Form10) Form10->Label1->setText(QString::fromUtf8(text));
+    if (Form10) {
+      Form10->Label1->setText(QString::fromUtf8(text));
+      Form10->raise();  // over the chart windows even where no window manager keeps it there
+    }
     platform::ProcessMessages();
     platform::Sleep(ms);
   };
