@@ -217,19 +217,17 @@ void TForm1::BitBtn1Click() {
     }
   }
 
+  // A stopped run ends here: its lists are brought on screen, the report stays the old one.
+  auto endEarly = [&] {
+    store->AnnounceNow();
+    setWindowTitle(IdleCaption);
+  };
   // The settings are read at each decision: a change made during the run counts from then on.
-  if (CurrentChartSettings().DecibelScale && !ScalePasses(run, model::TScale::Decibel)) {
-    setWindowTitle(IdleCaption);
-    return;
-  }
-  if (!CurrentChartSettings().DecibelScale && !ScalePasses(run, model::TScale::Absolute)) {
-    setWindowTitle(IdleCaption);
-    return;
-  }
-  if (platform::ApplicationClosing()) {
-    setWindowTitle(IdleCaption);
-    return;
-  }
+  if (CurrentChartSettings().DecibelScale && !ScalePasses(run, model::TScale::Decibel))
+    return endEarly();
+  if (!CurrentChartSettings().DecibelScale && !ScalePasses(run, model::TScale::Absolute))
+    return endEarly();
+  if (platform::ApplicationClosing()) return endEarly();
 
   const TChartSettings s = CurrentChartSettings();
   if (s.AutoShow) {

@@ -1,0 +1,163 @@
+// A whole Compute on the real windows (offscreen) against the bare model cost of the same
+// passes, measured in the same run; the ratio of the two is printed at the end.
+//
+//   bench_compute                  the two benchmarks and the ratio
+//   bench_compute --peak-rss-run   one Compute at k = 0,0001 with both chart kinds, then the
+//                                  peak resident size (for memory checks)
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+
+#include "app/Startup.h"
+#include "app/Unit1.h"
+#include "app/Unit11.h"
+#include "app/Unit6.h"
+#include "charts/Unit2.h"
+#include "charts/Unit3.h"
+#include "charts/Unit8.h"
+#include "model/DesignInput.h"
+#include "model/HelixDesign.h"
+#include "model/Pattern.h"
+#include "platform/MemoList.h"
+
+namespace {
+
+constexpr long double BenchStep = 0.01L;
+
+void PrepareRun(long double k) {
+  Form1->Edit7->setText(QLocale().toString(static_cast<double>(k), 'g', 6));
+  Form3->CheckBox6->setChecked(true);
+  Form3->CheckBox7->setChecked(true);
+  Form3->RadioButton1->setChecked(true);
+}
+
+// The model alone: the maximum pass, a rectangular and a polar pass on the dB scale.
+void BM_BareModelPasses(benchmark::State& state) {
+  model::TDesignInput in;
+  in.Fmin = -50;
+  in.f = 2400.0L * 1000000;
+  in.O = 1.1L;
+  in.Alfa = 13.5L;
+  in.n = 10;
+  in.k = BenchStep;
+  const auto p = model::PatternParams(model::ComputeHelixDesign(in), in.n);
+  const std::int64_t N = model::GridLastIndex(in.k);
+  for (auto _ : state) {
+    long double m = 1;
+    long double i = -1;
+    for (std::int64_t j = 0; j <= N; ++j) {
+      i += 1;
+      const long double F = model::PatternFactor(p, model::GridAngle(in.k, i));
+      if (!(m >= F)) m = F;
+    }
+    long double sum = 0;
+    i = -1;
+    for (std::int64_t j = 0; j <= N; ++j) {
+      i += 1;
+      const long double theta = model::GridAngle(in.k, i);
+      sum += model::SampleValue(model::PatternFactor(p, theta), m, model::TScale::Decibel, -50);
+    }
+    i = -1;
+    for (std::int64_t j = 0; j <= N; ++j) {
+      i += 1;
+      const long double t = model::PolarEvaluationRadians(model::GridAngle(in.k, i));
+      sum += model::SampleValue(model::PatternFactorAtRadians(p, t), m, model::TScale::Decibel,
+                                -50);
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * 3 * (N + 1));
+}
+
+// The real command: validation, outputs, the three passes with drawing, listing and event
+// processing, the report.
+void BM_WholeCompute(benchmark::State& state) {
+  PrepareRun(BenchStep);
+  const std::int64_t N = model::GridLastIndex(BenchStep);
+  for (auto _ : state) Form1->BitBtn1Click();
+  if (Form6->Memo1->LineCount() != 1 + 2 * (N + 1)) state.SkipWithError("incomplete run");
+  state.SetItemsProcessed(state.iterations() * 3 * (N + 1));
+}
+
+BENCHMARK(BM_BareModelPasses)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_WholeCompute)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Keeps the time per iteration of each benchmark for the closing ratio.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& r : runs) {
+      if (r.error_occurred) continue;
+      // The name without its arguments ("/min_time:…").
+      const std::string name = r.benchmark_name().substr(0, r.benchmark_name().find('/'));
+      real_[name] = r.GetAdjustedRealTime();
+      cpu_[name] = r.GetAdjustedCPUTime();
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  double Real(const std::string& name) const { return Get(real_, name); }
+  double Cpu(const std::string& name) const { return Get(cpu_, name); }
+
+ private:
+  static double Get(const std::map<std::string, double>& m, const std::string& name) {
+    const auto it = m.find(name);
+    return it == m.end() ? 0 : it->second;
+  }
+  std::map<std::string, double> real_, cpu_;
+};
+
+long PeakRssKiB() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return u.ru_maxrss;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  bool peakRun = false;
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "--peak-rss-run") == 0) peakRun = true;
+  int qtArgc = 1;
+  QApplication app(qtArgc, argv);
+  CreateForms();
+  // The windows a user watches during a run are on screen, so their repaints are counted.
+  for (QWidget* w : {static_cast<QWidget*>(Form1), static_cast<QWidget*>(Form6),
+                     static_cast<QWidget*>(Form11), static_cast<QWidget*>(Form2),
+                     static_cast<QWidget*>(Form8)})
+    w->show();
+  QApplication::processEvents();
+
+  if (peakRun) {
+    const long before = PeakRssKiB();
+    PrepareRun(model::SmallestAngleStep);
+    Form1->BitBtn1Click();
+    std::printf("lines listed: %lld\npeak RSS before the run: %ld KiB\npeak RSS: %ld KiB\n",
+                static_cast<long long>(Form6->Memo1->LineCount()), before, PeakRssKiB());
+    DestroyForms();
+    return 0;
+  }
+
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  const char* bare = "BM_BareModelPasses";
+  const char* whole = "BM_WholeCompute";
+  if (reporter.Real(bare) > 0 && reporter.Real(whole) > 0)
+    std::printf("whole Compute / bare model, per sample: %.2f real time, %.2f CPU time (limit 5)\n",
+                reporter.Real(whole) / reporter.Real(bare), reporter.Cpu(whole) / reporter.Cpu(bare));
+  benchmark::Shutdown();
+  DestroyForms();
+  return 0;
+}
