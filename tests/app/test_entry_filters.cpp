@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "app/Unit1.h"
+#include "charts/Unit3.h"
 #include "platform/FieldColour.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
@@ -96,6 +97,21 @@ class EntryFilters : public QObject {
     QVERIFY(platform::FieldMarked(edit));
     QTest::keyClick(edit, Qt::Key(key));
     QVERIFY(!platform::FieldMarked(edit));
+  }
+
+  // The floor of the settings: minus signs anywhere, five characters; the check of the whole
+  // text comes later, when a run starts.
+  void floorFieldOfTheSettings() {
+    FakeServices fake;
+    FormsFixture forms(CommaLocale());
+    QLineEdit* edit = Form3->Edit9;
+    edit->setFocus();
+    edit->clear();
+    for (const QChar ch : QStringLiteral("--5")) Type(edit, ch);
+    QCOMPARE(edit->text(), QStringLiteral("--5"));
+    for (const QChar ch : QStringLiteral(",5,x12")) Type(edit, ch);
+    QCOMPARE(edit->text(), QStringLiteral("--5,5"));
+    QCOMPARE(fake.beeps, 1);  // the letter; the second comma and the sixth character are silent
   }
 
   void maximumLengths() {

@@ -154,6 +154,8 @@ class Shell : public QObject {
     QVERIFY(!Form1->BitBtn2->icon().isNull());
     QCOMPARE(Form1->Gauge1->Progress(), 0);
 
+    QCOMPARE(Form1->Edit12->palette().color(QPalette::Base),
+             QApplication::palette().color(QPalette::Button));
     for (QLineEdit* e : {Form1->Edit5, Form1->Edit6, Form1->Edit8, Form1->Edit13, Form1->Edit11,
                          Form1->Edit10, Form1->Edit12})
       QVERIFY2(e->isReadOnly(), qPrintable(e->objectName()));
