@@ -79,9 +79,9 @@ TForm5::TForm5(QWidget* parent)
 
   Label1 = label("Label1", QStringLiteral(" Velmorat "), Face("Tahoma", 24, true), 60, 12);
   SetTextColour(Label1, QColor(255, 0, 0));
-  Label2 = label("Label2", QStringLiteral(" Verzia: 1.0   32bit"), Face("Arial", 13, true), 64, 36);
+  Label2 = label("Label2", QStringLiteral(" Verzia: 1.0   32bit"), Face("Arial", 13, true), 64, 40);
   Label3 = label("Label3", QStringLiteral("Program pre výpočet a simuláciu špirálovej antény."),
-                 font(), 16, 54);
+                 font(), 16, 56);
   Panel1 = new QFrame(this);
   Panel1->setObjectName(QStringLiteral("Panel1"));
   Panel1->setGeometry(16, 72, 337, 1);
@@ -109,7 +109,8 @@ TForm5::TForm5(QWidget* parent)
     link->installEventFilter(this);
     SetLinkHot(link, false);
   }
-  // Clicks on the pictures, texts and the line are left to the window, which closes.
+  // Labels and the line pass their clicks on to the window, which closes; Enter needs the
+  // keyboard focus.
   setFocusPolicy(Qt::StrongFocus);
 
   if (const QScreen* s = QGuiApplication::primaryScreen())

@@ -78,9 +78,16 @@ class ShellWindows : public QObject {
     QCOMPARE(Form5->Label6->text(), QStringLiteral("e-mail: "));
     QCOMPARE(Form5->Label7->text(), TForm5::MailAddress);
     QCOMPARE(Form5->Label8->text(), TForm5::WebAddress);
-    for (const QLabel* l : {Form5->Label1, Form5->Label2, Form5->Label3, Form5->Label4,
-                            Form5->Label5, Form5->Label6, Form5->Label7, Form5->Label8})
-      QVERIFY2(Form5->rect().contains(l->geometry()), qPrintable(l->text()));
+    const QList<const QWidget*> face = {Form5->Image2, Form5->Label1, Form5->Label2,
+                                        Form5->Label3, Form5->Panel1, Form5->Label4,
+                                        Form5->Label5, Form5->Label6, Form5->Label7,
+                                        Form5->Label8};
+    for (int i = 0; i < face.size(); ++i) {
+      QVERIFY2(Form5->rect().contains(face[i]->geometry()), qPrintable(face[i]->objectName()));
+      for (int j = i + 1; j < face.size(); ++j)
+        QVERIFY2(!face[i]->geometry().intersects(face[j]->geometry()),
+                 qPrintable(face[i]->objectName() + " overlaps " + face[j]->objectName()));
+    }
 
     const QString hint = QStringLiteral("Kliknutím zavriete toto okno.");
     for (const QWidget* w : {static_cast<QWidget*>(Form5->Image1),
