@@ -19,7 +19,7 @@ class EntryFilter final : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched != edit_ || event->type() != QEvent::KeyPress) return false;
+    if ((watched != edit_ && watched != field_) || event->type() != QEvent::KeyPress) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     switch (key->key()) {
       case Qt::Key_Return:
@@ -64,5 +64,9 @@ void AttachEntryFilter(QWidget* field, TEntryFilterKind kind, std::function<bool
   QLineEdit* edit = qobject_cast<QLineEdit*>(field);
   if (auto* combo = qobject_cast<QComboBox*>(field)) edit = combo->lineEdit();
   if (!edit) return;
-  edit->installEventFilter(new EntryFilter(field, edit, kind, std::move(wholeNumber)));
+  auto* filter = new EntryFilter(field, edit, kind, std::move(wholeNumber));
+  edit->installEventFilter(filter);
+  // An editable combo box takes the focus for its line edit and hands typed keys to it
+  // directly, past the line edit's event filters: watch the combo box's keys as well.
+  if (field != edit) field->installEventFilter(filter);
 }
