@@ -268,8 +268,9 @@ class ComputeRun : public QObject {
   void closingEndsTheRun() {
     FakeServices fake;
     FormsFixture forms;
-    fake.onProcessMessages = [] { platform::SetApplicationClosing(true); };
+    fake.onProcessMessages = [] { Form1->close(); };
     Compute();
+    QVERIFY(platform::ApplicationClosing());
     platform::SetApplicationClosing(false);
     QCOMPARE(Form6->Memo1->LineCount(), 3);
     QVERIFY(Form6->Memo2->toPlainText().isEmpty());
