@@ -1,6 +1,7 @@
 // The Compute command end to end: outputs, the three value lists, the report, Stop, a failed
 // check, a nested Compute and closing during a run, under a comma and a point locale.
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -275,6 +276,27 @@ class ComputeRun : public QObject {
     QCOMPARE(Form6->Memo1->LineCount(), 3);
     QVERIFY(Form6->Memo2->toPlainText().isEmpty());
     QCOMPARE(Form1->windowTitle(), QStringLiteral("Velmorat"));
+  }
+
+  void rectangularFrameFollowsTheScaleEvenWhenNotDrawn() {
+    FakeServices fake;
+    FormsFixture forms;
+    Form3->CheckBox6->setChecked(false);
+    Form3->CheckBox7->setChecked(false);
+    const QString polarCaption = Form8->Label(4)->text();
+    Form3->RadioButton2->setChecked(true);
+    Compute();
+    QCOMPARE(Form2->Label(7)->text(), QStringLiteral("1"));
+    Form3->RadioButton1->setChecked(true);
+    Form3->Edit9->setText("-40");
+    Compute();
+    QCOMPARE(Form2->Label(7)->text(), QStringLiteral("0"));
+    QCOMPARE(Form2->Label(6)->text(), QStringLiteral("-40"));
+    // No polar pass, no polar frame: its radius captions are untouched.
+    QCOMPARE(Form8->Label(4)->text(), polarCaption);
+    Form3->CheckBox7->setChecked(true);
+    Compute();
+    QCOMPARE(Form8->Label(4)->text(), QStringLiteral("-8"));
   }
 
   void settingChangedDuringRunCountsFromThen() {
