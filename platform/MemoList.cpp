@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -276,6 +278,18 @@ void MemoList::mouseMoveEvent(QMouseEvent* e) {
   const std::int64_t line = std::clamp<std::int64_t>(LineAt(e->position().toPoint().y()), 0,
                                                      std::max<std::int64_t>(0, shownLines_ - 1));
   MoveCurrent(line, true);
+}
+
+void MemoList::contextMenuEvent(QContextMenuEvent* e) {
+  // The same two commands a read-only text field offers.
+  QMenu menu(this);
+  QAction* copy = menu.addAction(QStringLiteral("&Copy"), this, [this] { CopySelection(); });
+  copy->setShortcut(QKeySequence::Copy);
+  copy->setEnabled(SelectionLast() >= 0);
+  QAction* all = menu.addAction(QStringLiteral("Select All"), this, [this] { SelectAll(); });
+  all->setShortcut(QKeySequence::SelectAll);
+  all->setEnabled(LineCount() > 0);
+  menu.exec(e->globalPos());
 }
 
 }  // namespace platform
