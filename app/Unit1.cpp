@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <functional>
+#include <optional>
 
 #include "app/EntryFilterQt.h"
 #include "app/SvgPicture.h"
