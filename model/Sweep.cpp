@@ -1,6 +1,8 @@
 #include "model/Sweep.h"
 
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 #include "model/Constants.h"
 
@@ -82,25 +84,80 @@ long double DrawableRadius(long double r) {
 }
 }  // namespace
 
+// Trunc of a value well inside ±2^62, without the control-word switches of a plain
+// conversion (the trace makes two per point, which showed in the run's time): adding 1,5·2^63
+// leaves x rounded to the nearest whole number in the 64-bit significand, read directly, and
+// a nearest value on the far side of x is moved back by one.
+static_assert(std::numeric_limits<long double>::digits == 64, "80-bit extended precision expected");
+std::int64_t TruncPixel(long double x) {
+  const long double z = x + 0x1.8p63L;
+  std::uint64_t significand = 0;
+  std::memcpy(&significand, &z, sizeof significand);
+  std::int64_t n = static_cast<std::int64_t>(significand - 0xC000000000000000ULL);
+  const auto back = static_cast<long double>(n);
+  if (x >= 0 ? back > x : back < x) n += x >= 0 ? -1 : 1;
+  return n;
+}
+
 TPixel SweepPoint(long double thetaDeg, long double r) {
   return PolarPoint(SweepPlotRadius, thetaDeg, DrawableRadius(r));
 }
 
-void SweepTraceInto(const TPatternParams& params, std::int32_t PU, long double m, TScale scale,
-                    long double Fmin, TSweepTrace& out) {
+void SweepAnglesInto(std::int32_t PU, TSweepAngles& out) {
+  if (out.PU == PU && out.Theta.size() == static_cast<std::size_t>(PU)) return;
+  out.PU = PU;
+  out.Theta.clear();
+  out.Sin.clear();
+  out.Cos.clear();
+  const auto count = static_cast<std::size_t>(PU > 0 ? PU : 0);
+  out.Theta.reserve(count);
+  out.Sin.reserve(count);
+  out.Cos.reserve(count);
+  const long double a = 360.0L / PU;
+  long double j = -1;
+  for (std::size_t step = 0; step < count; ++step) {
+    j += 1;
+    const long double theta = j * a - 180;
+    const long double t = theta * Pi / 180;
+    out.Theta.push_back(theta);
+    out.Sin.push_back(std::sin(t));
+    out.Cos.push_back(std::cos(t));
+  }
+}
+
+void SweepTraceInto(const TPatternParams& params, const TSweepAngles& angles, long double m,
+                    TScale scale, long double Fmin, TSweepTrace& out) {
   const long double r0 = DrawableRadius(SweepRadius(PatternFactor(params, -180), m, scale, Fmin));
   out.Start = {static_cast<int>(SweepPlotRadius),
                static_cast<int>(std::nearbyint(SweepPlotRadius + r0))};
-  out.Points.clear();
-  out.Points.reserve(static_cast<std::size_t>(PU));
-  const long double a = 360.0L / PU;
-  long double j = -1;
-  for (std::int32_t step = 0; step < PU; ++step) {
-    j += 1;
-    const long double theta = j * a - 180;
-    const long double F = PatternFactor(params, theta);
-    out.Points.push_back(SweepPoint(theta, SweepRadius(F, m, scale, Fmin)));
+  // SweepRadius with its quotients, which are the same at every angle, formed once.
+  const bool absolute = scale == TScale::Absolute;
+  const long double perF = SweepPlotRadius / m;
+  const long double perDb = SweepPlotRadius / (-Fmin);
+  const std::size_t count = angles.Theta.size();
+  out.Points.resize(count);
+  for (std::size_t j = 0; j < count; ++j) {
+    const long double F = PatternFactor(params, angles.Theta[j]);
+    long double r;
+    if (absolute) {
+      r = perF * F;
+    } else {
+      long double v = 20 * std::log10(F / m);
+      if (v <= Fmin) v = Fmin;
+      r = perDb * v + SweepPlotRadius;
+    }
+    r = DrawableRadius(r);
+    // PolarPoint with the angle's sine and cosine at hand.
+    out.Points[j] = {static_cast<int>(TruncPixel(SweepPlotRadius + r * angles.Sin[j])),
+                     static_cast<int>(TruncPixel(SweepPlotRadius - r * angles.Cos[j]))};
   }
+}
+
+void SweepTraceInto(const TPatternParams& params, std::int32_t PU, long double m, TScale scale,
+                    long double Fmin, TSweepTrace& out) {
+  TSweepAngles angles;
+  SweepAnglesInto(PU, angles);
+  SweepTraceInto(params, angles, m, scale, Fmin, out);
 }
 
 std::vector<TSegment> SweepGridDiameters() {

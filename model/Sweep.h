@@ -55,18 +55,35 @@ inline long double SweepRadiusLabelValue(long double Fmin, int j) {
   return Fmin - Fmin * j / 5;
 }
 
+// The angles of the trace, j·a − 180 for j = 0 … PU − 1 (a = 360 / PU), with the sine and
+// cosine that place them on the plot. They depend on PU alone, so a run works them out once
+// instead of at every step; the pixels are the same as PolarPoint's.
+struct TSweepAngles {
+  std::int32_t PU = 0;
+  std::vector<long double> Theta;  // degrees
+  std::vector<long double> Sin;    // of Theta · π / 180
+  std::vector<long double> Cos;
+};
+// Fills `out` for PU (nothing to do when it already holds PU's angles).
+void SweepAnglesInto(std::int32_t PU, TSweepAngles& out);
+
 // The polar trace of one step: the start point at -180° on the vertical diameter, then one
-// point per angle j·a − 180 for j = 0 … PU − 1. The trace stays open by one angle step.
+// point per angle. The trace stays open by one angle step.
 struct TSweepTrace {
   TPixel Start;
   std::vector<TPixel> Points;
 };
+void SweepTraceInto(const TPatternParams& params, const TSweepAngles& angles, long double m,
+                    TScale scale, long double Fmin, TSweepTrace& out);
 void SweepTraceInto(const TPatternParams& params, std::int32_t PU, long double m, TScale scale,
                     long double Fmin, TSweepTrace& out);
 
 // The pixel of a radius, with radii beyond any drawable size held at a far but finite
 // distance along their ray, so that the pixel stays a valid integer.
 TPixel SweepPoint(long double thetaDeg, long double r);
+
+// Trunc toward zero for |x| < 2^62 (pixel coordinates), exact, and cheaper than a conversion.
+std::int64_t TruncPixel(long double x);
 
 // The six grid diameters, ends rounded to whole pixels: -90/90, 0/180, -60/120, -30/150,
 // -120/60, 30/-150.

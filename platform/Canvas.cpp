@@ -96,6 +96,14 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
   RequestRepaint();
 }
 
+void Canvas::CopyFrom(const QImage& source, const QRegion& area) {
+  QPainter p(&image_);
+  p.setClipRegion(area);
+  p.drawImage(0, 0, source);
+  p.end();
+  RequestRepaint();
+}
+
 void Canvas::paintEvent(QPaintEvent* e) {
   lastPaint_.start();
   ++paintCount_;

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPoint>
+#include <QRegion>
 #include <QWidget>
 
 class QTimer;
@@ -46,6 +47,9 @@ class Canvas : public QWidget {
 
   const QImage& Image() const { return image_; }
   QColor Pixel(int x, int y) const { return image_.pixelColor(x, y); }
+  // Copies the pixels of `source` inside `area` (picture coordinates) into the picture, for
+  // a drawing composed once and shown again and again.
+  void CopyFrom(const QImage& source, const QRegion& area);
 
   // Shows drawings at most every `ms` milliseconds (0, the default: at the next repaint Qt
   // grants), so that a long run does not repaint faster than a screen can show.

@@ -71,6 +71,10 @@ TForm9::TForm9(QWidget* parent) : QWidget(parent) {
   setFont(font);
   setFixedSize(466, 629);
   CreateControls();
+  frame_ = new platform::Canvas(QSize(model::SweepPlotSize, model::SweepPlotSize), this);
+  frame_->setObjectName(QStringLiteral("SweepFrame"));
+  frame_->hide();
+  disc_ = DiscArea();
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect desk = screen->availableGeometry();
     move(desk.center() - rect().center());
@@ -345,26 +349,70 @@ void TForm9::DrawSweepFrame() { DrawFrame(false); }
 
 void TForm9::DrawFrame(bool hideRadiusLabelsAfterDisc) {
   const TChartSettings s = CurrentChartSettings();
-  Image1->SetPenStyle(platform::TPenStyle::psSolid);
-  Image1->SetPenColour(Qt::black);
   colourKey_ = s.TransparentChart;
-  Image1->SetBrushColour(colourKey_ ? Purple : ResolveColour(s.FillColour));
-  const int size = model::SweepPlotSize;
-  Image1->Ellipse(0, 0, size, size);
+  const QColor brush = colourKey_ ? Purple : ResolveColour(s.FillColour);
+  ComposeFrame(brush, s.ShowGrid);
+  // The disc with its grid covers the previous trace; outside the disc nothing changes.
+  Image1->CopyFrom(frame_->Image(), disc_);
+  Image1->SetBrushColour(brush);
   QLabel* radius[] = {Label13, Label14, Label15, Label16};
   if (hideRadiusLabelsAfterDisc) {
     for (QLabel* l : radius) l->hide();
   }
-  if (!s.ShowGrid) return;
-  for (QLabel* l : radius) l->show();
-  Image1->SetPenColour(Gray);
-  Image1->SetPenStyle(platform::TPenStyle::psDot);
-  const int inset = static_cast<int>(std::nearbyint(size / 10.0));
-  for (int i = 1; i <= 4; ++i) Image1->Ellipse(inset * i, inset * i, size - inset * i, size - inset * i);
-  for (const model::TSegment& d : model::SweepGridDiameters()) {
-    Image1->MoveTo(d.from.x, d.from.y);
-    Image1->LineTo(d.to.x, d.to.y);
+  if (s.ShowGrid) {
+    for (QLabel* l : radius) l->show();
   }
+}
+
+// The frame is drawn once per fill colour and grid choice and then copied at every step: its
+// dotted circles cost more than a step's whole drawing otherwise.
+void TForm9::ComposeFrame(const QColor& brush, bool grid) {
+  if (frameValid_ && brush == frameBrush_ && grid == frameGrid_) return;
+  frameValid_ = true;
+  frameBrush_ = brush;
+  frameGrid_ = grid;
+  platform::Canvas& f = *frame_;
+  f.SetPenStyle(platform::TPenStyle::psSolid);
+  f.SetPenColour(Qt::black);
+  f.SetBrushColour(brush);
+  const int size = model::SweepPlotSize;
+  f.Ellipse(0, 0, size, size);
+  if (!grid) return;
+  f.SetPenColour(Gray);
+  f.SetPenStyle(platform::TPenStyle::psDot);
+  const int inset = static_cast<int>(std::nearbyint(size / 10.0));
+  for (int i = 1; i <= 4; ++i) f.Ellipse(inset * i, inset * i, size - inset * i, size - inset * i);
+  for (const model::TSegment& d : model::SweepGridDiameters()) {
+    f.MoveTo(d.from.x, d.from.y);
+    f.LineTo(d.to.x, d.to.y);
+  }
+}
+
+// The pixels the outer disc covers, outline included: everything the frame draws lies there
+// or outside the picture.
+QRegion TForm9::DiscArea() {
+  const int size = model::SweepPlotSize;
+  platform::Canvas& f = *frame_;
+  f.SetPenStyle(platform::TPenStyle::psSolid);
+  f.SetPenColour(Qt::black);
+  f.SetBrushColour(Qt::black);
+  f.Rectangle(0, 0, size, size);
+  f.SetPenColour(Qt::white);
+  f.SetBrushColour(Qt::white);
+  f.Ellipse(0, 0, size, size);
+  QRegion area;
+  const QImage& img = f.Image();
+  const QRgb white = QColor(Qt::white).rgb();
+  for (int y = 0; y < size; ++y) {
+    int x = 0;
+    while (x < size) {
+      while (x < size && img.pixel(x, y) != white) ++x;
+      const int from = x;
+      while (x < size && img.pixel(x, y) == white) ++x;
+      if (x > from) area += QRect(from, y, x - from, 1);
+    }
+  }
+  return area;
 }
 
 // The see-through disc follows the picture: the mask is cut from what the window shows now.
@@ -629,6 +677,7 @@ bool TForm9::RunBlock(TSweepParameter p, const model::TSweepRange& range,
   }
 
   const model::TSweepPlan plan = model::SweepPlan(p, range, options.PK);
+  model::SweepAnglesInto(options.PU, angles_);
   Gauge1->SetMaxValue(plan.Count);
   if (nBlock) CheckBox1->setEnabled(false);
 
@@ -654,7 +703,7 @@ bool TForm9::RunBlock(TSweepParameter p, const model::TSweepRange& range,
 
     DrawSweepFrame();
     const QColor traceColour = CurrentChartSettings().TraceColour;
-    model::SweepTraceInto(params, options.PU, m, scale, options.Fmin, trace_);
+    model::SweepTraceInto(params, angles_, m, scale, options.Fmin, trace_);
     Image1->SetPenStyle(platform::TPenStyle::psSolid);
     Image1->SetPenColour(traceColour);
     Image1->MoveTo(trace_.Start.x, trace_.Start.y);

@@ -2,7 +2,9 @@
 // The sweep window: varies the circumference, the pitch angle or the number of turns in equal
 // steps and animates the polar pattern of each step.
 
+#include <QColor>
 #include <QPoint>
+#include <QRegion>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -134,6 +136,8 @@ class TForm9 : public QWidget {
   void CreateControls();
   void FormShow();
   void DrawFrame(bool hideRadiusLabelsAfterDisc);
+  void ComposeFrame(const QColor& brush, bool grid);
+  QRegion DiscArea();
   void RefreshColourKey();
   void EnterRunning();
   void EnterIdle();
@@ -145,6 +149,12 @@ class TForm9 : public QWidget {
 
   bool running_ = false;
   bool colourKey_ = false;
+  platform::Canvas* frame_ = nullptr;  // the frame composed off screen, never shown
+  QRegion disc_;
+  bool frameValid_ = false;
+  QColor frameBrush_;
+  bool frameGrid_ = false;
+  model::TSweepAngles angles_;  // the trace's angles, the same at every step
   model::TSweepTrace trace_;
   std::vector<QPoint> tracePoints_;
 };

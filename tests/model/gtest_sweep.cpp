@@ -196,29 +196,59 @@ TEST(SweepRadius, LabelTexts) {
   }
 }
 
+// Every point is PolarPoint of its angle at the radius of its value, on both scales.
 TEST(SweepTrace, AnglesAndOpenEnd) {
-  const auto p = model::SweepPatternParams(1.1L, 13.5L, 10);
+  struct Scale {
+    model::TScale scale;
+    long double Fmin;
+  };
+  const Scale scales[] = {{model::TScale::Absolute, -50},
+                          {model::TScale::Decibel, -50},
+                          {model::TScale::Decibel, -3}};
   model::TSweepTrace t;
-  for (const int PU : {36, 37, 1800}) {
-    const long double m = model::SweepHalfCircleMaximum(p, PU);
-    model::SweepTraceInto(p, PU, m, model::TScale::Absolute, -50, t);
-    ASSERT_EQ(t.Points.size(), static_cast<std::size_t>(PU));
-    const long double r0 = model::SweepRadius(model::PatternFactor(p, -180), m,
-                                              model::TScale::Absolute, -50);
-    EXPECT_EQ(t.Start, (model::TPixel{202, static_cast<int>(std::nearbyint(202 + r0))}));
-    const long double a = 360.0L / PU;
-    for (int j : {0, PU / 2, PU - 1}) {
-      const long double theta = j * a - 180;
-      const long double r = model::SweepRadius(model::PatternFactor(p, theta), m,
-                                               model::TScale::Absolute, -50);
-      EXPECT_EQ(t.Points[static_cast<std::size_t>(j)], model::PolarPoint(202, theta, r));
+  for (const auto& p : {model::SweepPatternParams(1.1L, 13.5L, 10),
+                        model::SweepPatternParams(3.7L, 40, 2.5L)}) {
+    for (const Scale& s : scales) {
+      for (const int PU : {36, 37, 1800}) {
+        const long double m = model::SweepHalfCircleMaximum(p, PU);
+        model::SweepTraceInto(p, PU, m, s.scale, s.Fmin, t);
+        ASSERT_EQ(t.Points.size(), static_cast<std::size_t>(PU));
+        const long double r0 = model::SweepRadius(model::PatternFactor(p, -180), m, s.scale, s.Fmin);
+        EXPECT_EQ(t.Start, (model::TPixel{202, static_cast<int>(std::nearbyint(202 + r0))}));
+        const long double a = 360.0L / PU;
+        long double j = -1;
+        for (int k = 0; k < PU; ++k) {
+          j += 1;
+          const long double theta = j * a - 180;
+          const long double r = model::SweepRadius(model::PatternFactor(p, theta), m, s.scale, s.Fmin);
+          ASSERT_EQ(t.Points[static_cast<std::size_t>(k)], model::PolarPoint(202, theta, r));
+        }
+      }
     }
   }
   // PU 36: the last point lies at 170°, one step short of closing the trace.
+  const auto p = model::SweepPatternParams(1.1L, 13.5L, 10);
   model::SweepTraceInto(p, 36, 1, model::TScale::Decibel, -50, t);
   EXPECT_EQ(t.Points.back(),
             model::PolarPoint(202, 170, model::SweepRadius(model::PatternFactor(p, 170), 1,
                                                            model::TScale::Decibel, -50)));
+}
+
+TEST(SweepTrace, AnglesAreWorkedOutOncePerAngleCount) {
+  model::TSweepAngles a;
+  model::SweepAnglesInto(37, a);
+  ASSERT_EQ(a.Theta.size(), 37u);
+  EXPECT_EQ(a.Theta.front(), -180);
+  EXPECT_NEAR(static_cast<double>(a.Theta.back()), 180 - 360.0 / 37, 1e-12);
+  const long double* before = a.Theta.data();
+  model::SweepAnglesInto(37, a);
+  EXPECT_EQ(a.Theta.data(), before);
+  model::SweepAnglesInto(36, a);
+  ASSERT_EQ(a.Theta.size(), 36u);
+  EXPECT_EQ(a.Theta.back(), 170);
+  EXPECT_EQ(a.Theta[18], 0);
+  EXPECT_EQ(a.Sin[18], 0);
+  EXPECT_EQ(a.Cos[18], 1);
 }
 
 TEST(SweepTrace, MainLobePointsUp) {
@@ -238,6 +268,22 @@ TEST(SweepPoint, FarRadiiStayOnTheirRay) {
   EXPECT_LT(inf.y, -100000);
   EXPECT_EQ(model::SweepPoint(45, NAN), (model::TPixel{202, 202}));
   EXPECT_EQ(model::SweepPoint(90, 101), (model::TPixel{303, 202}));
+}
+
+TEST(SweepPoint, TruncPixelIsTrunc) {
+  const long double cases[] = {0,      0.5L,   0.9999999999999999999L, 1,       1.5L,
+                               2.5L,   202,    201.99999999999999999L, 202.5L,  403.75L,
+                               -0.25L, -0.5L,  -1,                     -1.5L,   -2.5L,
+                               -202.9L, 1e6L,  -1e6L,                  1e6L + 0.5L, 123456789.75L};
+  for (const long double x : cases) {
+    EXPECT_EQ(model::TruncPixel(x), static_cast<std::int64_t>(std::trunc(x))) << static_cast<double>(x);
+    EXPECT_EQ(model::TruncPixel(-x), static_cast<std::int64_t>(std::trunc(-x)));
+  }
+  long double x = -1000.123456789L;
+  for (int i = 0; i < 200000; ++i) {
+    x += 0.0100000001L;
+    ASSERT_EQ(model::TruncPixel(x), static_cast<std::int64_t>(std::trunc(x))) << static_cast<double>(x);
+  }
 }
 
 TEST(SweepFrame, Diameters) {

@@ -71,6 +71,7 @@ class TestSweepWindow : public QObject {
   void stepPlans();
   void radiusCaptions_data();
   void radiusCaptions();
+  void frameOnShow();
   void plotFrameAndTrace();
   void stopWithoutDelay();
   void stopWithinTheDelay();
@@ -574,6 +575,54 @@ int CountPixels(const QImage& image, const QColor& c) {
   return count;
 }
 }  // namespace
+
+// The empty plot as the drawing commands make it: cleared, the outer disc, the dotted grid.
+static QImage ReferenceFrame(const QColor& brush, bool grid) {
+  platform::Canvas c(QSize(404, 404));
+  const QColor face = ResolveColour(QColor());
+  c.SetPenColour(face);
+  c.SetBrushColour(face);
+  c.Rectangle(0, 0, 404, 404);
+  c.SetPenColour(Qt::black);
+  c.SetBrushColour(brush);
+  c.Ellipse(0, 0, 404, 404);
+  if (grid) {
+    c.SetPenColour(QColor(128, 128, 128));
+    c.SetPenStyle(platform::TPenStyle::psDot);
+    for (int i = 40; i <= 160; i += 40) c.Ellipse(i, i, 404 - i, 404 - i);
+    const int ends[6][4] = {{0, 202, 404, 202},  {202, 0, 202, 404},  {27, 101, 377, 303},
+                            {101, 27, 303, 377}, {27, 303, 377, 101}, {303, 27, 101, 377}};
+    for (const auto& e : ends) {
+      c.MoveTo(e[0], e[1]);
+      c.LineTo(e[2], e[3]);
+    }
+  }
+  return c.Image().copy(0, 0, 404, 404);
+}
+
+void TestSweepWindow::frameOnShow() {
+  Sweep s;
+  struct Case {
+    QColor fill;
+    bool grid, transparent;
+  };
+  const Case cases[] = {{QColor(), true, false},
+                        {QColor(255, 255, 200), false, false},
+                        {QColor(10, 20, 30), true, true},
+                        {QColor(255, 255, 200), true, false}};
+  for (const Case& c : cases) {
+    Form3->SetFillColour(c.fill);
+    Form3->CheckBox3->setChecked(c.grid);
+    Form3->CheckBox4->setChecked(c.transparent);
+    s.w.hide();
+    s.w.show();
+    const QColor brush = c.transparent ? QColor(128, 0, 128) : ResolveColour(c.fill);
+    QCOMPARE(s.w.Image1->Image().copy(0, 0, 404, 404), ReferenceFrame(brush, c.grid));
+    for (QLabel* l : {s.w.Label13, s.w.Label14, s.w.Label15, s.w.Label16})
+      QCOMPARE(l->isVisible(), c.grid);
+    QCOMPARE(s.w.mask().isEmpty(), !c.transparent);
+  }
+}
 
 void TestSweepWindow::plotFrameAndTrace() {
   Sweep s;
