@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 #include <cmath>
 
 #include "app/EntryFilterQt.h"
@@ -57,6 +59,27 @@ QFont BoldOf(QFont f) {
   return f;
 }
 
+// A group box whose bold caption has a colour of its own; the controls inside keep the
+// window's font and colours.
+class TitledGroupBox : public QGroupBox {
+ public:
+  TitledGroupBox(const QString& title, const QColor& colour, QWidget* parent)
+      : QGroupBox(title, parent), colour_(colour) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter p(this);
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    option.textColor = colour_;
+    option.palette.setColor(QPalette::WindowText, colour_);  // what Fusion draws the caption with
+    p.drawComplexControl(QStyle::CC_GroupBox, option);
+  }
+
+ private:
+  QColor colour_;
+};
+
 }  // namespace
 
 TForm9::TForm9(QWidget* parent) : QWidget(parent) {
@@ -101,17 +124,14 @@ void TForm9::CreateControls() {
     return e;
   };
 
-  GroupBox1 = new QGroupBox(Utf8(" Parametre simulácie "), this);
+  GroupBox1 = new TitledGroupBox(Utf8(" Parametre simulácie "), QColor(255, 0, 0), this);
   GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
   GroupBox1->setGeometry(4, 0, 458, 138);
-  GroupBox1->setStyleSheet(QStringLiteral(
-      "QGroupBox#GroupBox1 { font-weight: bold; } QGroupBox#GroupBox1::title { color: rgb(255,0,0); }"));
-  GroupBox2 = new QGroupBox(Utf8(" Vplyv zmeny parametra antény na vyžarovaciu charakteristiku "),
-                            GroupBox1);
+  GroupBox2 = new TitledGroupBox(
+      Utf8(" Vplyv zmeny parametra antény na vyžarovaciu charakteristiku "), QColor(0, 0, 255),
+      GroupBox1);
   GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
   GroupBox2->setGeometry(6, 16, 446, 86);
-  GroupBox2->setStyleSheet(QStringLiteral(
-      "QGroupBox#GroupBox2 { font-weight: bold; } QGroupBox#GroupBox2::title { color: rgb(0,0,255); }"));
 
   // The three rows: radio button, start label and field, "do" and end field, unit.
   const int rowO = 18, rowAlfa = 40, rowN = 62;
@@ -123,10 +143,10 @@ void TForm9::CreateControls() {
   RadioButton2->setGeometry(8, rowAlfa, 220, 20);
   RadioButton1 = new QRadioButton(Utf8("F=f(N) - Zmena počtu závitov"), GroupBox2);
   RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-  RadioButton1->setGeometry(8, rowN, 158, 20);
+  RadioButton1->setGeometry(8, rowN, 164, 20);
   CheckBox1 = new QCheckBox(Utf8("N-celé číslo"), GroupBox2);
   CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-  CheckBox1->setGeometry(168, rowN, 84, 20);
+  CheckBox1->setGeometry(172, rowN, 80, 20);
   CheckBox1->setEnabled(false);
 
   auto rightAligned = [](QLabel* l, int right) { l->move(right - l->width(), l->y()); };
@@ -175,6 +195,15 @@ void TForm9::CreateControls() {
   rightAligned(Label7, 402);
   Edit7 = edit(GroupBox1, "Edit7", QStringLiteral("1800"), 404, 109, 46, 6,
                "PU: Kladné celé číslo väčšie ako 35, napríklad: 1800");
+
+  // Only the captions of the groups are bold: the controls inside hold the window's font.
+  QFont plain = font();
+  plain.setBold(false);
+  for (QWidget* child : GroupBox1->findChildren<QWidget*>()) {
+    if (child != GroupBox2) child->setFont(plain);
+  }
+  GroupBox2->setFont(BoldOf(font()));
+  GroupBox1->setFont(BoldOf(font()));
 
   // The row under the group: delay, the swept value, the scale and its floor.
   const int row2 = 144;
