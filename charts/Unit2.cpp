@@ -304,17 +304,19 @@ void TForm2::FormResize() {
       wanted < static_cast<long double>(listed) ? static_cast<std::int64_t>(wanted) : listed;
 
   c.MoveTo(previous.x(), previous.y());
+  const charts::TRectMapper map(scale, Fmin, Wp, Hp);
   std::vector<QPoint> points;
+  model::TPixel last{previous.x(), previous.y()};
   for (std::int64_t i = 0; i < count; ++i) {
     const auto a = angles->Number(i);
     if (!a) continue;
     const auto v = values->Number(i);
     if (!v) continue;
-    const model::TPixel p = charts::RectPoint(*a, *v, scale, Fmin, Wp, Hp);
-    const QPoint q(p.x, p.y);
-    if (q == previous) continue;  // a segment within one pixel adds nothing
-    points.push_back(q);
-    previous = q;
+    if (map.SurelyOn(*a, *v, last)) continue;
+    const model::TPixel p = map.Map(*a, *v, last);
+    if (p == last) continue;  // a segment within one pixel adds nothing
+    points.emplace_back(p.x, p.y);
+    last = p;
   }
   c.PolylineTo(points.data(), static_cast<qsizetype>(points.size()));
   if (colourKey_) ColourKeyChanged();

@@ -280,26 +280,34 @@ void TForm8::FormResize() {
 
   // Many listed samples share a pixel. A sample close enough to the last one computed that
   // it cannot cross a pixel edge is known to land on the same pixel without its sine and
-  // cosine: the point moves by at most |Δr| + |r|·|Δt| in each direction.
+  // cosine: the point moves by at most |Δr| + |r|·|Δt| in each direction. The estimate runs
+  // in double precision, whose error stays far below the slack kept from the pixel edges.
+  const double toRadians = static_cast<double>(model::Pi / 180);
+  const double Rd = static_cast<double>(R);
+  const double perFmin = static_cast<double>(R / std::fabs(Fmin));
+  const bool absolute = scale == TScale::Absolute;
   std::vector<QPoint> points;
   bool haveRef = false;
-  long double tRef = 0, rRef = 0, marginRef = 0;
+  double tRef = 0, rRef = 0, marginRef = 0;
   for (std::int64_t i = 0; i < count; ++i) {
     const auto a = angles->Number(i);
     if (!a) continue;
     const auto v = values->Number(i);
     if (!v) continue;
+    const double td = static_cast<double>(*a) * toRadians;
+    const double vd = static_cast<double>(*v);
+    const double rd = absolute ? Rd * vd : Rd + vd * perFmin;
+    if (haveRef && std::fabs(rd - rRef) + std::fabs(rRef) * std::fabs(td - tRef) < marginRef)
+      continue;
     const long double t = *a * model::Pi / 180;
     const long double r = charts::PolarRadius(*v, scale, Fmin, R);
-    if (haveRef && std::fabs(r - rRef) + std::fabs(rRef) * std::fabs(t - tRef) < marginRef)
-      continue;
     const long double x = R + r * std::sin(t);
     const long double y = R - r * std::cos(t);
     haveRef = true;
-    tRef = t;
-    rRef = r;
-    marginRef = std::min(MarginToWhole(x), MarginToWhole(y)) - 1e-9L;
-    const QPoint q(charts::PixelTrunc(x), charts::PixelTrunc(y));
+    tRef = td;
+    rRef = rd;
+    marginRef = static_cast<double>(std::min(MarginToWhole(x), MarginToWhole(y))) - 1e-6;
+    const QPoint q(charts::PixelTruncNear(x, current.x()), charts::PixelTruncNear(y, current.y()));
     if (q == current) continue;
     points.push_back(q);
     current = q;

@@ -213,6 +213,50 @@ class PolarChart : public QObject {
     QCOMPARE(CountColour(Form8->Image1->Image(), Red, QRect(0, 0, 500, 500)), 0);
   }
 
+  // The redraw skips work for samples that stay on their pixel; it must draw exactly what a
+  // segment per sample draws, also for values the scale reflects through the centre.
+  void redrawMatchesSampleBySample_data() {
+    QTest::addColumn<bool>("listedDecibel");
+    QTest::addColumn<bool>("drawnDecibel");
+    QTest::newRow("dB") << true << true;
+    QTest::newRow("absolute") << false << false;
+    QTest::newRow("dB drawn as absolute") << true << false;
+  }
+  void redrawMatchesSampleBySample() {
+    QFETCH(bool, listedDecibel);
+    QFETCH(bool, drawnDecibel);
+    const DefaultRun run(0.01L);
+    run.List(listedDecibel ? TScale::Decibel : TScale::Absolute, -50);
+    SetStep(platform::FloatText(0.01L));
+    Form3->Edit9->setText(QStringLiteral("-40"));
+    (drawnDecibel ? Form3->RadioButton1 : Form3->RadioButton2)->setChecked(true);
+    ResizeOuter(540, 560);
+    const int D = std::min(540 - 88, 560 - 107);
+    const long double R = D / 2.0L;
+    const TScale scale = drawnDecibel ? TScale::Decibel : TScale::Absolute;
+
+    platform::Canvas reference(Form8->Image1->size());
+    reference.SetPenColour(Red);
+    const platform::MemoList* angles = Form11->Memo1;
+    const platform::MemoList* values = Form11->Memo2;
+    reference.MoveTo(int(R), int(R + charts::PolarRadius(*values->Number(0), scale, -40, R)));
+    for (std::int64_t i = 0; i < angles->LineCount(); ++i) {
+      const model::TPixel p = model::PolarPoint(
+          R, *angles->Number(i), charts::PolarRadius(*values->Number(i), scale, -40, R));
+      if (QPoint(p.x, p.y) != reference.PenPos()) reference.LineTo(p.x, p.y);
+    }
+    const QImage& img = Form8->Image1->Image();
+    int red = 0;
+    for (int y = 0; y < Form8->Image1->height(); ++y)
+      for (int x = 0; x < Form8->Image1->width(); ++x) {
+        const bool want = reference.Pixel(x, y) == Red;
+        red += want;
+        QVERIFY2((img.pixelColor(x, y) == Red) == want,
+                 qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+      }
+    QVERIFY(red > 100);
+  }
+
   void redrawBeforeAnyRunDrawsTheFrameOnly() {
     ResizeOuter(500, 520);
     QCOMPARE(CountColour(Form8->Image1->Image(), Red, Form8->Image1->rect()), 0);

@@ -244,6 +244,49 @@ class RectChart : public QObject {
     QCOMPARE(CountColour(Form2->Image1->Image(), Red, Form2->Image1->rect()), 0);
   }
 
+  // The redraw skips work for samples that stay on their pixel; it must draw exactly what a
+  // segment per sample draws, on either scale and with values the scale puts off the chart.
+  void redrawMatchesSampleBySample_data() {
+    QTest::addColumn<bool>("listedDecibel");
+    QTest::addColumn<bool>("drawnDecibel");
+    QTest::newRow("dB") << true << true;
+    QTest::newRow("absolute") << false << false;
+    QTest::newRow("absolute drawn as dB") << false << true;
+  }
+  void redrawMatchesSampleBySample() {
+    QFETCH(bool, listedDecibel);
+    QFETCH(bool, drawnDecibel);
+    const DefaultRun run(0.01L);
+    run.List(listedDecibel ? TScale::Decibel : TScale::Absolute, -50);
+    SetStep(platform::FloatText(0.01L));
+    Form3->Edit9->setText(QStringLiteral("-30"));
+    (drawnDecibel ? Form3->RadioButton1 : Form3->RadioButton2)->setChecked(true);
+    ResizeOuter(801, 601);
+    const int Wp = 801 - 70, Hp = 601 - 102;
+    const TScale scale = drawnDecibel ? TScale::Decibel : TScale::Absolute;
+
+    platform::Canvas reference(QSize(Wp, Hp));
+    reference.SetPenColour(Red);
+    const platform::MemoList* angles = Form11->Memo1;
+    const platform::MemoList* values = Form11->Memo2;
+    reference.MoveTo(0, charts::RectPoint(-180, *values->Number(0), scale, -30, Wp, Hp).y);
+    for (std::int64_t i = 0; i < angles->LineCount(); ++i) {
+      const model::TPixel p =
+          charts::RectPoint(*angles->Number(i), *values->Number(i), scale, -30, Wp, Hp);
+      if (QPoint(p.x, p.y) != reference.PenPos()) reference.LineTo(p.x, p.y);
+    }
+    const QImage& img = Form2->Image1->Image();
+    int red = 0;
+    for (int y = 0; y < Hp; ++y)
+      for (int x = 0; x < Wp; ++x) {
+        const bool want = reference.Pixel(x, y) == Red;
+        red += want;
+        QVERIFY2((img.pixelColor(x, y) == Red) == want,
+                 qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+      }
+    QVERIFY(red > 100);
+  }
+
   void redrawMessages_data() {
     QTest::addColumn<bool>("decibel");
     QTest::addColumn<QString>("fmin");

@@ -1,0 +1,131 @@
+// Chart drawing costs: the redraw on resize over 3 600 001 listed samples (k = 0,0001) for
+// both chart windows and both scales, and how often a chart repaints while a run draws.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QLocale>
+#include <cmath>
+
+#include "app/Startup.h"
+#include "app/Unit1.h"
+#include "app/Unit11.h"
+#include "charts/Unit2.h"
+#include "charts/Unit3.h"
+#include "charts/Unit8.h"
+#include "model/HelixDesign.h"
+#include "model/Pattern.h"
+#include "platform/Canvas.h"
+#include "platform/LocaleText.h"
+#include "platform/MemoList.h"
+#include "platform/SampleStore.h"
+
+#include <QRadioButton>
+
+namespace {
+
+model::TPatternParams DefaultParams() {
+  model::TDesignInput in;
+  in.Fmin = -50;
+  in.f = 2400.0L * 1000000;
+  in.O = 1.1L;
+  in.Alfa = 13.5L;
+  in.n = 10;
+  in.k = 0.0001L;
+  return model::PatternParams(model::ComputeHelixDesign(in), in.n);
+}
+
+// Lists the default design's samples at step k on `scale`, as a finished run leaves them.
+void ListSamples(long double k, model::TScale scale) {
+  const model::TPatternParams p = DefaultParams();
+  const long double m = model::PatternMaximum(p, k);
+  platform::SampleStore* store = Form11->Memo1->Store();
+  store->Clear(platform::DecimalSeparator());
+  const std::int64_t N = model::GridLastIndex(k);
+  long double i = -1;
+  for (std::int64_t j = 0; j <= N; ++j) {
+    i += 1;
+    const long double theta = model::GridAngle(k, i);
+    store->Append(theta, model::SampleValue(model::PatternFactor(p, theta), m, scale, -50));
+  }
+  Form1->Edit7->setText(platform::FloatText(k));
+  (scale == model::TScale::Decibel ? Form3->RadioButton1 : Form3->RadioButton2)->setChecked(true);
+}
+
+template <class Form>
+void Redraw(benchmark::State& state, Form* form, model::TScale scale) {
+  ListSamples(0.0001L, scale);
+  form->show();
+  QApplication::processEvents();
+  const QSize big = form->maximumSize();
+  const QSize small = big - QSize(7, 5);
+  bool flip = false;
+  for (auto _ : state) {
+    form->resize(flip ? big : small);  // each size change redraws the whole chart
+    flip = !flip;
+  }
+  form->hide();
+  state.counters["samples"] = static_cast<double>(Form11->Memo1->LineCount());
+}
+
+void BM_RectRedraw_dB(benchmark::State& s) { Redraw(s, Form2, model::TScale::Decibel); }
+void BM_RectRedraw_Absolute(benchmark::State& s) { Redraw(s, Form2, model::TScale::Absolute); }
+void BM_PolarRedraw_dB(benchmark::State& s) { Redraw(s, Form8, model::TScale::Decibel); }
+void BM_PolarRedraw_Absolute(benchmark::State& s) { Redraw(s, Form8, model::TScale::Absolute); }
+BENCHMARK(BM_RectRedraw_dB)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_RectRedraw_Absolute)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_PolarRedraw_dB)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_PolarRedraw_Absolute)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// A polar pass at k = 0,001 with events processed every 10 ms, as a run does: how many
+// times a second the picture reaches the screen.
+void BM_PolarRunRepaintRate(benchmark::State& state) {
+  const model::TPatternParams p = DefaultParams();
+  const long double k = 0.001L;
+  const long double m = model::PatternMaximum(p, k);
+  const std::int64_t N = model::GridLastIndex(k);
+  Form8->show();
+  QApplication::processEvents();
+  double paints = 0, seconds = 0;
+  for (auto _ : state) {
+    const long long before = Form8->Image1->PaintCount();
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastEvents = 0;
+    Form8->DrawPolarFrame(model::TScale::Decibel, -50);
+    Form8->BeginTrace(-50, model::TScale::Decibel, -50);
+    long double i = -1;
+    for (std::int64_t j = 0; j <= N; ++j) {
+      i += 1;
+      const long double t = model::PolarEvaluationRadians(model::GridAngle(k, i));
+      Form8->ExtendTrace(
+          t, model::SampleValue(model::PatternFactorAtRadians(p, t), m, model::TScale::Decibel, -50),
+          model::TScale::Decibel, -50);
+      if (clock.nsecsElapsed() - lastEvents >= 10'000'000) {
+        QApplication::processEvents();
+        lastEvents = clock.nsecsElapsed();
+      }
+    }
+    QApplication::processEvents();
+    paints += static_cast<double>(Form8->Image1->PaintCount() - before);
+    seconds += clock.nsecsElapsed() / 1e9;
+  }
+  Form8->hide();
+  state.counters["paints_per_s"] = seconds > 0 ? paints / seconds : 0;
+}
+BENCHMARK(BM_PolarRunRepaintRate)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
+  CreateForms();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  DestroyForms();
+  return 0;
+}
