@@ -64,6 +64,8 @@ class TestSweepWindow : public QObject {
   void controlsAtStart_data();
   void controlsAtStart();
   void optionHandlers();
+  void keyFilters_data();
+  void keyFilters();
   void wholeNumberOfTurns();
   void commonChecksInOrder();
   void rangeChecksInOrder();
@@ -192,6 +194,45 @@ void TestSweepWindow::optionHandlers() {
   QVERIFY(w.Edit10->isEnabled() && w.Label31->isEnabled());
   QTest::mouseClick(w.CheckBox3, Qt::LeftButton);
   QVERIFY(!w.Edit10->isEnabled() && !w.Label31->isEnabled());
+}
+
+void TestSweepWindow::keyFilters_data() {
+  QTest::addColumn<QLocale>("locale");
+  QTest::newRow("comma") << CommaLocale();
+  QTest::newRow("point") << PointLocale();
+}
+
+// Each field lets through its kind of number; refused keys beep, a second separator does not.
+void TestSweepWindow::keyFilters() {
+  QFETCH(QLocale, locale);
+  Sweep s(locale);
+  TForm9& w = s.w;
+  w.CheckBox2->setChecked(true);
+  w.CheckBox3->setChecked(true);
+  const QString sep = Sep();
+  const QString other = sep == QStringLiteral(",") ? QStringLiteral(".") : QStringLiteral(",");
+  struct Case {
+    QLineEdit* field;
+    QString typed, kept;
+    int beeps;
+  };
+  const QString decimalTyped = "1" + sep + sep + "5a-" + other;
+  const Case cases[] = {
+      {w.Edit1, decimalTyped, "1" + sep + "5", 3}, {w.Edit2, decimalTyped, "1" + sep + "5", 3},
+      {w.Edit3, decimalTyped, "1" + sep + "5", 3}, {w.Edit4, decimalTyped, "1" + sep + "5", 3},
+      {w.Edit5, decimalTyped, "1" + sep + "5", 3}, {w.Edit6, decimalTyped, "1" + sep + "5", 3},
+      {w.Edit7, "12" + sep + "3-", "123", 2},      {w.Edit8, "12" + sep + "3e", "123", 2},
+      {w.Edit10, "9" + sep + "9", "99", 1},
+      {w.Edit9, "--5" + sep + sep + "5e", "--5" + sep + "5", 1},
+  };
+  for (const Case& c : cases) {
+    s.fake.beeps = 0;
+    platform::MarkFieldError(c.field);
+    TypeInto(c.field, c.typed);
+    QCOMPARE(c.field->text(), c.kept);
+    QCOMPARE(s.fake.beeps, c.beeps);
+    QVERIFY(!platform::FieldMarked(c.field));
+  }
 }
 
 void TestSweepWindow::wholeNumberOfTurns() {
