@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
+#include <algorithm>
 
 #include "app/EntryFilterQt.h"
 #include "app/Unit1.h"
@@ -40,24 +41,34 @@ TForm3::TForm3(QWidget* parent)
   setObjectName(QStringLiteral("Form3"));
   setWindowTitle(QStringLiteral("Nastavenia"));
   setFixedSize(601, 329);
+  // The dialog's texts are laid out for a small sans-serif face of 8 points.
+  QFont small(QStringLiteral("Liberation Sans"));
+  small.setPointSize(8);
+  setFont(small);
   CreateControls();
 }
 
 void TForm3::CreateControls() {
-  auto group = [](QWidget* parent, const char* name, const QString& title, const char* colour,
-                  QRect geometry) {
+  // Group titles are bold and coloured; what the groups hold keeps the dialog's own look.
+  auto group = [this](QWidget* parent, const char* name, const QString& title,
+                      const QColor& colour, QRect geometry) {
     auto* g = new QGroupBox(title, parent);
     g->setObjectName(QString::fromLatin1(name));
     g->setGeometry(geometry);
-    g->setStyleSheet(QStringLiteral("QGroupBox#%1 { color: %2; font-weight: bold; }")
-                         .arg(QString::fromLatin1(name), QString::fromLatin1(colour)));
+    QFont bold = font();
+    bold.setBold(true);
+    g->setFont(bold);
+    QPalette p = g->palette();
+    p.setColor(QPalette::Active, QPalette::WindowText, colour);
+    p.setColor(QPalette::Inactive, QPalette::WindowText, colour);
+    g->setPalette(p);
     return g;
   };
-  GroupBox1 = group(this, "GroupBox1", QStringLiteral(" Nastavenia grafu "), "#ff0000",
+  GroupBox1 = group(this, "GroupBox1", QStringLiteral(" Nastavenia grafu "), QColor(255, 0, 0),
                     QRect(8, 8, 585, 265));
-  GroupBox2 = group(GroupBox1, "GroupBox2", QStringLiteral(" Typ grafu "), "#000080",
+  GroupBox2 = group(GroupBox1, "GroupBox2", QStringLiteral(" Typ grafu "), QColor(0, 0, 128),
                     QRect(8, 21, 337, 72));
-  GroupBox3 = group(GroupBox1, "GroupBox3", QStringLiteral(" Hodnoty grafu "), "#0000ff",
+  GroupBox3 = group(GroupBox1, "GroupBox3", QStringLiteral(" Hodnoty grafu "), QColor(0, 0, 255),
                     QRect(8, 96, 337, 73));
 
   auto frame = [this](const char* name, QRect geometry) {
@@ -101,12 +112,16 @@ void TForm3::CreateControls() {
   };
   Label1 = label(GroupBox1, "Label1", QStringLiteral("veľkosti okna grafu"), 386, 192);
 
-  Label12 = label(GroupBox3, "Label12", QStringLiteral("Minimálna hodnota F(Theta) ="), 138, 49);
-  Edit9 = new QLineEdit(QStringLiteral("-50"), GroupBox3);
+  // The floor's row shares its line with the dB button, which lies over the values group;
+  // the row sits in the outer group too, at the same place, so that it stays above the button.
+  const QPoint values = GroupBox3->pos();
+  Label12 = label(GroupBox1, "Label12", QStringLiteral("Minimálna hodnota F(Theta) ="),
+                  values.x() + 138, values.y() + 49);
+  Edit9 = new QLineEdit(QStringLiteral("-50"), GroupBox1);
   Edit9->setObjectName(QStringLiteral("Edit9"));
   Edit9->setMaxLength(5);
-  Edit9->setGeometry(282, 45, 34, Edit9->sizeHint().height());
-  Label13 = label(GroupBox3, "Label13", QStringLiteral("dB"), 317, 49);
+  Edit9->setGeometry(values.x() + 282, values.y() + 45, 34, 21);
+  Label13 = label(GroupBox1, "Label13", QStringLiteral("dB"), values.x() + 317, values.y() + 49);
   AttachEntryFilter(Edit9, TEntryFilterKind::SignedDecimal);
 
   // The scale buttons lie over the values group, in the outer group.
@@ -119,9 +134,14 @@ void TForm3::CreateControls() {
   RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
   RadioButton1->move(16, 144);
   RadioButton1->adjustSize();
+  RadioButton1->resize(std::min(RadioButton1->width(), Label12->x() - RadioButton1->x()),
+                       RadioButton1->height());
   RadioButton1->setChecked(true);
   RadioButton2->raise();
   RadioButton1->raise();
+  Label12->raise();
+  Edit9->raise();
+  Label13->raise();
 
   // Colour rows: caption, swatch and "Default" for background, fill and trace.
   auto swatch = [this](const char* name, int y) {
@@ -150,6 +170,17 @@ void TForm3::CreateControls() {
   Button1 = button("Button1", 184);
   Button2 = button("Button2", 208);
   Button3 = button("Button3", 232);
+  const QPalette plain = QApplication::palette();
+  QFont normal = font();
+  normal.setBold(false);  // explicitly, or the groups' bold would be inherited
+  for (QWidget* w : GroupBox1->findChildren<QWidget*>()) {
+    if (qobject_cast<QGroupBox*>(w)) continue;
+    w->setFont(normal);
+    QPalette p = w->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive})
+      p.setColor(group, QPalette::WindowText, plain.color(group, QPalette::WindowText));
+    w->setPalette(p);
+  }
   ShowSwatch(Panel1, background_);
   ShowSwatch(Panel2, fill_);
   ShowSwatch(Panel3, trace_);
