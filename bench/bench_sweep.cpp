@@ -46,6 +46,17 @@ double Seconds(std::chrono::steady_clock::duration d) {
   return std::chrono::duration<double>(d).count();
 }
 
+// Drawing leaves the upper halves of the vector registers in use, which slows the maths
+// library's SSE code that follows; the bare model is timed without that.
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx"))) void ZeroUpperVectors() { __builtin_ia32_vzeroupper(); }
+void CleanVectorState() {
+  if (__builtin_cpu_supports("avx")) ZeroUpperVectors();
+}
+#else
+void CleanVectorState() {}
+#endif
+
 // CPU time of this thread: other programs on a busy machine do not count against either side.
 double ThreadSeconds() {
   timespec ts{};
@@ -72,6 +83,7 @@ void BM_SweepWindow(benchmark::State& state) {
     windowCpu += ThreadSeconds() - c0;
     window += Seconds(std::chrono::steady_clock::now() - t0);
     state.PauseTiming();
+    CleanVectorState();  // the model alone runs as it would without any drawing before it
     const auto m0 = std::chrono::steady_clock::now();
     const double mc0 = ThreadSeconds();
     benchmark::DoNotOptimize(ModelWork());

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QTimer>
+#include <cstring>
 
 namespace platform {
 
@@ -97,10 +98,24 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
 }
 
 void Canvas::CopyFrom(const QImage& source, const QRegion& area) {
-  QPainter p(&image_);
-  p.setClipRegion(area);
-  p.drawImage(0, 0, source);
-  p.end();
+  if (source.format() != image_.format() || image_.depth() < 8 || image_.depth() % 8 != 0) {
+    QPainter p(&image_);
+    p.setClipRegion(area);
+    p.drawImage(0, 0, source);
+  } else {
+    // Row by row: a painter hands a large clipped copy to worker threads, and on a busy
+    // machine waiting for them costs more than the copy.
+    const QRect bounds = image_.rect() & source.rect();
+    const int bytes = image_.depth() / 8;
+    for (const QRect& r : area) {
+      const QRect part = r & bounds;
+      for (int y = part.top(); y <= part.bottom(); ++y) {
+        std::memcpy(image_.scanLine(y) + part.left() * bytes,
+                    source.constScanLine(y) + part.left() * bytes,
+                    static_cast<std::size_t>(part.width() * bytes));
+      }
+    }
+  }
   RequestRepaint();
 }
 
