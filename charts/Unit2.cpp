@@ -76,7 +76,7 @@ TForm2::TForm2(QWidget* parent) : QWidget(parent) {
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->move(38, 28);
   Image1->SetSize(930, 598);
-  Image1->SetRepaintInterval(16);
+  Image1->SetRepaintInterval(20);  // fewer than 60 repaints a second
   colourKeyTimer_ = new QTimer(this);
   colourKeyTimer_->setSingleShot(true);
   colourKeyTimer_->setInterval(50);

@@ -85,7 +85,7 @@ TForm8::TForm8(QWidget* parent) : QWidget(parent) {
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->move(30, 30);
   Image1->SetSize(500, 500);
-  Image1->SetRepaintInterval(16);
+  Image1->SetRepaintInterval(20);  // fewer than 60 repaints a second
   colourKeyTimer_ = new QTimer(this);
   colourKeyTimer_->setSingleShot(true);
   colourKeyTimer_->setInterval(50);
@@ -301,8 +301,10 @@ void TForm8::FormResize() {
       continue;
     const long double t = *a * model::Pi / 180;
     const long double r = charts::PolarRadius(*v, scale, Fmin, R);
-    const long double x = R + r * std::sin(t);
-    const long double y = R - r * std::cos(t);
+    // The floor maps to the centre itself, where every angle gives the same point.
+    const bool centre = r == 0;
+    const long double x = centre ? R : R + r * std::sin(t);
+    const long double y = centre ? R : R - r * std::cos(t);
     haveRef = true;
     tRef = td;
     rRef = rd;
