@@ -45,7 +45,8 @@ TTimes Timed(F&& f) {
   return {Seconds(std::chrono::steady_clock::now() - start), ThreadCpuSeconds() - cpu};
 }
 
-// The bare sum of tab `tab` with x = 1 and N steps; returns a value to keep.
+// The bare sum of tab `tab` with the window's defaults (x = 1, n = 0) and N steps; returns a
+// value to keep.
 long double BareSum(int tab, std::int32_t N) {
   switch (tab) {
     case 0: {
@@ -59,7 +60,7 @@ long double BareSum(int tab, std::int32_t N) {
       return s.S + s.C;
     }
     default: {
-      auto s = model::StartBessel(1, 1, N);
+      auto s = model::StartBessel(1, 0, N);  // the order field's default, 0
       model::Advance(s, s.Steps);
       return s.J;
     }
