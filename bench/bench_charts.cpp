@@ -78,6 +78,24 @@ BENCHMARK(BM_RectRedraw_Absolute)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_PolarRedraw_dB)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_PolarRedraw_Absolute)->Unit(benchmark::kMillisecond)->MinTime(2);
 
+// The floor under the redraws: reading both lists once, as a redraw does.
+void BM_ReadListedSamples(benchmark::State& state) {
+  ListSamples(0.0001L, model::TScale::Decibel);
+  const platform::MemoList* angles = Form11->Memo1;
+  const platform::MemoList* values = Form11->Memo2;
+  const std::int64_t n = angles->LineCount();
+  for (auto _ : state) {
+    long double sum = 0;
+    for (std::int64_t i = 0; i < n; ++i) {
+      const auto a = angles->Number(i);
+      const auto v = values->Number(i);
+      if (a && v) sum += *a + *v;
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+}
+BENCHMARK(BM_ReadListedSamples)->Unit(benchmark::kMillisecond)->MinTime(2);
+
 // A polar pass at k = 0,001 with events processed every 10 ms, as a run does: how many
 // times a second the picture reaches the screen.
 void BM_PolarRunRepaintRate(benchmark::State& state) {

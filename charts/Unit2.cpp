@@ -12,6 +12,7 @@
 #include "app/Unit11.h"
 #include "charts/ChartGeometry.h"
 #include "charts/ChartSettings.h"
+#include "charts/ListedSamples.h"
 #include "platform/Canvas.h"
 #include "platform/ColourKey.h"
 #include "platform/LocaleText.h"
@@ -307,17 +308,13 @@ void TForm2::FormResize() {
   const charts::TRectMapper map(scale, Fmin, Wp, Hp);
   std::vector<QPoint> points;
   model::TPixel last{previous.x(), previous.y()};
-  for (std::int64_t i = 0; i < count; ++i) {
-    const auto a = angles->Number(i);
-    if (!a) continue;
-    const auto v = values->Number(i);
-    if (!v) continue;
-    if (map.SurelyOn(*a, *v, last)) continue;
-    const model::TPixel p = map.Map(*a, *v, last);
-    if (p == last) continue;  // a segment within one pixel adds nothing
+  charts::ForEachListed(*angles, *values, count, [&](long double a, long double v) {
+    if (map.SurelyOn(a, v, last)) return;
+    const model::TPixel p = map.Map(a, v, last);
+    if (p == last) return;  // a segment within one pixel adds nothing
     points.emplace_back(p.x, p.y);
     last = p;
-  }
+  });
   c.PolylineTo(points.data(), static_cast<qsizetype>(points.size()));
   if (colourKey_) ColourKeyChanged();
 }

@@ -12,6 +12,7 @@
 #include "app/Unit11.h"
 #include "charts/ChartGeometry.h"
 #include "charts/ChartSettings.h"
+#include "charts/ListedSamples.h"
 #include "model/Constants.h"
 #include "model/PolarGeometry.h"
 #include "platform/Canvas.h"
@@ -289,31 +290,32 @@ void TForm8::FormResize() {
   std::vector<QPoint> points;
   bool haveRef = false;
   double tRef = 0, rRef = 0, marginRef = 0;
-  for (std::int64_t i = 0; i < count; ++i) {
-    const auto a = angles->Number(i);
-    if (!a) continue;
-    const auto v = values->Number(i);
-    if (!v) continue;
-    const double td = static_cast<double>(*a) * toRadians;
-    const double vd = static_cast<double>(*v);
+  bool refAtCentre = false;
+  long double refValue = 0;
+  charts::ForEachListed(*angles, *values, count, [&](long double a, long double v) {
+    if (refAtCentre && v == refValue) return;  // the floor again: the centre again
+    const double td = static_cast<double>(a) * toRadians;
+    const double vd = static_cast<double>(v);
     const double rd = absolute ? Rd * vd : Rd + vd * perFmin;
     if (haveRef && std::fabs(rd - rRef) + std::fabs(rRef) * std::fabs(td - tRef) < marginRef)
-      continue;
-    const long double t = *a * model::Pi / 180;
-    const long double r = charts::PolarRadius(*v, scale, Fmin, R);
+      return;
+    const long double t = a * model::Pi / 180;
+    const long double r = charts::PolarRadius(v, scale, Fmin, R);
     // The floor maps to the centre itself, where every angle gives the same point.
     const bool centre = r == 0;
     const long double x = centre ? R : R + r * std::sin(t);
     const long double y = centre ? R : R - r * std::cos(t);
     haveRef = true;
+    refAtCentre = centre;
+    refValue = v;
     tRef = td;
     rRef = rd;
     marginRef = static_cast<double>(std::min(MarginToWhole(x), MarginToWhole(y))) - 1e-6;
     const QPoint q(charts::PixelTruncNear(x, current.x()), charts::PixelTruncNear(y, current.y()));
-    if (q == current) continue;
+    if (q == current) return;
     points.push_back(q);
     current = q;
-  }
+  });
   c.PolylineTo(points.data(), static_cast<qsizetype>(points.size()));
   if (colourKey_) ColourKeyChanged();
 }

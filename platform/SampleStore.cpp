@@ -1,6 +1,7 @@
 #include "platform/SampleStore.h"
 
 #include <QTimer>
+#include <algorithm>
 #include <cstring>
 
 #include "platform/NumberText.h"
@@ -63,6 +64,22 @@ QString SampleStore::AngleText(std::int64_t i) const {
 }
 QString SampleStore::ValueText(std::int64_t i) const {
   return QString::fromStdString(numtext::FloatToStr(Value(i), sep_));
+}
+
+void SampleStore::Read(std::int64_t from, std::int64_t n, long double* angles,
+                       long double* values) const {
+  std::int64_t k = 0;
+  while (k < n) {
+    const std::int64_t i = from + k;
+    const Packed* chunk = chunks_[static_cast<std::size_t>(i / ChunkSize)].get();
+    const std::int64_t slot = i % ChunkSize;
+    const std::int64_t take = std::min(n - k, ChunkSize - slot);
+    // Byte copies: going through the FPU here would stall on every sample.
+    for (std::int64_t j = 0; j < take; ++j, ++k) {
+      std::memcpy(&angles[k], chunk[slot + j].angle.data(), 10);
+      std::memcpy(&values[k], chunk[slot + j].value.data(), 10);
+    }
+  }
 }
 
 }  // namespace platform

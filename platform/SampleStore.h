@@ -40,6 +40,9 @@ class SampleStore : public QObject {
   std::int64_t Count() const { return count_; }
   long double Angle(std::int64_t i) const;
   long double Value(std::int64_t i) const;
+  // Copies samples [from, from + n) into `angles` and `values` (n places each), for readers
+  // that walk millions of samples; the range must lie within Count().
+  void Read(std::int64_t from, std::int64_t n, long double* angles, long double* values) const;
   QString AngleText(std::int64_t i) const;
   QString ValueText(std::int64_t i) const;
   const std::string& Separator() const { return sep_; }

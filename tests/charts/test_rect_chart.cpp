@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "charts/ChartGeometry.h"
+#include "charts/ListedSamples.h"
 #include "charts/Unit2.h"
 #include "charts/Unit3.h"
 #include "ChartTestUtil.h"
@@ -285,6 +286,33 @@ class RectChart : public QObject {
                  qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
       }
     QVERIFY(red > 100);
+  }
+
+  // Lines are paired by number: read in batches from the store, or line by line when the
+  // lists are not plain views of one store.
+  void listedSamplesPairLines() {
+    platform::SampleStore store;
+    store.Clear(",");
+    for (int i = 0; i < 10; ++i) store.Append(i, 2 * i);
+    platform::MemoList angles(&store, platform::MemoList::TColumn::Angle);
+    platform::MemoList values(&store, platform::MemoList::TColumn::Value);
+    QList<QPair<double, double>> read;
+    auto collect = [&](long double a, long double v) { read.append({double(a), double(v)}); };
+    charts::ForEachListed(angles, values, 7, collect);
+    QList<QPair<double, double>> expected;
+    for (int i = 0; i < 7; ++i) expected.append({double(i), double(2 * i)});
+    QCOMPARE(read, expected);
+
+    read.clear();
+    charts::ForEachListed(angles, values, 50, collect);  // past the end: nothing more
+    QCOMPARE(read.size(), 10);
+
+    read.clear();
+    angles.SetHeader(QStringLiteral("Uhol"));  // line 0 no number, the rest one line down
+    charts::ForEachListed(angles, values, 7, collect);
+    expected.clear();
+    for (int i = 1; i < 7; ++i) expected.append({double(i - 1), double(2 * i)});
+    QCOMPARE(read, expected);
   }
 
   void redrawMessages_data() {
