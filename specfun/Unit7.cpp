@@ -188,7 +188,7 @@ void TForm7::CreateControls() {
   TabSheet1 = sheet("TabSheet1", "Sin(x) a Cos(x) integrál");
   Bevel1 = bevel(TabSheet1, "Bevel1", QFrame::Box, frame);
   Image1 = picture(TabSheet1, "Image1", ":/formula_sici.svg");
-  Label1 = label(TabSheet1, "Label1", QStringLiteral("x="), 24, 131);
+  Label1 = label(TabSheet1, "Label1", QStringLiteral("x="), 24, 128);
   Edit1 = edit(TabSheet1, "Edit1", "X: Reálne číslo okrem 0, napríklad: 1", 48, 128, 57);
   BitBtn1 = button(TabSheet1, "BitBtn1", computeText, ":/specfun_compute.svg");
   BitBtn2 = button(TabSheet1, "BitBtn2", stopText, ":/specfun_stop.svg");
@@ -204,7 +204,7 @@ void TForm7::CreateControls() {
   TabSheet2 = sheet("TabSheet2", "Fresnelov integrál");
   Bevel3 = bevel(TabSheet2, "Bevel3", QFrame::Box, frame);
   Image2 = picture(TabSheet2, "Image2", ":/formula_fresnel.svg");
-  Label7 = label(TabSheet2, "Label7", QStringLiteral("x="), 24, 131);
+  Label7 = label(TabSheet2, "Label7", QStringLiteral("x="), 24, 128);
   Edit3 = edit(TabSheet2, "Edit3", "X: Reálne číslo, napríklad: 1", 48, 128, 57);
   BitBtn5 = button(TabSheet2, "BitBtn5", computeText, ":/specfun_compute.svg");
   BitBtn3 = button(TabSheet2, "BitBtn3", stopText, ":/specfun_stop.svg");
@@ -220,9 +220,9 @@ void TForm7::CreateControls() {
   TabSheet3 = sheet("TabSheet3", "Besselove funkcie");
   Bevel5 = bevel(TabSheet3, "Bevel5", QFrame::Box, frame);
   Image3 = picture(TabSheet3, "Image3", ":/formula_bessel.svg");
-  Label9 = label(TabSheet3, "Label9", QStringLiteral("x="), 24, 131);
+  Label9 = label(TabSheet3, "Label9", QStringLiteral("x="), 24, 128);
   Edit7 = edit(TabSheet3, "Edit7", "X: Reálne číslo, napríklad: 1", 48, 128, 57);
-  Label11 = label(TabSheet3, "Label11", QStringLiteral("n="), 24, 155);
+  Label11 = label(TabSheet3, "Label11", QStringLiteral("n="), 24, 152);
   ComboBox1 = combo(TabSheet3, "ComboBox1", "n: Celé číslo, napríklad: 0",
                     {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
                      QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")},

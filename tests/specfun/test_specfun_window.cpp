@@ -181,11 +181,16 @@ void TestSpecfunWindow::controlsAndDefaults() {
   for (QPushButton* b : {w.BitBtn1, w.BitBtn2, w.BitBtn3, w.BitBtn4, w.BitBtn5, w.BitBtn6})
     QVERIFY(!b->icon().isNull());
   for (const char* name : {"Label1", "Label4", "Label7", "Label8", "Label9", "Label11", "Label12",
-                           "Bevel1", "Bevel2", "Bevel6"})
+                           "Bevel1", "Bevel2", "Bevel3", "Bevel4", "Bevel5", "Bevel6"})
     QVERIFY2(w.findChild<QWidget*>(QString::fromLatin1(name)), name);
   QCOMPARE(w.Label4->text(), U("Presnosť ="));
   QCOMPARE(w.Label4->pos(), QPoint(296, 132));
   QCOMPARE(w.Label11->text(), QStringLiteral("n="));
+  QCOMPARE(w.Label11->pos(), QPoint(24, 152));
+  for (QLabel* x : {w.Label1, w.Label7, w.Label9}) {
+    QCOMPARE(x->text(), QStringLiteral("x="));
+    QCOMPARE(x->pos(), QPoint(24, 128));
+  }
 }
 
 void TestSpecfunWindow::keyFilters() {
@@ -495,7 +500,11 @@ void TestSpecfunWindow::enterAndEscape() {
   TypeInto(t.x, QStringLiteral("1"));
   QTest::keyClick(t.precision->lineEdit(), Qt::Key_Enter);
   QVERIFY(w.Label10->text().startsWith(QStringLiteral("Jn(x)=0,44")));
+  TypeCombo(w.ComboBox1, QStringLiteral("0"));
+  QTest::keyClick(w.ComboBox1, Qt::Key_Return);  // as the combo box, holding the focus, gets it
+  QVERIFY(w.Label10->text().startsWith(QStringLiteral("Jn(x)=0,765")));
   QCOMPARE(t.precision->count(), 6);
+  QCOMPARE(w.ComboBox1->count(), 6);
   // Esc during a run presses the visible Stop.
   TypeCombo(t.precision, QStringLiteral("1e8"));
   const QString before = w.Label10->text();
