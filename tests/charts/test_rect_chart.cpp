@@ -15,6 +15,7 @@
 #include "charts/Unit3.h"
 #include "ChartTestUtil.h"
 #include "platform/Canvas.h"
+#include "platform/WindowPrint.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
 
@@ -408,6 +409,21 @@ class RectChart : public QObject {
     QVERIFY(Form2->mask().isEmpty());
   }
 
+  void printScaleKeepsTheSizeUnlessThePageIsSmaller_data() {
+    QTest::addColumn<QSizeF>("page");
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("fits") << QSizeF(9000, 12000) << QSize(654, 464) << 12.5;
+    QTest::newRow("too wide") << QSizeF(9000, 12000) << QSize(984, 662) << 9000.0 / 984;
+    QTest::newRow("too tall") << QSizeF(9000, 5000) << QSize(500, 500) << 10.0;
+  }
+  void printScaleKeepsTheSizeUnlessThePageIsSmaller() {
+    QFETCH(QSizeF, page);
+    QFETCH(QSize, window);
+    QFETCH(double, scale);
+    QCOMPARE(platform::PrintScale(1200, 96, page, window), scale);
+  }
+
   void printsOnePage() {
     ResizeOuter(670, 502);
     QTemporaryDir dir;
@@ -419,6 +435,7 @@ class RectChart : public QObject {
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     const QByteArray bytes = pdf.readAll();
     QVERIFY(bytes.size() > 1000);
+    QVERIFY(bytes.contains("/Subtype /Image"));  // the chart's picture
     QCOMPARE(QString::fromLatin1(bytes).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))), 1);
 
     QPrinter broken(QPrinter::HighResolution);
