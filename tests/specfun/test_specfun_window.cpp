@@ -464,10 +464,17 @@ void TestSpecfunWindow::stopKeepsLabels() {
   for (int i = 0; i < 3; ++i) {
     const TabControls t = Open(w, i);
     const QStringList first = Texts(t.results);  // the design captions
-    win.fake.onProcessMessages = [&] { QTest::mouseClick(t.stop, Qt::LeftButton); };
+    std::int64_t atStop = -1;
+    win.fake.onProcessMessages = [&] {
+      atStop = t.gauge->Progress();
+      QTest::mouseClick(t.stop, Qt::LeftButton);
+    };
     QTest::mouseClick(t.compute, Qt::LeftButton);
     win.fake.onProcessMessages = nullptr;
     QVERIFY(IntegrationStopRequested);
+    // Stop is taken in within one slice of steps.
+    QVERIFY(atStop > 0);
+    QVERIFY(t.gauge->Progress() - atStop <= TForm7::SliceSteps);
     QVERIFY(Idle(t));
     QCOMPARE(Texts(t.results), first);
     QVERIFY(t.gauge->Progress() < t.gauge->MaxValue());
