@@ -3,6 +3,7 @@
 #include <time.h>
 
 #include "platform/Services.h"
+#include "platform/VectorState.h"
 
 namespace platform {
 
@@ -17,12 +18,14 @@ bool EventPump::Poll() {
   if (last_ != 0 && now - last_ < IntervalNs) return false;
   last_ = now;
   ProcessMessages();
+  ClearUpperVectorState();
   return true;
 }
 
 void EventPump::Flush() {
   last_ = CoarseNowNs();
   ProcessMessages();
+  ClearUpperVectorState();
 }
 
 }  // namespace platform

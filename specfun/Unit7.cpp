@@ -52,21 +52,6 @@ QIcon Glyph(const QString& resource) {
 
 const QString Velmorat = QStringLiteral("Velmorat");
 
-#if defined(__x86_64__) || defined(__i386__)
-__attribute__((target("avx"), noinline)) void ZeroUpperVectorHalves() {
-  __builtin_ia32_vzeroupper();
-}
-#endif
-
-// Event handling (painting, text code) can leave the upper halves of the vector registers in
-// use; until they are cleared the sums' x87 and SSE code runs about a fifth slower.
-void ClearUpperVectorState() {
-#if defined(__x86_64__) || defined(__i386__)
-  static const bool avx = __builtin_cpu_supports("avx");
-  if (avx) ZeroUpperVectorHalves();
-#endif
-}
-
 }  // namespace
 
 TForm7::TForm7(QWidget* parent) : QWidget(parent) {
@@ -340,7 +325,7 @@ bool TForm7::Integrate(Sum& sum, const TTab& tab) {
       SetMainCaption(Velmorat);
       return false;
     }
-    if (pump.Poll()) ClearUpperVectorState();
+    pump.Poll();  // clears the vector state after handling events
   }
   return true;
 }

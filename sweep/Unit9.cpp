@@ -22,6 +22,7 @@
 #include "platform/FieldColour.h"
 #include "platform/Gauge.h"
 #include "platform/LocaleText.h"
+#include "platform/VectorState.h"
 
 bool SweepStopRequested = false;
 TForm9* Form9 = nullptr;
@@ -41,20 +42,6 @@ constexpr int UnitBesideEnd = 404;
 constexpr int UnitBesideStart = 328;
 
 QString Utf8(const char* s) { return QString::fromUtf8(s); }
-
-// Qt's drawing leaves the upper halves of the vector registers in use, and then every SSE
-// instruction of the maths library (the extended-precision sine's argument reduction works
-// in doubles) waits on them: the pattern's evaluations ran half as slow again after a
-// step's drawing. Clearing that state before the evaluations gives them their full speed.
-#if defined(__x86_64__) && defined(__GNUC__)
-__attribute__((target("avx"))) void ZeroUpperVectors() { __builtin_ia32_vzeroupper(); }
-void CleanVectorState() {
-  static const bool avx = __builtin_cpu_supports("avx");
-  if (avx) ZeroUpperVectors();
-}
-#else
-void CleanVectorState() {}
-#endif
 
 void SetCaption(const QString& text) {
   if (Form1) Form1->setWindowTitle(text);
@@ -740,14 +727,14 @@ bool TForm9::RunBlock(TSweepParameter p, const model::TSweepRange& range,
     Label11->repaint();
 
     const model::TPatternParams params = model::SweepStepParams(p, range, value);
-    CleanVectorState();
+    platform::ClearUpperVectorState();  // drawing slows the sines that follow
     const long double m = model::SweepHalfCircleMaximum(params, options.PU);
     Label12->setText(QStringLiteral("Fmax = ") + platform::FloatTextF(m, 3, 0));
     Label12->repaint();
 
     DrawSweepFrame();
     const QColor traceColour = CurrentChartSettings().TraceColour;
-    CleanVectorState();
+    platform::ClearUpperVectorState();
     model::SweepTraceInto(params, angles_, m, scale, options.Fmin, trace_);
     Image1->SetPenStyle(platform::TPenStyle::psSolid);
     Image1->SetPenColour(traceColour);

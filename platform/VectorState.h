@@ -1,0 +1,10 @@
+#pragma once
+// Drawing and event handling can leave the upper halves of the AVX registers in use; until
+// they are cleared, the long-double sine and cosine that follow run a fifth to a half slower.
+// Long computations call this after handing control to Qt.
+
+namespace platform {
+
+void ClearUpperVectorState();
+
+}  // namespace platform
