@@ -115,7 +115,10 @@ std::optional<long double> TryStrToFloat(std::string_view text, std::string_view
     while (i < n && IsDigit(text[i])) c.push_back(text[i++]);
   }
   if (!mantissa) return std::nullopt;
-  if (c == "." || c == "-." || c == "+.") c.insert(c.size() - 1, "0");
+  // strtold needs a digit: a lone separator reads as 0.
+  if (c == ".") c = "0.";
+  else if (c == "-.") c = "-0.";
+  else if (c == "+.") c = "+0.";
   if (i < n && (text[i] == 'e' || text[i] == 'E')) {
     ++i;
     std::string e = "e";

@@ -75,7 +75,9 @@ TEST(SampleValue, StaysWithinItsScale) {
         top = std::max(top, a);
       }
       // The largest listed value is 1 when a lobe set the maximum, at most 1 otherwise.
-      if (m > 1) EXPECT_EQ(top, 1.0L);
+      if (m > 1) {
+        EXPECT_EQ(top, 1.0L);
+      }
     }
   }
 }

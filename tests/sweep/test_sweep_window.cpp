@@ -358,7 +358,7 @@ void TestSweepWindow::commonChecksInOrder() {
 }
 
 namespace {
-void Choose(TForm9& w, QRadioButton* r) { QTest::mouseClick(r, Qt::LeftButton); }
+void Choose(TForm9&, QRadioButton* r) { QTest::mouseClick(r, Qt::LeftButton); }
 const char* const NoStartO =
     "V políčku: \"Počiatočná hodnota obvodu špirály\" sa nenachádza žiadne číslo.";
 const char* const BadStartO =
