@@ -16,8 +16,12 @@ QPixmap SvgPixmap(const QString& resource, QSize size, qreal devicePixelRatio) {
 }
 
 QIcon SvgIcon(const QString& resource) {
+  return SvgIcon(resource, {16, 24, 32, 48, 64, 128, 256});
+}
+
+QIcon SvgIcon(const QString& resource, std::initializer_list<int> sides) {
   QIcon icon;
-  for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
+  for (const int side : sides) {
     const QPixmap p = SvgPixmap(resource, QSize(side, side));
     if (!p.isNull()) icon.addPixmap(p);
   }

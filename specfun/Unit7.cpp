@@ -6,15 +6,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
-#include <QSvgRenderer>
 #include <QTabBar>
 #include <QTabWidget>
 
 #include "app/EntryFilterQt.h"
+#include "app/SvgPicture.h"
 #include "app/Unit1.h"
 #include "model/SpecialFunctions.h"
 #include "platform/EventPump.h"
@@ -33,24 +31,14 @@ void SetMainCaption(const QString& text) {
   if (Form1) Form1->setWindowTitle(text);
 }
 
-QPixmap Picture(const QString& resource, QSize size, qreal dpr) {
-  QSvgRenderer renderer(resource);
-  if (!renderer.isValid()) return {};
-  QPixmap pixmap(size * dpr);
-  pixmap.setDevicePixelRatio(dpr);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-  return pixmap;
-}
-
-QIcon Glyph(const QString& resource) {
-  QIcon icon;
-  for (const int side : {16, 32}) icon.addPixmap(Picture(resource, QSize(side, side), 1.0));
-  return icon;
-}
-
 const QString Velmorat = QStringLiteral("Velmorat");
+
+// A control member to create and the object name it gets.
+template <typename T>
+struct TNamed {
+  T*& control;
+  const char* name;
+};
 
 }  // namespace
 
@@ -114,7 +102,7 @@ void TForm7::CreateControls() {
     auto* image = new QLabel(parent);
     image->setObjectName(QString::fromLatin1(name));
     image->setGeometry(24, 24, 385, 97);
-    image->setPixmap(Picture(QString::fromLatin1(resource), image->size(), devicePixelRatio()));
+    image->setPixmap(SvgPixmap(QString::fromLatin1(resource), image->size(), devicePixelRatio()));
     return image;
   };
   auto edit = [](QWidget* parent, const char* name, const char* hint, int x, int y, int w) {
@@ -145,7 +133,7 @@ void TForm7::CreateControls() {
     auto* b = new QPushButton(text, parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setGeometry(112, 126, 105, 25);
-    b->setIcon(Glyph(QString::fromLatin1(glyph)));
+    b->setIcon(SvgIcon(QString::fromLatin1(glyph), {16, 32}));
     b->setIconSize(QSize(16, 16));
     b->setCursor(Qt::PointingHandCursor);
     b->setAutoDefault(true);
@@ -167,57 +155,58 @@ void TForm7::CreateControls() {
   const QRect precisionRect(352, 128, 49, 21);
   const QString computeText = Utf8("Vypopočítaj");
   const QString stopText = QStringLiteral("Stop");
-  const QRect frame(8, 8, 412, 232);
+  // What every tab has at the same places, in this order; the Bessel tab puts its order field
+  // between the two parts.
+  auto formulaAndX = [&](QWidget* page, TNamed<QFrame> frame, TNamed<QLabel> image,
+                         const char* formula, TNamed<QLabel> xLabel, TNamed<QLineEdit> x,
+                         const char* xHint) {
+    frame.control = bevel(page, frame.name, QFrame::Box, QRect(8, 8, 412, 232));
+    image.control = picture(page, image.name, formula);
+    xLabel.control = label(page, xLabel.name, QStringLiteral("x="), 24, 128);
+    x.control = edit(page, x.name, xHint, 48, 128, 57);
+  };
+  auto runControls = [&](QWidget* page, TNamed<QPushButton> compute, TNamed<QPushButton> stop,
+                         TNamed<platform::Gauge> progress, TNamed<QLabel> precisionLabel,
+                         TNamed<QComboBox> precision) {
+    compute.control = button(page, compute.name, computeText, ":/specfun_compute.svg");
+    stop.control = button(page, stop.name, stopText, ":/specfun_stop.svg");
+    progress.control = gauge(page, progress.name);
+    precisionLabel.control = label(page, precisionLabel.name, Utf8("Presnosť ="), 296, 132);
+    precision.control = combo(page, precision.name, precisionHint, precisions, 2, 10,
+                              TEntryFilterKind::IntegerWithExponent, precisionRect);
+  };
 
   // Sine and cosine integrals.
   TabSheet1 = sheet("TabSheet1", "Sin(x) a Cos(x) integrál");
-  Bevel1 = bevel(TabSheet1, "Bevel1", QFrame::Box, frame);
-  Image1 = picture(TabSheet1, "Image1", ":/formula_sici.svg");
-  Label1 = label(TabSheet1, "Label1", QStringLiteral("x="), 24, 128);
-  Edit1 = edit(TabSheet1, "Edit1", "X: Reálne číslo okrem 0, napríklad: 1", 48, 128, 57);
-  BitBtn1 = button(TabSheet1, "BitBtn1", computeText, ":/specfun_compute.svg");
-  BitBtn2 = button(TabSheet1, "BitBtn2", stopText, ":/specfun_stop.svg");
-  Gauge1 = gauge(TabSheet1, "Gauge1");
-  Label4 = label(TabSheet1, "Label4", Utf8("Presnosť ="), 296, 132);
-  ComboBox4 = combo(TabSheet1, "ComboBox4", precisionHint, precisions, 2, 10,
-                    TEntryFilterKind::IntegerWithExponent, precisionRect);
+  formulaAndX(TabSheet1, {Bevel1, "Bevel1"}, {Image1, "Image1"}, ":/formula_sici.svg",
+              {Label1, "Label1"}, {Edit1, "Edit1"}, "X: Reálne číslo okrem 0, napríklad: 1");
+  runControls(TabSheet1, {BitBtn1, "BitBtn1"}, {BitBtn2, "BitBtn2"}, {Gauge1, "Gauge1"},
+              {Label4, "Label4"}, {ComboBox4, "ComboBox4"});
   Bevel2 = bevel(TabSheet1, "Bevel2", QFrame::HLine, QRect(16, 162, 396, 4));
   Label2 = label(TabSheet1, "Label2", QStringLiteral("Si(x)="), 24, 176);
   Label3 = label(TabSheet1, "Label3", QStringLiteral("Ci(x)="), 24, 208);
 
   // Fresnel integrals.
   TabSheet2 = sheet("TabSheet2", "Fresnelov integrál");
-  Bevel3 = bevel(TabSheet2, "Bevel3", QFrame::Box, frame);
-  Image2 = picture(TabSheet2, "Image2", ":/formula_fresnel.svg");
-  Label7 = label(TabSheet2, "Label7", QStringLiteral("x="), 24, 128);
-  Edit3 = edit(TabSheet2, "Edit3", "X: Reálne číslo, napríklad: 1", 48, 128, 57);
-  BitBtn5 = button(TabSheet2, "BitBtn5", computeText, ":/specfun_compute.svg");
-  BitBtn3 = button(TabSheet2, "BitBtn3", stopText, ":/specfun_stop.svg");
-  Gauge2 = gauge(TabSheet2, "Gauge2");
-  Label8 = label(TabSheet2, "Label8", Utf8("Presnosť ="), 296, 132);
-  ComboBox3 = combo(TabSheet2, "ComboBox3", precisionHint, precisions, 2, 10,
-                    TEntryFilterKind::IntegerWithExponent, precisionRect);
+  formulaAndX(TabSheet2, {Bevel3, "Bevel3"}, {Image2, "Image2"}, ":/formula_fresnel.svg",
+              {Label7, "Label7"}, {Edit3, "Edit3"}, "X: Reálne číslo, napríklad: 1");
+  runControls(TabSheet2, {BitBtn5, "BitBtn5"}, {BitBtn3, "BitBtn3"}, {Gauge2, "Gauge2"},
+              {Label8, "Label8"}, {ComboBox3, "ComboBox3"});
   Bevel4 = bevel(TabSheet2, "Bevel4", QFrame::HLine, QRect(16, 162, 396, 4));
   Label6 = label(TabSheet2, "Label6", QStringLiteral("C(x)="), 24, 176);
   Label5 = label(TabSheet2, "Label5", QStringLiteral("S(x)="), 24, 208);
 
   // Bessel functions.
   TabSheet3 = sheet("TabSheet3", "Besselove funkcie");
-  Bevel5 = bevel(TabSheet3, "Bevel5", QFrame::Box, frame);
-  Image3 = picture(TabSheet3, "Image3", ":/formula_bessel.svg");
-  Label9 = label(TabSheet3, "Label9", QStringLiteral("x="), 24, 128);
-  Edit7 = edit(TabSheet3, "Edit7", "X: Reálne číslo, napríklad: 1", 48, 128, 57);
+  formulaAndX(TabSheet3, {Bevel5, "Bevel5"}, {Image3, "Image3"}, ":/formula_bessel.svg",
+              {Label9, "Label9"}, {Edit7, "Edit7"}, "X: Reálne číslo, napríklad: 1");
   Label11 = label(TabSheet3, "Label11", QStringLiteral("n="), 24, 152);
   ComboBox1 = combo(TabSheet3, "ComboBox1", "n: Celé číslo, napríklad: 0",
                     {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
                      QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")},
                     0, 3, TEntryFilterKind::SignedInteger, QRect(48, 152, 41, 21));
-  BitBtn6 = button(TabSheet3, "BitBtn6", computeText, ":/specfun_compute.svg");
-  BitBtn4 = button(TabSheet3, "BitBtn4", stopText, ":/specfun_stop.svg");
-  Gauge3 = gauge(TabSheet3, "Gauge3");
-  Label12 = label(TabSheet3, "Label12", Utf8("Presnosť ="), 296, 132);
-  ComboBox2 = combo(TabSheet3, "ComboBox2", precisionHint, precisions, 2, 10,
-                    TEntryFilterKind::IntegerWithExponent, precisionRect);
+  runControls(TabSheet3, {BitBtn6, "BitBtn6"}, {BitBtn4, "BitBtn4"}, {Gauge3, "Gauge3"},
+              {Label12, "Label12"}, {ComboBox2, "ComboBox2"});
   Bevel6 = bevel(TabSheet3, "Bevel6", QFrame::HLine, QRect(16, 182, 396, 4));
   Label10 = label(TabSheet3, "Label10", QStringLiteral("Jn(x)="), 24, 200);
 
@@ -232,20 +221,26 @@ void TForm7::CreateControls() {
   const QString xNotNumberFresnel = Utf8(
       "V políčku premennej \"X\" sa nenachádza žiadne číslo alebo je v ňom viac ako jeden znak "
       "\"-\". Zadajte prosím reálne číslo vrátane 0.");
-  siCi_ = {BitBtn1, BitBtn2, Gauge1,
-           Utf8("Velmorat - Prebieha výpočet intrgtálov Sin(x) a Cos(x)..."),
-           Utf8("V políčku premennej \"X\" sa nenachádza žiadne číslo alebo je v ňom viac ako "
-                "jeden znak \"-\". Zadajte prosím reálne číslo okrem 0."),
-           Utf8("V políčku \"Presnosť\" sa nenachádza žiadne číslo. Zadajte prosím celé kladné "
-                "číslo okrem nuly.")};
-  fresnel_ = {BitBtn5, BitBtn3, Gauge2,
-              Utf8("Velmorat - Prebieha výpočet Fresnelovho integrálu..."), xNotNumberFresnel,
-              Utf8("V políčku \"Presnosť\" sa nenachádza žiadne číslo.. Zadajte prosím kladné "
-                   "celé číslo okrem nuly.")};
-  bessel_ = {BitBtn6, BitBtn4, Gauge3,
-             Utf8("Velmorat - Prebieha výpočet Besselovhých funkcií..."), xNotNumberFresnel,
-             Utf8("V políčku \"Presnosť\" sa nenachádza žiadne číslo. Zadajte prosím kladné "
-                  "celé číslo okrem nuly.")};
+  siCi_ = {.compute = BitBtn1, .stop = BitBtn2, .gauge = Gauge1, .x = Edit1,
+           .zeroAllowed = false, .precision = ComboBox4,
+           .runningCaption = Utf8("Velmorat - Prebieha výpočet intrgtálov Sin(x) a Cos(x)..."),
+           .xNotNumber = Utf8("V políčku premennej \"X\" sa nenachádza žiadne číslo alebo je v "
+                              "ňom viac ako jeden znak \"-\". Zadajte prosím reálne číslo "
+                              "okrem 0."),
+           .precisionNotNumber = Utf8("V políčku \"Presnosť\" sa nenachádza žiadne číslo. "
+                                      "Zadajte prosím celé kladné číslo okrem nuly.")};
+  fresnel_ = {.compute = BitBtn5, .stop = BitBtn3, .gauge = Gauge2, .x = Edit3,
+              .zeroAllowed = true, .precision = ComboBox3,
+              .runningCaption = Utf8("Velmorat - Prebieha výpočet Fresnelovho integrálu..."),
+              .xNotNumber = xNotNumberFresnel,
+              .precisionNotNumber = Utf8("V políčku \"Presnosť\" sa nenachádza žiadne číslo.. "
+                                         "Zadajte prosím kladné celé číslo okrem nuly.")};
+  bessel_ = {.compute = BitBtn6, .stop = BitBtn4, .gauge = Gauge3, .x = Edit7,
+             .zeroAllowed = true, .precision = ComboBox2,
+             .runningCaption = Utf8("Velmorat - Prebieha výpočet Besselovhých funkcií..."),
+             .xNotNumber = xNotNumberFresnel,
+             .precisionNotNumber = Utf8("V políčku \"Presnosť\" sa nenachádza žiadne číslo. "
+                                        "Zadajte prosím kladné celé číslo okrem nuly.")};
 
   connect(BitBtn1, &QPushButton::clicked, this, &TForm7::BitBtn1Click);
   connect(BitBtn5, &QPushButton::clicked, this, &TForm7::BitBtn5Click);
@@ -274,21 +269,22 @@ void TForm7::Fail(const TTab& tab, QWidget* field, const QString& message,
   platform::MessageDlg(message, kind);
 }
 
-std::optional<long double> TForm7::ReadX(const TTab& tab, QLineEdit* field, bool zeroAllowed) {
-  const auto x = platform::ReadFloat(field->text());
+std::optional<long double> TForm7::ReadX(const TTab& tab) {
+  const auto x = platform::ReadFloat(tab.x->text());
   if (!x) {
-    Fail(tab, field, tab.xNotNumber, platform::TMsgDlgType::mtInformation);
+    Fail(tab, tab.x, tab.xNotNumber, platform::TMsgDlgType::mtInformation);
     return std::nullopt;
   }
-  if (!zeroAllowed && *x == 0) {
-    Fail(tab, field, Utf8("Premenná \"X\" na nesmie rovnať nule."),
+  if (!tab.zeroAllowed && *x == 0) {
+    Fail(tab, tab.x, Utf8("Premenná \"X\" na nesmie rovnať nule."),
          platform::TMsgDlgType::mtWarning);
     return std::nullopt;
   }
   return x;
 }
 
-std::optional<std::int32_t> TForm7::ReadPrecision(const TTab& tab, QComboBox* field) {
+std::optional<std::int32_t> TForm7::ReadPrecision(const TTab& tab) {
+  QComboBox* field = tab.precision;
   const auto value = platform::ReadFloat(field->currentText());
   if (!value) {
     Fail(tab, field, tab.precisionNotNumber, platform::TMsgDlgType::mtInformation);
@@ -330,61 +326,61 @@ bool TForm7::Integrate(Sum& sum, const TTab& tab) {
   return true;
 }
 
-void TForm7::BitBtn1Click() {
-  const TTab& tab = siCi_;
+template <typename Start, typename Show>
+void TForm7::Run(const TTab& tab, Start start, Show show) {
   Begin(tab);
-  const auto x = ReadX(tab, Edit1, false);
+  const auto x = ReadX(tab);
   if (!x) return;
-  const auto N = ReadPrecision(tab, ComboBox4);
+  const auto N = ReadPrecision(tab);
   if (!N) return;
+  auto sum = start(*x, *N);
+  if (!sum) return;
   SetMainCaption(tab.runningCaption);
-  model::TSiCiSum sum = model::StartSiCi(*x, *N);
-  if (!Integrate(sum, tab)) return;
-  const model::TSiCiValues r = model::SiCiResult(sum);
-  Label2->setText(QStringLiteral("Si(x)=") + platform::FloatText(r.Si));
-  Label3->setText(QStringLiteral("Ci(x)=") + platform::FloatText(r.Ci));
+  if (!Integrate(*sum, tab)) return;
+  show(*sum);
   Idle(tab);
   SetMainCaption(Velmorat);
+}
+
+void TForm7::BitBtn1Click() {
+  Run(
+      siCi_, [](long double x, std::int32_t N) { return std::optional(model::StartSiCi(x, N)); },
+      [this](const model::TSiCiSum& sum) {
+        const model::TSiCiValues r = model::SiCiResult(sum);
+        Label2->setText(QStringLiteral("Si(x)=") + platform::FloatText(r.Si));
+        Label3->setText(QStringLiteral("Ci(x)=") + platform::FloatText(r.Ci));
+      });
 }
 
 void TForm7::BitBtn5Click() {
-  const TTab& tab = fresnel_;
-  Begin(tab);
-  const auto x = ReadX(tab, Edit3, true);
-  if (!x) return;
-  const auto N = ReadPrecision(tab, ComboBox3);
-  if (!N) return;
-  SetMainCaption(tab.runningCaption);
-  model::TFresnelSum sum = model::StartFresnel(*x, *N);
-  if (!Integrate(sum, tab)) return;
-  const model::TFresnelValues r = model::FresnelResult(sum);
-  Label5->setText(QStringLiteral("S(x)=") + platform::FloatText(r.S));
-  Label6->setText(QStringLiteral("C(x)=") + platform::FloatText(r.C));
-  Idle(tab);
-  SetMainCaption(Velmorat);
+  Run(
+      fresnel_,
+      [](long double x, std::int32_t N) { return std::optional(model::StartFresnel(x, N)); },
+      [this](const model::TFresnelSum& sum) {
+        const model::TFresnelValues r = model::FresnelResult(sum);
+        Label5->setText(QStringLiteral("S(x)=") + platform::FloatText(r.S));
+        Label6->setText(QStringLiteral("C(x)=") + platform::FloatText(r.C));
+      });
 }
 
 void TForm7::BitBtn6Click() {
-  const TTab& tab = bessel_;
-  Begin(tab);
-  const auto x = ReadX(tab, Edit7, true);
-  if (!x) return;
-  const auto N = ReadPrecision(tab, ComboBox2);
-  if (!N) return;
-  const auto n = platform::ReadInt(ComboBox1->currentText());
-  if (!n) {
-    Fail(tab, ComboBox1,
-         Utf8("V políčku rád Besselovej funkcie \"n\" sa nenachádza žiadne číslo alebo je v ňom "
-              "viac ako jeden znak \"-\". Zadajte prosím celé číslo v rátane nuly."),
-         platform::TMsgDlgType::mtInformation);
-    return;
-  }
-  SetMainCaption(tab.runningCaption);
-  model::TBesselSum sum = model::StartBessel(*x, *n, *N);
-  if (!Integrate(sum, tab)) return;
-  Label10->setText(QStringLiteral("Jn(x)=") + platform::FloatText(model::BesselResult(sum)));
-  Idle(tab);
-  SetMainCaption(Velmorat);
+  // The order is checked after x and the precision.
+  Run(
+      bessel_,
+      [this](long double x, std::int32_t N) -> std::optional<model::TBesselSum> {
+        const auto n = platform::ReadInt(ComboBox1->currentText());
+        if (!n) {
+          Fail(bessel_, ComboBox1,
+               Utf8("V políčku rád Besselovej funkcie \"n\" sa nenachádza žiadne číslo alebo je "
+                    "v ňom viac ako jeden znak \"-\". Zadajte prosím celé číslo v rátane nuly."),
+               platform::TMsgDlgType::mtInformation);
+          return std::nullopt;
+        }
+        return model::StartBessel(x, *n, N);
+      },
+      [this](const model::TBesselSum& sum) {
+        Label10->setText(QStringLiteral("Jn(x)=") + platform::FloatText(model::BesselResult(sum)));
+      });
 }
 
 void TForm7::StopClick(const TTab& tab) {

@@ -97,11 +97,14 @@ class TForm7 : public QWidget {
   void keyPressEvent(QKeyEvent* e) override;
 
  private:
-  // What differs between the three tabs' runs.
+  // One tab's controls and messages, so the three tabs share one run.
   struct TTab {
     QPushButton* compute = nullptr;
     QPushButton* stop = nullptr;
     platform::Gauge* gauge = nullptr;
+    QLineEdit* x = nullptr;
+    bool zeroAllowed = true;
+    QComboBox* precision = nullptr;
     QString runningCaption;
     QString xNotNumber;
     QString precisionNotNumber;
@@ -112,11 +115,15 @@ class TForm7 : public QWidget {
   void Idle(const TTab& tab);
   void Fail(const TTab& tab, QWidget* field, const QString& message, platform::TMsgDlgType kind);
   // The checks of a run, in order; nothing when a field failed (already reported).
-  std::optional<long double> ReadX(const TTab& tab, QLineEdit* field, bool zeroAllowed);
-  std::optional<std::int32_t> ReadPrecision(const TTab& tab, QComboBox* field);
+  std::optional<long double> ReadX(const TTab& tab);
+  std::optional<std::int32_t> ReadPrecision(const TTab& tab);
   // Adds up the whole sum between event points; false when Stop or closing ended it.
   template <typename Sum>
   bool Integrate(Sum& sum, const TTab& tab);
+  // A compute button's run: checks x and the precision, then `start` (its own checks and the
+  // sum, or nothing when one failed), adds up the sum and hands it to `show`.
+  template <typename Start, typename Show>
+  void Run(const TTab& tab, Start start, Show show);
   void StopClick(const TTab& tab);
   const TTab* CurrentTab() const;
 
