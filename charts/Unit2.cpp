@@ -1,24 +1,16 @@
 #include "charts/Unit2.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QResizeEvent>
-#include <QTimer>
-#include <algorithm>
-#include <cmath>
 #include <vector>
 
-#include "app/Unit1.h"
 #include "app/Unit11.h"
 #include "charts/ChartGeometry.h"
 #include "charts/ChartSettings.h"
 #include "charts/ListedSamples.h"
 #include "platform/Canvas.h"
-#include "platform/ColourKey.h"
 #include "platform/LocaleText.h"
 #include "platform/MemoList.h"
-#include "platform/Services.h"
-#include "platform/WindowPrint.h"
 
 TForm2* Form2 = nullptr;
 
@@ -26,7 +18,6 @@ namespace {
 
 using model::TScale;
 
-const QColor Maroon(128, 0, 0);
 const QColor Gray(128, 128, 128);
 
 // Angle labels from -180 to 180: label number, caption and the place on the image at the
@@ -46,68 +37,26 @@ constexpr AngleLabel AngleLabels[] = {
 constexpr int ValueLabels[21] = {7, 39, 26, 38, 25, 37, 24, 36, 23, 35, 8,
                                  34, 19, 33, 20, 32, 21, 30, 22, 31, 6};
 
-const QString FminNotNumber = QStringLiteral(
-    "V políčku: \"Mimimálna hodnota F(theta)\" sa nachádza neplatný znak. F(theta) zmeníte v "
-    "nastaveniach.");
-const QString FminOutOfRange = QStringLiteral(
-    "Mimimálna hodnota F(theta) musí byť reálne záporné číslo v rozsahu (-1000 až -3)dB. "
-    "F(theta) zmeníte v nastaveniach.");
-const QString KNotNumber =
-    QStringLiteral("V políčku: \"Najmenší krok uhla\" sa nachádza neplatný znak.");
-const QString KOutOfRange = QStringLiteral(
-    "Najmenší krok uhla \"k\" musí byť kladné reálne číslo väčšie ako 0 a mešie ako 37.");
-
-QFont LabelFont(int pixels) {
-  QFont f(QStringLiteral("Liberation Sans"));
-  f.setPixelSize(pixels);
-  f.setBold(true);
-  return f;
-}
-
 }  // namespace
 
-TForm2::TForm2(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form2"));
-  setWindowTitle(QStringLiteral("Vyžarovacia charakteristika"));
-  setMinimumSize(434, 269);
-  setMaximumSize(984, 662);
-  resize(984, 662);
-  setAutoFillBackground(true);
-  Image1 = new platform::Canvas(QSize(930, 598), this);
-  Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->move(38, 28);
-  Image1->SetSize(930, 598);
-  Image1->SetRepaintInterval(20);  // fewer than 60 repaints a second
-  colourKeyTimer_ = new QTimer(this);
-  colourKeyTimer_->setSingleShot(true);
-  colourKeyTimer_->setInterval(50);
-  connect(colourKeyTimer_, &QTimer::timeout, this, [this] { UpdateColourKey(); });
+TForm2::TForm2(QWidget* parent)
+    : TChartWindow(parent, QStringLiteral("Form2"), QSize(434, 269), QSize(984, 662),
+                   QPoint(38, 28), QSize(930, 598), 46) {
   CreateLabels();
 }
 
 void TForm2::CreateLabels() {
   auto make = [this](int number, const QString& caption) {
-    auto* l = new QLabel(caption, this);
-    l->setObjectName(QStringLiteral("Label%1").arg(number));
-    l->setFont(LabelFont(number == 1 ? 12 : 11));
-    labels_[static_cast<std::size_t>(number)] = l;
-    return l;
+    return MakeLabel(number, caption, LabelFontPixels(number == 1 ? 12 : 11));
   };
   make(1, QStringLiteral("F(Theta,Fi)"))->move(24, 5);
   make(2, QStringLiteral("Uhol [°]"));
   for (const AngleLabel& a : AngleLabels) make(a.number, QString::fromLatin1(a.caption));
   for (int number : ValueLabels) make(number, QString());
-  for (QLabel* l : labels_)
-    if (l) l->adjustSize();
   // The places of the design, at the largest size, until the first drawing.
   const int W = OuterWidth(), H = OuterHeight();
   PlaceAngleLabels(W, H, W - 70);
   PlaceValueLabels(H, H - 102, TScale::Decibel, -50);
-}
-
-QLabel* TForm2::Label(int number) const {
-  if (number < 0 || number >= static_cast<int>(labels_.size())) return nullptr;
-  return labels_[static_cast<std::size_t>(number)];
 }
 
 void TForm2::PlaceAngleLabels(int W, int H, int Wp) {
@@ -174,7 +123,7 @@ void TForm2::PaintFrame(TScale scale, long double Fmin) {
   c.SetPenStyle(platform::TPenStyle::psSolid);
   c.SetPenColour(Qt::black);
   if (s.TransparentChart) {
-    c.SetBrushColour(Maroon);
+    c.SetBrushColour(KeyColour());
     colourKey_ = true;
   } else {
     c.SetBrushColour(ResolveColour(s.FillColour));
@@ -216,20 +165,11 @@ void TForm2::PaintFrame(TScale scale, long double Fmin) {
 
   PlaceAngleLabels(W, H, Wp);
   PlaceValueLabels(H, Hp, scale, Fmin);
-
-  if (colourKey_)
-    ColourKeyChanged();
-  else {
-    colourKeyTimer_->stop();
-    platform::ClearColourKey(this);
-  }
+  ColourKeyAfterFrame();
 }
 
 void TForm2::BeginTrace(long double startValue, TScale scale, long double Fmin) {
-  const TChartSettings s = CurrentChartSettings();
-  platform::Canvas& c = *Image1;
-  c.SetPenStyle(platform::TPenStyle::psSolid);
-  c.SetPenColour(s.TraceColour);
+  platform::Canvas& c = TracePen();
   c.SetPenWidth(1);
   const model::TPixel p =
       charts::RectPoint(-180, startValue, scale, Fmin, OuterWidth() - 70, OuterHeight() - 102);
@@ -242,7 +182,7 @@ void TForm2::ExtendTrace(long double thetaDeg, long double value, TScale scale, 
   // A segment that stays on its pixel adds nothing.
   if (QPoint(p.x, p.y) == Image1->PenPos()) return;
   Image1->LineTo(p.x, p.y);
-  if (colourKey_) ColourKeyChanged();
+  ColourKeyChanged();
 }
 
 void TForm2::resizeEvent(QResizeEvent* e) {
@@ -251,31 +191,19 @@ void TForm2::resizeEvent(QResizeEvent* e) {
 }
 
 void TForm2::FormResize() {
-  if (!Image1 || !labels_[1]) return;  // still being built
+  if (!Image1 || !Label(1)) return;  // still being built
   const TChartSettings s = CurrentChartSettings();
   const int Wp = OuterWidth() - 70, Hp = OuterHeight() - 102;
   Image1->SetSize(Wp, Hp);
 
   const TScale scale = s.DecibelScale ? TScale::Decibel : TScale::Absolute;
-  long double Fmin = -50;
-  if (scale == TScale::Decibel) {
-    const auto f = platform::ReadFloat(s.FminText);
-    if (!f) {
-      platform::MessageDlg(FminNotNumber, platform::TMsgDlgType::mtInformation);
-      return;
-    }
-    if (*f >= -3 || *f < -1000) {
-      platform::MessageDlg(FminOutOfRange, platform::TMsgDlgType::mtWarning);
-      return;
-    }
-    Fmin = *f;
-  }
+  const auto floor = RedrawFloor(scale, s.FminText);
+  if (!floor) return;
+  const long double Fmin = *floor;
   PaintFrame(scale, Fmin);
   if (!s.RedrawOnResize) return;
 
-  platform::Canvas& c = *Image1;
-  c.SetPenStyle(platform::TPenStyle::psSolid);
-  c.SetPenColour(s.TraceColour);
+  platform::Canvas& c = TracePen();
 
   const platform::MemoList* angles = Form11 ? Form11->Memo1 : nullptr;
   const platform::MemoList* values = Form11 ? Form11->Memo2 : nullptr;
@@ -286,23 +214,9 @@ void TForm2::FormResize() {
     if (a0 && v0) previous.setY(charts::RectPoint(*a0, *v0, scale, Fmin, Wp, Hp).y);
   }
 
-  if (!Form1 || !Form1->Edit7) return;
-  const auto k = platform::ReadFloat(Form1->Edit7->text());
-  if (!k) {
-    platform::MessageDlg(KNotNumber, platform::TMsgDlgType::mtInformation);
-    return;
-  }
-  if (*k <= 0 || *k > 36) {
-    platform::MessageDlg(KOutOfRange, platform::TMsgDlgType::mtWarning);
-    return;
-  }
-  if (!angles || !values) return;
-
-  // Lines past the end of the lists read as nothing and draw nothing.
-  const long double wanted = std::trunc(360 / *k) + 1;
-  const std::int64_t listed = std::min(angles->LineCount(), values->LineCount());
-  const std::int64_t count =
-      wanted < static_cast<long double>(listed) ? static_cast<std::int64_t>(wanted) : listed;
+  const auto k = RedrawStep();
+  if (!k || !angles || !values) return;
+  const std::int64_t count = RedrawCount(*angles, *values, *k);
 
   c.MoveTo(previous.x(), previous.y());
   const charts::TRectMapper map(scale, Fmin, Wp, Hp);
@@ -316,19 +230,5 @@ void TForm2::FormResize() {
     last = p;
   });
   c.PolylineTo(points.data(), static_cast<qsizetype>(points.size()));
-  if (colourKey_) ColourKeyChanged();
+  ColourKeyChanged();
 }
-
-void TForm2::ColourKeyChanged() {
-  if (!colourKeyTimer_->isActive()) colourKeyTimer_->start();
-}
-
-void TForm2::UpdateColourKey() {
-  colourKeyTimer_->stop();
-  if (colourKey_)
-    platform::ApplyColourKey(this, Maroon);
-  else
-    platform::ClearColourKey(this);
-}
-
-bool TForm2::PrintWindow(QPrinter& printer) { return platform::PrintWindow(this, printer); }

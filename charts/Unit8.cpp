@@ -1,14 +1,11 @@
 #include "charts/Unit8.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QResizeEvent>
-#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "app/Unit1.h"
 #include "app/Unit11.h"
 #include "charts/ChartGeometry.h"
 #include "charts/ChartSettings.h"
@@ -16,11 +13,8 @@
 #include "model/Constants.h"
 #include "model/PolarGeometry.h"
 #include "platform/Canvas.h"
-#include "platform/ColourKey.h"
 #include "platform/LocaleText.h"
 #include "platform/MemoList.h"
-#include "platform/Services.h"
-#include "platform/WindowPrint.h"
 
 TForm8* Form8 = nullptr;
 
@@ -28,7 +22,6 @@ namespace {
 
 using model::TScale;
 
-const QColor Maroon(128, 0, 0);
 const QColor Gray(128, 128, 128);
 
 // Angle labels around the circle: Left = Trunc(a·D + 30), Top = Trunc(b·D + 30).
@@ -47,25 +40,7 @@ const AngleLabel AngleLabels[] = {
 // Radius labels Label1 … Label4, from the innermost circle outwards.
 const long double RadiusLabelLeft[4] = {0.604L, 0.704L, 0.804L, 0.904L};
 
-const QString FminNotNumber = QStringLiteral(
-    "V políčku: \"Mimimálna hodnota F(theta)\" sa nachádza neplatný znak. F(theta) zmeníte v "
-    "nastaveniach.");
-const QString FminOutOfRange = QStringLiteral(
-    "Mimimálna hodnota F(theta) musí byť reálne záporné číslo v rozsahu (-1000 až -3)dB. "
-    "F(theta) zmeníte v nastaveniach.");
-const QString KNotNumber =
-    QStringLiteral("V políčku: \"Najmenší krok uhla\" sa nachádza neplatný znak.");
-const QString KOutOfRange = QStringLiteral(
-    "Najmenší krok uhla \"k\" musí byť kladné reálne číslo väčšie ako 0 a mešie ako 37.");
-
 int LabelPoints(int D) { return D >= 350 ? 9 : (D >= 250 ? 8 : 7); }
-
-QFont LabelFont(int points) {
-  QFont f(QStringLiteral("Liberation Sans"));
-  f.setPointSize(points);
-  f.setBold(true);
-  return f;
-}
 
 // How far x lies from the nearest whole number, where truncation would change.
 long double MarginToWhole(long double x) {
@@ -75,44 +50,22 @@ long double MarginToWhole(long double x) {
 
 }  // namespace
 
-TForm8::TForm8(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form8"));
-  setWindowTitle(QStringLiteral("Vyžarovacia charakteristika"));
-  setMinimumSize(272, 269);
-  setMaximumSize(572, 569);
-  resize(572, 569);
-  setAutoFillBackground(true);
-  Image1 = new platform::Canvas(QSize(500, 500), this);
-  Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->move(30, 30);
-  Image1->SetSize(500, 500);
-  Image1->SetRepaintInterval(20);  // fewer than 60 repaints a second
-  colourKeyTimer_ = new QTimer(this);
-  colourKeyTimer_->setSingleShot(true);
-  colourKeyTimer_->setInterval(50);
-  connect(colourKeyTimer_, &QTimer::timeout, this, [this] { UpdateColourKey(); });
+TForm8::TForm8(QWidget* parent)
+    : TChartWindow(parent, QStringLiteral("Form8"), QSize(272, 269), QSize(572, 569),
+                   QPoint(30, 30), QSize(500, 500), 17) {
   CreateLabels();
 }
 
 void TForm8::CreateLabels() {
-  auto make = [this](int number, const QString& caption) {
-    auto* l = new QLabel(caption, this);
-    l->setObjectName(QStringLiteral("Label%1").arg(number));
-    l->setFont(LabelFont(9));
-    l->adjustSize();
-    labels_[static_cast<std::size_t>(number)] = l;
-    return l;
+  const QFont font = LabelFontPoints(9);
+  auto make = [this, &font](int number, const QString& caption) {
+    return MakeLabel(number, caption, font);
   };
   for (int j = 1; j <= 4; ++j) make(j, platform::FloatText(static_cast<long double>(j) / 5))->hide();
   for (const AngleLabel& a : AngleLabels) {
     QLabel* l = make(a.number, QString::fromUtf8(a.caption));
     l->move(charts::PixelTrunc(a.a * 500 + 30), charts::PixelTrunc(a.b * 500 + 30));
   }
-}
-
-QLabel* TForm8::Label(int number) const {
-  if (number < 0 || number >= static_cast<int>(labels_.size())) return nullptr;
-  return labels_[static_cast<std::size_t>(number)];
 }
 
 void TForm8::DrawPolarFrame(TScale scale, long double Fmin) {
@@ -140,12 +93,12 @@ void TForm8::PaintFrame(bool captions, TScale scale, long double Fmin) {
   for (int j = 1; j <= 4; ++j) Label(j)->hide();
   c.SetPenColour(Qt::black);
   colourKey_ = s.TransparentChart;
-  c.SetBrushColour(colourKey_ ? Maroon : ResolveColour(s.FillColour));
+  c.SetBrushColour(colourKey_ ? KeyColour() : ResolveColour(s.FillColour));
   c.Ellipse(0, 0, D, D);
   c.SetPenColour(Gray);
   c.SetPenStyle(platform::TPenStyle::psDot);
 
-  const QFont font = LabelFont(LabelPoints(D));
+  const QFont font = LabelFontPoints(LabelPoints(D));
   for (const AngleLabel& a : AngleLabels) {
     QLabel* l = Label(a.number);
     l->move(charts::PixelTrunc(a.a * D + 30), charts::PixelTrunc(a.b * D + 30));
@@ -184,20 +137,11 @@ void TForm8::PaintFrame(bool captions, TScale scale, long double Fmin) {
     line(R - sq, R + q, R + sq, q);
     line(R + q, R - sq, q, R + sq);
   }
-
-  if (colourKey_)
-    ColourKeyChanged();
-  else {
-    colourKeyTimer_->stop();
-    platform::ClearColourKey(this);
-  }
+  ColourKeyAfterFrame();
 }
 
 void TForm8::BeginTrace(long double firstValue, TScale scale, long double Fmin) {
-  const TChartSettings s = CurrentChartSettings();
-  platform::Canvas& c = *Image1;
-  c.SetPenStyle(platform::TPenStyle::psSolid);
-  c.SetPenColour(s.TraceColour);
+  platform::Canvas& c = TracePen();
   c.SetPenWidth(1);
   if (runR_ <= 0)
     runR_ = static_cast<long double>(std::min(OuterWidth() - 88, OuterHeight() - 107)) / 2;
@@ -215,7 +159,7 @@ void TForm8::ExtendTrace(long double thetaRadians, long double value, TScale sca
   // A segment that stays on its pixel adds nothing.
   if (QPoint(p.x, p.y) == Image1->PenPos()) return;
   Image1->LineTo(p.x, p.y);
-  if (colourKey_) ColourKeyChanged();
+  ColourKeyChanged();
 }
 
 void TForm8::resizeEvent(QResizeEvent* e) {
@@ -224,30 +168,18 @@ void TForm8::resizeEvent(QResizeEvent* e) {
 }
 
 void TForm8::FormResize() {
-  if (!Image1 || !labels_[16]) return;  // still being built
+  if (!Image1 || !Label(16)) return;  // still being built
   const TChartSettings s = CurrentChartSettings();
   const TScale scale = s.DecibelScale ? TScale::Decibel : TScale::Absolute;
-  long double Fmin = -50;
-  if (scale == TScale::Decibel) {
-    const auto f = platform::ReadFloat(s.FminText);
-    if (!f) {
-      platform::MessageDlg(FminNotNumber, platform::TMsgDlgType::mtInformation);
-      return;
-    }
-    if (*f >= -3 || *f < -1000) {
-      platform::MessageDlg(FminOutOfRange, platform::TMsgDlgType::mtWarning);
-      return;
-    }
-    Fmin = *f;
-  }
+  const auto floor = RedrawFloor(scale, s.FminText);
+  if (!floor) return;
+  const long double Fmin = *floor;
   const int Wp = OuterWidth() - 88, Hp = OuterHeight() - 107;
   Image1->SetSize(Wp, Hp);
   PaintFrame(false, scale, Fmin);
   if (!s.RedrawOnResize) return;
 
-  platform::Canvas& c = *Image1;
-  c.SetPenStyle(platform::TPenStyle::psSolid);
-  c.SetPenColour(s.TraceColour);
+  platform::Canvas& c = TracePen();
 
   const long double R = static_cast<long double>(std::min(Wp, Hp)) / 2;
   const platform::MemoList* angles = Form11 ? Form11->Memo1 : nullptr;
@@ -261,23 +193,9 @@ void TForm8::FormResize() {
   }
   c.MoveTo(current.x(), current.y());
 
-  if (!Form1 || !Form1->Edit7) return;
-  const auto k = platform::ReadFloat(Form1->Edit7->text());
-  if (!k) {
-    platform::MessageDlg(KNotNumber, platform::TMsgDlgType::mtInformation);
-    return;
-  }
-  if (*k <= 0 || *k > 36) {
-    platform::MessageDlg(KOutOfRange, platform::TMsgDlgType::mtWarning);
-    return;
-  }
-  if (!angles || !values) return;
-
-  // Lines past the end of the lists read as nothing and draw nothing.
-  const long double wanted = std::trunc(360 / *k) + 1;
-  const std::int64_t listed = std::min(angles->LineCount(), values->LineCount());
-  const std::int64_t count =
-      wanted < static_cast<long double>(listed) ? static_cast<std::int64_t>(wanted) : listed;
+  const auto k = RedrawStep();
+  if (!k || !angles || !values) return;
+  const std::int64_t count = RedrawCount(*angles, *values, *k);
 
   // Many listed samples share a pixel. A sample close enough to the last one computed that
   // it cannot cross a pixel edge is known to land on the same pixel without its sine and
@@ -317,19 +235,5 @@ void TForm8::FormResize() {
     current = q;
   });
   c.PolylineTo(points.data(), static_cast<qsizetype>(points.size()));
-  if (colourKey_) ColourKeyChanged();
+  ColourKeyChanged();
 }
-
-void TForm8::ColourKeyChanged() {
-  if (!colourKeyTimer_->isActive()) colourKeyTimer_->start();
-}
-
-void TForm8::UpdateColourKey() {
-  colourKeyTimer_->stop();
-  if (colourKey_)
-    platform::ApplyColourKey(this, Maroon);
-  else
-    platform::ClearColourKey(this);
-}
-
-bool TForm8::PrintWindow(QPrinter& printer) { return platform::PrintWindow(this, printer); }

@@ -1,0 +1,80 @@
+#pragma once
+// What the rectangular and the polar chart windows share: the drawing surface, the labels by
+// number, the see-through mask kept up with the drawing, printing, and the checks of the floor
+// and the angle step a redraw reads.
+
+#include <QColor>
+#include <QWidget>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "model/Pattern.h"
+
+class QFont;
+class QLabel;
+class QPrinter;
+class QTimer;
+
+namespace platform {
+class Canvas;
+class MemoList;
+}  // namespace platform
+
+class TChartWindow : public QWidget {
+  Q_OBJECT
+ public:
+  platform::Canvas* Image1 = nullptr;
+
+  // Prints the client area on one page of `printer`, scaled by its resolution over the
+  // screen's; false when the printer could not be used.
+  bool PrintWindow(QPrinter& printer);
+
+  // The label with this number; null for the numbers the window does not have.
+  QLabel* Label(int number) const;
+
+  // The outer size the chart's arithmetic is based on: the client area plus the frame.
+  int OuterWidth() const { return width() + 16; }
+  int OuterHeight() const { return height() + 38; }
+
+  // Recomputes the see-through mask now instead of at the next pause of drawing.
+  void UpdateColourKey();
+
+ protected:
+  // Sets up the window at its largest size with the image at `imageAt`, sized as large as it
+  // can be; room for labels numbered below `labelCount`.
+  TChartWindow(QWidget* parent, const QString& name, QSize minimum, QSize maximum,
+               QPoint imageAt, QSize imageSize, int labelCount);
+
+  // A new label `number` with `caption`, bold in `font`; Label(number) finds it.
+  QLabel* MakeLabel(int number, const QString& caption, const QFont& font);
+  static QFont LabelFontPixels(int pixels);
+  static QFont LabelFontPoints(int points);
+
+  // The colour the see-through parts of the chart are filled with.
+  static QColor KeyColour() { return {128, 0, 0}; }
+
+  // The frame has been painted with colourKey_ as it is now: the mask follows soon, or goes.
+  void ColourKeyAfterFrame();
+  // The drawing has changed: when the chart is see-through, the mask follows at the next pause.
+  void ColourKeyChanged();
+
+  // The solid trace pen in the settings' colour, on the image.
+  platform::Canvas& TracePen();
+
+  // The floor a redraw uses: -50 on the absolute scale, else the settings' text, which must
+  // be a number in [-1000, -3); nothing (after a message) when it is not.
+  static std::optional<long double> RedrawFloor(model::TScale scale, const QString& fminText);
+  // The smallest angle step from the main window, which must be in (0, 36]; nothing when there
+  // is no main window or (after a message) when the step is not valid.
+  static std::optional<long double> RedrawStep();
+  // How many listed samples a redraw with step `k` reads: one turn's worth, at most the lists.
+  static std::int64_t RedrawCount(const platform::MemoList& angles,
+                                  const platform::MemoList& values, long double k);
+
+  bool colourKey_ = false;
+
+ private:
+  std::vector<QLabel*> labels_;
+  QTimer* colourKeyTimer_ = nullptr;
+};
