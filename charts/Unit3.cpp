@@ -181,6 +181,13 @@ void TForm3::CreateControls() {
       p.setColor(group, QPalette::WindowText, plain.color(group, QPalette::WindowText));
     w->setPalette(p);
   }
+  // The floor's caption must end before its field: a smaller face where the font runs wider.
+  Label12->adjustSize();
+  for (QFont f = Label12->font(); Label12->x() + Label12->width() > Edit9->x() - 2 && f.pointSize() > 6;) {
+    f.setPointSize(f.pointSize() - 1);
+    Label12->setFont(f);
+    Label12->adjustSize();
+  }
   ShowSwatch(Panel1, background_);
   ShowSwatch(Panel2, fill_);
   ShowSwatch(Panel3, trace_);
