@@ -26,13 +26,7 @@
 namespace {
 
 model::TPatternParams DefaultParams() {
-  model::TDesignInput in;
-  in.Fmin = -50;
-  in.f = 2400.0L * 1000000;
-  in.O = 1.1L;
-  in.Alfa = 13.5L;
-  in.n = 10;
-  in.k = 0.0001L;
+  const model::TDesignInput in = model::ShippedDesignInput(0.0001L);
   return model::PatternParams(model::ComputeHelixDesign(in), in.n);
 }
 

@@ -43,13 +43,7 @@ void PrepareRun(long double k) {
 
 // The model alone: the maximum pass, a rectangular and a polar pass on the dB scale.
 void BM_BareModelPasses(benchmark::State& state) {
-  model::TDesignInput in;
-  in.Fmin = -50;
-  in.f = 2400.0L * 1000000;
-  in.O = 1.1L;
-  in.Alfa = 13.5L;
-  in.n = 10;
-  in.k = BenchStep;
+  const model::TDesignInput in = model::ShippedDesignInput(BenchStep);
   const auto p = model::PatternParams(model::ComputeHelixDesign(in), in.n);
   const std::int64_t N = model::GridLastIndex(in.k);
   for (auto _ : state) {

@@ -11,20 +11,9 @@
 
 namespace {
 
-model::TDesignInput Defaults() {
-  model::TDesignInput in;
-  in.Fmin = -50;
-  in.f = 2400.0L * 1000000;
-  in.O = 1.1L;
-  in.Alfa = 13.5L;
-  in.n = 10;
-  in.k = 0.1L;
-  return in;
-}
-
 // One whole default pass through the model: the maximum, then every sample on the dB scale.
 void BM_ModelDefaultPass(benchmark::State& state) {
-  const auto in = Defaults();
+  const auto in = model::ShippedDesignInput();
   const auto d = model::ComputeHelixDesign(in);
   const auto p = model::PatternParams(d, in.n);
   const std::int64_t N = model::GridLastIndex(in.k);
@@ -47,7 +36,7 @@ BENCHMARK(BM_ModelDefaultPass)->Unit(benchmark::kMicrosecond);
 
 // The same 2 · 3601 evaluations written out by hand: the yardstick.
 void BM_PlainFormulaPass(benchmark::State& state) {
-  const auto in = Defaults();
+  const auto in = model::ShippedDesignInput();
   const auto d = model::ComputeHelixDesign(in);
   const long double pi = 3.1415926535897932385L;
   const long double rzl = d.RZ / d.Lambda, lzl = d.LZ / d.Lambda;
@@ -78,7 +67,7 @@ void BM_PlainFormulaPass(benchmark::State& state) {
 BENCHMARK(BM_PlainFormulaPass)->Unit(benchmark::kMicrosecond);
 
 void BM_PatternFactor(benchmark::State& state) {
-  const auto in = Defaults();
+  const auto in = model::ShippedDesignInput();
   const auto d = model::ComputeHelixDesign(in);
   const auto p = model::PatternParams(d, in.n);
   long double theta = -180;

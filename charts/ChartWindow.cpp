@@ -150,3 +150,9 @@ std::int64_t TChartWindow::RedrawCount(const platform::MemoList& angles,
 }
 
 bool TChartWindow::PrintWindow(QPrinter& printer) { return platform::PrintWindow(this, printer); }
+
+void TChartWindow::TraceTo(int x, int y) {
+  if (QPoint(x, y) == Image1->PenPos()) return;
+  Image1->LineTo(x, y);
+  ColourKeyChanged();
+}

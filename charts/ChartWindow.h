@@ -58,6 +58,8 @@ class TChartWindow : public QWidget {
   void ColourKeyAfterFrame();
   // The drawing has changed: when the chart is see-through, the mask follows at the next pause.
   void ColourKeyChanged();
+  // Draws the trace on to `p`; a segment that stays on its pixel adds nothing.
+  void TraceTo(int x, int y);
 
   // The solid trace pen in the settings' colour, on the image.
   platform::Canvas& TracePen();

@@ -179,10 +179,7 @@ void TForm2::BeginTrace(long double startValue, TScale scale, long double Fmin) 
 void TForm2::ExtendTrace(long double thetaDeg, long double value, TScale scale, long double Fmin) {
   const model::TPixel p =
       charts::RectPoint(thetaDeg, value, scale, Fmin, OuterWidth() - 70, OuterHeight() - 102);
-  // A segment that stays on its pixel adds nothing.
-  if (QPoint(p.x, p.y) == Image1->PenPos()) return;
-  Image1->LineTo(p.x, p.y);
-  ColourKeyChanged();
+  TraceTo(p.x, p.y);
 }
 
 void TForm2::resizeEvent(QResizeEvent* e) {

@@ -156,10 +156,7 @@ void TForm8::ExtendTrace(long double thetaRadians, long double value, TScale sca
   if (scale == TScale::Decibel && value < Fmin) value = Fmin;
   const long double r = charts::PolarRadius(value, scale, Fmin, runR_);
   const model::TPixel p = model::PolarPointRadians(runR_, thetaRadians, r);
-  // A segment that stays on its pixel adds nothing.
-  if (QPoint(p.x, p.y) == Image1->PenPos()) return;
-  Image1->LineTo(p.x, p.y);
-  ColourKeyChanged();
+  TraceTo(p.x, p.y);
 }
 
 void TForm8::resizeEvent(QResizeEvent* e) {

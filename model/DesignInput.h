@@ -36,6 +36,19 @@ struct TDesignTexts {
 // The smallest angle step a run accepts: more samples than 3 600 001 per pass cannot be held.
 inline constexpr long double SmallestAngleStep = 0.0001L;
 
+// The design the program starts with: 2400 MHz, O 1,1, Alfa 13,5°, 10 turns, floor -50 dB,
+// step k.
+inline TDesignInput ShippedDesignInput(long double k = 0.1L) {
+  TDesignInput in;
+  in.Fmin = -50;
+  in.f = 2400.0L * 1000000;
+  in.O = 1.1L;
+  in.Alfa = 13.5L;
+  in.n = 10;
+  in.k = k;
+  return in;
+}
+
 using TValidationResult = std::variant<TDesignInput, TInputFailure>;
 
 // Pure: the first failing check, or all six values. `sep` is the locale's decimal separator.

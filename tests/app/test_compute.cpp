@@ -41,12 +41,7 @@ QStringList ReportLines() { return Form6->Memo2->toPlainText().split('\n'); }
 
 // The listed value text at grid index i of a default (k = 0,1) pass, from the model alone.
 QString ExpectedValueText(int i, model::TScale scale) {
-  model::TDesignInput in;
-  in.f = 2400.0L * 1000000;
-  in.O = 1.1L;
-  in.Alfa = 13.5L;
-  in.n = 10;
-  in.k = 0.1L;
+  const model::TDesignInput in = model::ShippedDesignInput(0.1L);
   const auto p = model::PatternParams(model::ComputeHelixDesign(in), in.n);
   const long double m = model::PatternMaximum(p, in.k);
   const long double theta = model::GridAngle(in.k, i);

@@ -26,13 +26,7 @@ inline const QColor Red(255, 0, 0);
 // The program's default design (2400 MHz, O 1,1, Alfa 13,5°, 10 turns) with angle step k.
 struct DefaultRun {
   explicit DefaultRun(long double k_ = 1) : k(k_) {
-    model::TDesignInput in;
-    in.Fmin = -50;
-    in.f = 2400.0L * 1000000;
-    in.O = 1.1L;
-    in.Alfa = 13.5L;
-    in.n = 10;
-    in.k = k;
+    const model::TDesignInput in = model::ShippedDesignInput(k);
     params = model::PatternParams(model::ComputeHelixDesign(in), in.n);
     maximum = model::PatternMaximum(params, k);
     N = model::GridLastIndex(k);
