@@ -9,9 +9,13 @@ cd "$(dirname "$0")"
 PACKAGES=(cmake g++ ninja-build qt6-base-dev qt6-svg-dev libgtest-dev libbenchmark-dev
           fonts-liberation fonts-dejavu-core libgl-dev)
 
+# The tests compile real locales with localedef; the fuzzer needs clang and its runtime.
+TEST_PACKAGES=(locales)
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+
 install_missing() {
   local missing=()
-  for p in "${PACKAGES[@]}"; do
+  for p in "${PACKAGES[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -32,7 +36,7 @@ case "${1:-run}" in
     exec ./build/velmorat
     ;;
   test)
-    install_missing
+    install_missing "${TEST_PACKAGES[@]}"
     cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORAT_SANITIZE=ON \
       -DVELMORAT_BENCH=OFF
     cmake --build build-test -j "$jobs"

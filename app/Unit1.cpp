@@ -13,6 +13,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -30,6 +31,7 @@
 #include "platform/Gauge.h"
 #include "platform/Hints.h"
 #include "platform/LocaleText.h"
+#include "platform/PrintFile.h"
 #include "platform/Services.h"
 #include "specfun/Unit7.h"
 #include "sweep/Unit9.h"
@@ -66,7 +68,7 @@ void PrintChart(QWidget* owner, const std::function<bool(QPrinter&)>& print) {
   try {
     QPrinter printer;
     if (!platform::services().SetupPrinter(owner, printer)) return;
-    printed = print(printer);
+    printed = platform::PrintSafely(printer, print);
   } catch (...) {
     printed = false;
   }
@@ -376,10 +378,14 @@ void TForm1::Button1Click() {
 
 void TForm1::Edit1Change() {
   const std::optional<long double> f = platform::ReadFloat(Edit1->text());
-  if (!f)
+  if (!f) {
     Edit12->clear();
-  else if (*f > 0)
-    Edit12->setText(platform::FloatText(300.0L / *f));
+    return;
+  }
+  // A frequency too small for its wavelength to be held is as wrong as a negative one.
+  const long double lambda = 300.0L / *f;
+  if (*f > 0 && std::isfinite(lambda))
+    Edit12->setText(platform::FloatText(lambda));
   else
     Edit12->setText(QStringLiteral("Error -> f"));
 }

@@ -23,7 +23,7 @@ namespace {
 long double ModelWork() {
   const model::TSweepRange range{0.5L, 5, 3, 20};
   const std::int32_t PK = 1000, PU = 1800;
-  const model::TSweepPlan plan = model::SweepPlan(model::TSweepParameter::O, range, PK);
+  const model::TSweepPlan plan = *model::SweepPlan(model::TSweepParameter::O, range, PK);
   long double sum = 0;
   long double counter = -1;
   for (std::int64_t i = 0; i < plan.Count; ++i) {

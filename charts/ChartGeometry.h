@@ -8,14 +8,7 @@
 
 namespace charts {
 
-// Whole pixels toward zero, held within a range the painter can still clip; far-away points
-// only ever feed lines that leave the picture.
-inline int PixelTrunc(long double v) {
-  constexpr long double Limit = 4194304.0L;  // 2^22
-  if (!(v > -Limit)) return -4194304;
-  if (v > Limit) return 4194304;
-  return static_cast<int>(v);
-}
+using model::PixelTrunc;
 
 // Trunc(v) when it is probably `hint`: a comparison instead of a conversion, which costs far
 // more on long doubles. Exact either way.

@@ -1,5 +1,6 @@
 #include "model/DesignInput.h"
 
+#include "model/DesignLimits.h"
 #include "platform/NumberText.h"
 
 namespace model {
@@ -33,14 +34,16 @@ TValidationResult ValidateDesignInput(const TDesignTexts& t, std::string_view se
   if (!f)
     return Info(F::f, "V políčku: \"Pracovná frekvencia\" sa nenachádza žiadne číslo.");
   in.f = *f * 1000000;
-  if (in.f <= 0)
+  // A frequency so large or so small that the wavelength or its powers overflow is out of
+  // range as surely as a negative one.
+  if (in.f <= 0 || !DesignIsFiniteUpTo(in, F::f))
     return Warn(F::f, "Pracovná frekvencia \"f\" musí byť kladné reálne číslo väčšie ako 0.");
 
   const auto o = numtext::TryStrToFloat(t.O, sep);
   if (!o) return Info(F::O, "V políčku: \"Obvod špirály\" sa nenachádza žiadne číslo.");
-  if (*o <= 0)
-    return Warn(F::O, "Obvod špirály \"O\" musí byť kladné reálne číslo väčšie ako 0.");
   in.O = *o;
+  if (*o <= 0 || !DesignIsFiniteUpTo(in, F::O))
+    return Warn(F::O, "Obvod špirály \"O\" musí byť kladné reálne číslo väčšie ako 0.");
 
   const auto alfa = numtext::TryStrToFloat(t.Alfa, sep);
   if (!alfa)
@@ -48,16 +51,16 @@ TValidationResult ValidateDesignInput(const TDesignTexts& t, std::string_view se
   if (*alfa <= 0)
     return Warn(F::Alfa,
                 "Uhol stúpania závitu \"Alfa\" musí byť kladné reálne číslo väčšie ako 0.");
-  if (*alfa >= 90)
+  in.Alfa = *alfa;
+  if (*alfa >= 90 || !DesignIsFiniteUpTo(in, F::Alfa))
     return Warn(F::Alfa,
                 "Uhol stúpania závitu \"Alfa\" musí byť kladné reálne číslo menšie ako 90°.");
-  in.Alfa = *alfa;
 
   const auto n = numtext::TryStrToInt(t.n);
   if (!n) return Info(F::n, "V políčku: \"Počet závitov\" sa nenachádza žiadne číslo.");
-  if (*n <= 0)
-    return Warn(F::n, "Počet závitov \"n\" musí byť celé kladné číslo väčšie ako 0.");
   in.n = *n;
+  if (*n <= 0 || !DesignIsFiniteUpTo(in, F::n))
+    return Warn(F::n, "Počet závitov \"n\" musí byť celé kladné číslo väčšie ako 0.");
 
   const auto k = numtext::TryStrToFloat(t.k, sep);
   if (!k) return Info(F::k, "V políčku: \"Najmenší krok uhla\" sa nenachádza žiadne číslo.");

@@ -13,17 +13,25 @@ struct TPixel {
   friend bool operator==(const TPixel&, const TPixel&) = default;
 };
 
+// Whole pixels toward zero, held within a range the painter can still clip; far-away points
+// only ever feed lines that leave the picture. A value that is not a number lands far away
+// too: no conversion may ever see one.
+inline int PixelTrunc(long double v) {
+  constexpr long double Limit = 4194304.0L;  // 2^22
+  if (!(v > -Limit)) return -4194304;
+  if (v > Limit) return 4194304;
+  return static_cast<int>(v);
+}
+
 // The pixel of an angle in degrees at radius r from the centre (R, R).
 inline TPixel PolarPoint(long double R, long double thetaDeg, long double r) {
   const long double t = thetaDeg * Pi / 180;
-  return {static_cast<int>(std::trunc(R + r * std::sin(t))),
-          static_cast<int>(std::trunc(R - r * std::cos(t)))};
+  return {PixelTrunc(R + r * std::sin(t)), PixelTrunc(R - r * std::cos(t))};
 }
 
 // The same with the angle already in radians.
 inline TPixel PolarPointRadians(long double R, long double t, long double r) {
-  return {static_cast<int>(std::trunc(R + r * std::sin(t))),
-          static_cast<int>(std::trunc(R - r * std::cos(t)))};
+  return {PixelTrunc(R + r * std::sin(t)), PixelTrunc(R - r * std::cos(t))};
 }
 
 }  // namespace model

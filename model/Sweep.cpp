@@ -8,7 +8,7 @@
 
 namespace model {
 
-TSweepPlan SweepPlan(TSweepParameter p, const TSweepRange& r, std::int32_t PK) {
+std::optional<TSweepPlan> SweepPlan(TSweepParameter p, const TSweepRange& r, std::int32_t PK) {
   long double start = 0;
   switch (p) {
     case TSweepParameter::O:
@@ -20,13 +20,17 @@ TSweepPlan SweepPlan(TSweepParameter p, const TSweepRange& r, std::int32_t PK) {
     case TSweepParameter::N:
       start = r.N;
       if (r.WholeN) {
-        const auto count = static_cast<std::int64_t>(std::trunc(r.End)) -
-                           static_cast<std::int64_t>(std::trunc(r.N)) + 1;
-        return {start, 1, count};
+        // Worked out in extended precision: the ends may be far beyond any integer type.
+        const long double count = std::trunc(r.End) - std::trunc(r.N) + 1;
+        if (!(count >= 1 && count <= MostSweepSteps)) return std::nullopt;
+        return TSweepPlan{start, 1, static_cast<std::int64_t>(count)};
       }
       break;
   }
-  return {start, (r.End - start) / PK, static_cast<std::int64_t>(PK) + 1};
+  const std::int64_t count = static_cast<std::int64_t>(PK) + 1;
+  const long double step = (r.End - start) / PK;
+  if (PK < 1 || count > MostSweepSteps || !std::isfinite(step)) return std::nullopt;
+  return TSweepPlan{start, step, count};
 }
 
 TPatternParams SweepPatternParams(long double O, long double Alfa, long double N) {

@@ -3,6 +3,7 @@
 // (in wavelengths, real N), the half-circle maximum and the polar trace of one step.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "model/Pattern.h"
@@ -28,8 +29,12 @@ struct TSweepPlan {
   std::int64_t Count = 0;
 };
 
-// Both ends of the range are steps: PK + 1 of them, or one per whole turn.
-TSweepPlan SweepPlan(TSweepParameter p, const TSweepRange& r, std::int32_t PK);
+// The most steps a block may have: as many as the largest step count field allows, PK + 1.
+inline constexpr std::int64_t MostSweepSteps = 2147483648LL;
+
+// Both ends of the range are steps: PK + 1 of them, or one per whole turn. Nothing when the
+// steps would be more than MostSweepSteps (whole turns up to 1e308) or not finite.
+std::optional<TSweepPlan> SweepPlan(TSweepParameter p, const TSweepRange& r, std::int32_t PK);
 // The value of a step; `counter` is i − 1, held as an extended number.
 inline long double SweepValue(const TSweepPlan& plan, long double counter) {
   return (counter * plan.Step) + plan.Start;

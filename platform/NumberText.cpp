@@ -1,10 +1,11 @@
 #include "platform/NumberText.h"
 
+#include <locale.h>
+#include <stdlib.h>
+
 #include <cerrno>
-#include <cfloat>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace numtext {
 namespace {
@@ -18,14 +19,30 @@ struct Digits {
   int point = 0;
 };
 
+// The C library's number functions follow the process's locale, which Qt sets from the
+// desktop's: on a Slovak desktop strtold wants "13,5". Reading goes through the C locale
+// explicitly, and writing through to_chars, which knows no locale.
+locale_t CLocale() {
+  static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  return c;
+}
+
 Digits RoundedDigits(long double ax, int precision) {
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.17Le", ax);  // d.ddddddddddddddddde±x: 18 digits
+  // d.ddddddddddddddddde±x: 18 significant digits, correctly rounded
+  const auto written = std::to_chars(buf, buf + sizeof buf, ax, std::chars_format::scientific, 17);
   Digits r;
   const char* p = buf;
-  for (; *p && *p != 'e'; ++p)
+  for (; p != written.ptr && *p != 'e'; ++p)
     if (IsDigit(*p)) r.digits.push_back(*p);
-  const int exp10 = std::atoi(p + 1);
+  int exp10 = 0;
+  if (p != written.ptr) {
+    ++p;  // 'e'
+    const bool negative = *p == '-';
+    if (*p == '+' || *p == '-') ++p;
+    std::from_chars(p, written.ptr, exp10);
+    if (negative) exp10 = -exp10;
+  }
   r.point = exp10 + 1;
 
   if (precision < 1) precision = 1;
@@ -136,7 +153,7 @@ std::optional<long double> TryStrToFloat(std::string_view text, std::string_view
 
   errno = 0;
   char* end = nullptr;
-  long double v = std::strtold(c.c_str(), &end);
+  long double v = strtold_l(c.c_str(), &end, CLocale());
   if (end == c.c_str() || *end != '\0') return std::nullopt;
   if (errno == ERANGE) {
     if (std::isinf(v)) return std::nullopt;

@@ -664,14 +664,15 @@ void TForm9::BitBtn1Click() {
     TSweepParameter p;
     const char* caption;
     const char* prefix;
+    QLineEdit* end;  // the end of the range, blamed when the steps cannot be counted
   };
   const Block blocks[] = {
       {RadioButton3, TSweepParameter::O, "Velmorat - Prebieha simulácia zmeny obvodu špirály...",
-       "O/Lambda = "},
+       "O/Lambda = ", Edit6},
       {RadioButton2, TSweepParameter::Alfa,
-       "Velmorat - Prebieha simulácia zmeny uhla stúpania špirály...", "Alfa = "},
+       "Velmorat - Prebieha simulácia zmeny uhla stúpania špirály...", "Alfa = ", Edit4},
       {RadioButton1, TSweepParameter::N,
-       "Velmorat - Prebieha simulácia zmeny počtu závitov špirály...", "N = "},
+       "Velmorat - Prebieha simulácia zmeny počtu závitov špirály...", "N = ", Edit2},
   };
   // Each block looks at its radio button when it is reached: a parameter chosen while an
   // earlier block runs is swept after it.
@@ -682,7 +683,14 @@ void TForm9::BitBtn1Click() {
       Fail(*f);
       return;
     }
-    if (!RunBlock(b.p, std::get<model::TSweepRange>(range), options, Utf8(b.caption),
+    const auto plan = model::SweepPlan(b.p, std::get<model::TSweepRange>(range), options.PK);
+    if (!plan) {
+      Fail(Warning(b.end,
+                   "Simulácia môže mať najviac 2147483648 krokov. Zadajte prosím menšiu konečnú "
+                   "hodnotu."));
+      return;
+    }
+    if (!RunBlock(b.p, std::get<model::TSweepRange>(range), *plan, options, Utf8(b.caption),
                   Utf8(b.prefix)))
       return;
   }
@@ -690,7 +698,8 @@ void TForm9::BitBtn1Click() {
 }
 
 bool TForm9::RunBlock(TSweepParameter p, const model::TSweepRange& range,
-                      const TSweepOptions& options, const QString& caption, const QString& prefix) {
+                      const model::TSweepPlan& plan, const TSweepOptions& options,
+                      const QString& caption, const QString& prefix) {
   const bool nBlock = p == TSweepParameter::N;
   SetCaption(caption);
 
@@ -706,7 +715,6 @@ bool TForm9::RunBlock(TSweepParameter p, const model::TSweepRange& range,
     l->hide();
   }
 
-  const model::TSweepPlan plan = model::SweepPlan(p, range, options.PK);
   model::SweepAnglesInto(options.PU, angles_);
   Gauge1->SetMaxValue(plan.Count);
   if (nBlock) CheckBox1->setEnabled(false);

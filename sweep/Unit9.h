@@ -144,7 +144,8 @@ class TForm9 : public QWidget {
   void Fail(const TSweepFailure& f);
   // Runs one block; false when the command ends (Stop, closing).
   bool RunBlock(model::TSweepParameter p, const model::TSweepRange& range,
-                const TSweepOptions& options, const QString& caption, const QString& prefix);
+                const model::TSweepPlan& plan, const TSweepOptions& options,
+                const QString& caption, const QString& prefix);
   bool EndRequested() const;
 
   bool running_ = false;

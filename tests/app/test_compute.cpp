@@ -24,6 +24,7 @@
 #include "platform/MemoList.h"
 #include "platform/NumberText.h"
 #include "platform/Services.h"
+#include "support/DesktopLocale.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
 
@@ -177,6 +178,13 @@ class ComputeRun : public QObject {
           << "V políčku: \"Pracovná frekvencia\" sa nenachádza žiadne číslo.";
       QTest::newRow(tag + " k too small") << l << "k" << "0" + sep + "00005"
           << "Najmenší krok uhla \"k\" musí byť aspoň 0" + sep + "0001.";
+      // Values the equations cannot hold are out of range like any other.
+      const QString fRange =
+          QStringLiteral("Pracovná frekvencia \"f\" musí byť kladné reálne číslo väčšie ako 0.");
+      QTest::newRow(tag + " f overflows") << l << "f" << "1e4932" << fRange;
+      QTest::newRow(tag + " f vanishes") << l << "f" << "1e-4900" << fRange;
+      QTest::newRow(tag + " O overflows") << l << "O" << "1E4932"
+          << "Obvod špirály \"O\" musí byť kladné reálne číslo väčšie ako 0.";
     }
   }
   void failedCheckChangesNothing() {
@@ -190,7 +198,10 @@ class ComputeRun : public QObject {
     Form1->Edit4->setText("5");  // would change every output if the run went on
     const Snapshot before = Take();
 
-    QLineEdit* edit = field == "Fmin" ? Form3->Edit9 : field == "f" ? Form1->Edit1 : Form1->Edit7;
+    QLineEdit* edit = field == "Fmin" ? Form3->Edit9
+                      : field == "f"  ? Form1->Edit1
+                      : field == "O"  ? Form1->Edit2
+                                      : Form1->Edit7;
     edit->setText(text);
     Compute();
 
@@ -198,6 +209,27 @@ class ComputeRun : public QObject {
     QCOMPARE(fake.messages[0].text, message);
     QVERIFY(platform::FieldMarked(edit));
     QVERIFY(Take() == before);
+    for (QLineEdit* out : Form1->findChildren<QLineEdit*>())
+      QVERIFY2(!out->text().contains("NAN") && !out->text().contains("INF"),
+               qPrintable(out->objectName() + " " + out->text()));
+  }
+
+  // On a desktop the C library follows the desktop's locale (Qt switches it at start): the
+  // windows start without a message and the defaults compute, in the desktop's own spelling.
+  void desktopLocale() {
+    const std::string problem = UseDesktopLocale();
+    QVERIFY2(problem.empty(), problem.c_str());
+    FakeServices fake;
+    FormsFixture forms(QLocale::system());
+    Form1->show();  // the start-up sequence: charts shown, resized and redrawn
+    QVERIFY(fake.messages.isEmpty());
+    Compute();
+    QVERIFY(fake.messages.isEmpty());
+    QCOMPARE(Form1->Edit5->text(), Num("16.806230521702"));
+    QCOMPARE(Form6->Memo1->LineCount(), 3602);
+    Form1->Edit1->setText(Num("144"));  // a frequency with a fractional wavelength
+    QCOMPARE(Form1->Edit12->text(), Num("2.08333333333333"));
+    Form1->hide();
   }
 
   void stopLeavesPartialListsAndOldReport_data() {

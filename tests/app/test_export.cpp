@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -18,6 +19,7 @@
 #include "charts/Unit3.h"
 #include "platform/MemoList.h"
 #include "support/FakeServices.h"
+#include "support/FileSizeLimit.h"
 #include "support/GuiTest.h"
 
 namespace {
@@ -222,6 +224,58 @@ class Export : public QObject {
     // Lists and report are as they were.
     QCOMPARE(Form6->Memo1->LineCount(), 3602);
     QCOMPARE(Form6->Memo2->toPlainText().split('\n').size(), 23);
+  }
+
+  // The disk fills up while the file is written: at its start, in its middle, or so that only
+  // its last part does not fit. The save says so and the old file keeps every byte.
+  void fullDiskKeepsOldFile_data() {
+    QTest::addColumn<bool>("project");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("missing");  // bytes missing from a whole file, 0: nothing fits
+    const QString projectMsg = QStringLiteral("Projekt sa nepodarilo uložiť.");
+    const QString valuesMsg = QStringLiteral("Hodnoty grafu sa nepodarilo uložiť.");
+    QTest::newRow("project, nothing fits") << true << "report.txt" << projectMsg << 0;
+    QTest::newRow("project, last line does not fit") << true << "report.txt" << projectMsg << 5;
+    QTest::newRow("values, nothing fits") << false << "values.csv" << valuesMsg << 0;
+    QTest::newRow("values, middle") << false << "values.csv" << valuesMsg << 70000;
+    QTest::newRow("values, last part does not fit") << false << "values.csv" << valuesMsg << 3;
+  }
+  void fullDiskKeepsOldFile() {
+    QFETCH(bool, project);
+    QFETCH(QString, file);
+    QFETCH(QString, message);
+    QFETCH(int, missing);
+    FakeServices fake;
+    FormsFixture forms;
+    QTemporaryDir dir;
+    Form1->BitBtn1->click();
+    auto save = [&](const QString& name) {
+      fake.saveAnswer = dir.filePath(name);
+      if (project)
+        Form1->Uloi1Click();
+      else
+        Form1->Uloihodnotygrafu1Click();
+    };
+    // How long the whole file is, from a save with room enough.
+    save(project ? QStringLiteral("whole") : QStringLiteral("whole.csv"));
+    const qint64 whole = QFileInfo(dir.filePath(project ? "whole.txt" : "whole.csv")).size();
+    QVERIFY(whole > missing);
+    QVERIFY(QFile::remove(dir.filePath(project ? "whole.txt" : "whole.csv")));
+
+    QByteArray old;
+    for (int i = 0; i < 500; ++i) old += "old contents " + QByteArray::number(i) + "\r\n";
+    Write(dir.filePath(file), old);
+    {
+      FileSizeLimit limit(missing == 0 ? 0 : static_cast<rlim_t>(whole - missing));
+      QVERIFY(limit.InForce());
+      save(project ? QStringLiteral("report") : file);
+    }
+    QCOMPARE(fake.messages.size(), 1);
+    QCOMPARE(fake.messages[0].text, message);
+    QCOMPARE(fake.messages[0].kind, RecordedMessage::Kind::Box);
+    QCOMPARE(Read(dir.filePath(file)), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{file});
   }
 };
 

@@ -1,10 +1,13 @@
 // The six inputs: every check reachable in order, with its message, kind and exact bounds.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <variant>
 
 #include "model/DesignInput.h"
+#include "model/DesignLimits.h"
+#include "model/HelixDesign.h"
 
 using model::TDesignTexts;
 using model::TInputField;
@@ -130,14 +133,69 @@ TEST(Validation, AnyTextEndsInAResultOrAFailure) {
   for (const auto& s : odd) {
     for (int field = 0; field < 6; ++field) {
       const auto r = model::ValidateDesignInput(With(field, s), ",");
-      if (std::holds_alternative<model::TInputFailure>(r)) {
+      if (std::holds_alternative<model::TInputFailure>(r))
         EXPECT_FALSE(std::get<model::TInputFailure>(r).message.empty());
-      }
+      else
+        EXPECT_TRUE(model::DesignIsFinite(std::get<model::TDesignInput>(r))) << s;
     }
   }
   // A huge turn count that still fits 32 bits gives finite values.
   const auto r = model::ValidateDesignInput(With(4, "2147483647"), ",");
   EXPECT_TRUE(std::holds_alternative<model::TDesignInput>(r));
+}
+
+// Values within every range check whose use would overflow or vanish in the design equations
+// are out of range too: the first field with which the design can no longer be computed gets
+// its own range message.
+TEST(Validation, ValuesTheEquationsCannotHoldAreOutOfRange) {
+  const char* const fRange = "Pracovná frekvencia \"f\" musí byť kladné reálne číslo väčšie ako 0.";
+  const char* const oRange = "Obvod špirály \"O\" musí byť kladné reálne číslo väčšie ako 0.";
+  const char* const alfaRange =
+      "Uhol stúpania závitu \"Alfa\" musí byť kladné reálne číslo menšie ako 90°.";
+  struct Case {
+    TDesignTexts texts;
+    TInputField field;
+    const char* message;
+  };
+  const Case cases[] = {
+      {With(1, "1e4932"), TInputField::f, fRange},     // f · 10^6 overflows
+      {With(1, "1e4926"), TInputField::f, fRange},     // the wavelength's cube vanishes
+      {With(1, "1e-4900"), TInputField::f, fRange},    // the wavelength overflows
+      {With(1, "1e-1700"), TInputField::f, fRange},    // the wavelength's cube overflows
+      {With(2, "1e4932"), TInputField::O, oRange},     // the circumference squared overflows
+      {With(2, "1e-4930"), TInputField::O, oRange},    // the gain's argument vanishes
+      {{"-50", "1e-1500", "1e2000", "13,5", "10", "0,1"}, TInputField::O, oRange},
+      {{"-50", "1e-1500", "1e-300", "89,999999999999999999", "10", "0,1"}, TInputField::Alfa,
+       alfaRange},
+  };
+  for (const Case& c : cases) {
+    const auto r = model::ValidateDesignInput(c.texts, ",");
+    ASSERT_TRUE(std::holds_alternative<model::TInputFailure>(r)) << c.texts.f << " " << c.texts.O;
+    const auto& f = std::get<model::TInputFailure>(r);
+    EXPECT_EQ(f.field, c.field) << c.texts.f << " " << c.texts.O;
+    EXPECT_EQ(f.kind, TMessageKind::mtWarning);
+    EXPECT_EQ(f.message, c.message);
+  }
+}
+
+// Far from the usual values yet still computable: accepted, with every output finite.
+TEST(Validation, ExtremeButComputableDesignsPass) {
+  const TDesignTexts cases[] = {
+      {"-50", "1e-1000", "1,1", "13,5", "10", "0,1"},
+      {"-50", "1e1000", "1,1", "13,5", "10", "0,1"},
+      {"-50", "2400", "1e-1000", "13,5", "10", "0,1"},
+      {"-50", "2400", "1e1000", "1e-1000", "10", "0,1"},
+      {"-50", "2400", "1,1", "89,99999", "2147483647", "0,1"},
+  };
+  for (const TDesignTexts& t : cases) {
+    const auto r = model::ValidateDesignInput(t, ",");
+    ASSERT_TRUE(std::holds_alternative<model::TDesignInput>(r)) << t.f << " " << t.O;
+    const auto& in = std::get<model::TDesignInput>(r);
+    EXPECT_TRUE(model::DesignIsFinite(in));
+    const auto o = model::DesignOutputs(model::ComputeHelixDesign(in), in.n);
+    for (const long double v : {o.G, o.R, o.L, o.D, o.Lambda, o.RZ, o.LZ, o.LV, o.DR})
+      EXPECT_TRUE(std::isfinite(v)) << t.f << " " << t.O;
+  }
 }
 
 }  // namespace

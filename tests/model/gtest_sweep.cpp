@@ -43,7 +43,7 @@ TEST(SweepPlan, OneStepPerPkPlusBothEnds) {
       {TSweepParameter::N, {1, 5, 2.5L, 5.5L, false}, 3, 4, 2.5L, 5.5L},
   };
   for (const auto& c : cases) {
-    const auto plan = model::SweepPlan(c.p, c.r, c.PK);
+    const auto plan = *model::SweepPlan(c.p, c.r, c.PK);
     ASSERT_EQ(plan.Count, c.count);
     const auto v = Values(plan);
     EXPECT_EQ(v.front(), c.first);
@@ -52,7 +52,7 @@ TEST(SweepPlan, OneStepPerPkPlusBothEnds) {
 }
 
 TEST(SweepPlan, CircumferenceStepTexts) {
-  const auto plan = model::SweepPlan(TSweepParameter::O, {0.5L, 5, 10, 20}, 1000);
+  const auto plan = *model::SweepPlan(TSweepParameter::O, {0.5L, 5, 10, 20}, 1000);
   EXPECT_EQ(plan.Step, (20 - 0.5L) / 1000);
   const auto v = Values(plan);
   EXPECT_EQ(Text4(v[0]), "0,5");
@@ -73,7 +73,7 @@ TEST(SweepPlan, WholeTurnsIgnoreStepCount) {
   };
   for (const int PK : {1, 1000, 999999}) {
     for (const auto& c : cases) {
-      const auto plan = model::SweepPlan(TSweepParameter::N, {1, 5, c.from, c.to, true}, PK);
+      const auto plan = *model::SweepPlan(TSweepParameter::N, {1, 5, c.from, c.to, true}, PK);
       EXPECT_EQ(plan.Count, c.count);
       const auto v = Values(plan);
       if (c.count == 48) {
@@ -82,6 +82,25 @@ TEST(SweepPlan, WholeTurnsIgnoreStepCount) {
       for (std::size_t i = 0; i < c.texts.size(); ++i) EXPECT_EQ(Text4(v[i]), c.texts[i]);
     }
   }
+}
+
+// A plan whose steps cannot be counted is refused rather than overflowing: whole turns up to a
+// huge end, exactly at and just past the most steps a block may have.
+TEST(SweepPlan, RefusesStepCountsThatDoNotFit) {
+  auto whole = [](long double from, long double to) {
+    return model::SweepPlan(TSweepParameter::N, {1, 5, from, to, true}, 10);
+  };
+  EXPECT_FALSE(whole(1, 1e308L).has_value());
+  EXPECT_FALSE(whole(1, 1e4000L).has_value());
+  EXPECT_FALSE(whole(1, 9.3e18L).has_value());  // past a 64-bit integer
+  EXPECT_FALSE(whole(1, 2147483649.0L).has_value());
+  const auto most = whole(1, 2147483648.0L);
+  ASSERT_TRUE(most.has_value());
+  EXPECT_EQ(most->Count, model::MostSweepSteps);
+  // Fractional steps: PK + 1 always fits; a step that overflows does not.
+  EXPECT_EQ(model::SweepPlan(TSweepParameter::O, {1e-300L, 5, 3, 1e300L}, 2147483647)->Count,
+            2147483648LL);
+  EXPECT_FALSE(model::SweepPlan(TSweepParameter::O, {-1e4932L, 5, 3, 1e4932L}, 1).has_value());
 }
 
 // In wavelengths the sweep's parameters are the design's divided by Lambda.

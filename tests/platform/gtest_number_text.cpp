@@ -8,6 +8,7 @@
 
 #include "platform/DateText.h"
 #include "platform/NumberText.h"
+#include "support/DesktopLocale.h"
 
 using numtext::FloatToStr;
 using numtext::FloatToStrF;
@@ -116,6 +117,33 @@ TEST(Rounding, TruncTowardZeroRoundHalvesToEven) {
   EXPECT_EQ(numtext::Round(3.5L), 4);
   EXPECT_EQ(numtext::Round(-2.5L), -2);
   EXPECT_EQ(numtext::Round(2.6L), 3);
+}
+
+// Whatever the C library's locale (the desktop's, comma or point), the texts stay the same:
+// the separator is the caller's alone.
+TEST(NumberTexts, IndependentOfTheCLibraryLocale) {
+  const std::string problem = UseDesktopLocale();
+  ASSERT_TRUE(problem.empty()) << problem;
+  struct Case {
+    const char* text;
+    const char* sep;
+    long double value;
+  };
+  const Case cases[] = {{"13,5", ",", 13.5L},       {"13.5", ".", 13.5L},
+                        {"1,1", ",", 1.1L},         {"-0,00001", ",", -0.00001L},
+                        {"2,5E-3", ",", 0.0025L},   {"1e308", ".", 1e308L}};
+  for (const Case& c : cases) {
+    const auto v = TryStrToFloat(c.text, c.sep);
+    ASSERT_TRUE(v.has_value()) << c.text;
+    EXPECT_EQ(*v, c.value) << c.text;
+  }
+  EXPECT_FALSE(TryStrToFloat("13.5", ",").has_value());
+  EXPECT_FALSE(TryStrToFloat("13,5", ".").has_value());
+  EXPECT_EQ(FloatToStr(16.806230521702L, ","), "16,806230521702");
+  EXPECT_EQ(FloatToStr(16.806230521702L, "."), "16.806230521702");
+  EXPECT_EQ(FloatToStr(2.08333333333333333L, ","), "2,08333333333333");
+  EXPECT_EQ(FloatToStrF(-2.5e-7L, 4, 2, ","), "-2,5E-07");
+  std::setlocale(LC_ALL, "C");
 }
 
 TEST(ReportDate, TwelveHourClockAndMonthName) {

@@ -1,0 +1,122 @@
+// Printing a chart into a PDF file: the file is replaced only when it was written whole; a
+// disk that fills up while the PDF is written brings the printing message and leaves the old
+// file and nothing else.
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/Unit1.h"
+#include "platform/PrintFile.h"
+#include "support/FakeServices.h"
+#include "support/FileSizeLimit.h"
+#include "support/GuiTest.h"
+
+namespace {
+
+const char* const PrintFailed = "Graf sa nepodarilo vytlačiť. Nainštaljte prosím tlačiareň.";
+
+QByteArray Read(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return "<missing>";
+  return f.readAll();
+}
+
+void PrintTo(FakeServices& fake, const QString& action, const QString& path) {
+  fake.printerSetup = [path](QPrinter& p) {
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(path);
+    return true;
+  };
+  Form1->findChild<QAction*>(action)->trigger();
+}
+
+void AddCharts() {
+  QTest::addColumn<QString>("action");
+  QTest::newRow("rectangular") << "Pravouhlgraf1";
+  QTest::newRow("polar") << "Polrnygraf1";
+}
+
+}  // namespace
+
+class PrintFile : public QObject {
+  Q_OBJECT
+ private slots:
+  void wholeTellsLostBytes() {
+    const QByteArray pdf =
+        "%PDF-1.4\n1 0 obj\n<< >>\nendobj\nxref\n0 1\n0000000000 65535 f \ntrailer\n<< >>\n"
+        "startxref\n30\n%%EOF\n";
+    QVERIFY(platform::PdfWrittenWhole(pdf));
+    QVERIFY(!platform::PdfWrittenWhole(pdf.left(pdf.size() - 3)));    // tail lost
+    QVERIFY(!platform::PdfWrittenWhole(QByteArray(pdf).remove(10, 4)));  // bytes lost inside
+    QVERIFY(!platform::PdfWrittenWhole(QByteArray(pdf).replace("startxref\n30", "startxref\n99")));
+    QVERIFY(!platform::PdfWrittenWhole(QByteArray(pdf).replace("startxref\n30", "startxref\n-1")));
+    QVERIFY(!platform::PdfWrittenWhole(QByteArray()));
+  }
+
+  void replacesTheOldFileWhenWhole_data() { AddCharts(); }
+  void replacesTheOldFileWhenWhole() {
+    QFETCH(QString, action);
+    FakeServices fake;
+    FormsFixture forms;
+    Form1->BitBtn1->click();
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("chart.pdf"));
+    QFile old(target);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old contents");
+    old.close();
+
+    PrintTo(fake, action, target);
+    QVERIFY(fake.messages.isEmpty());
+    const QByteArray pdf = Read(target);
+    QVERIFY(pdf.startsWith("%PDF-"));
+    QVERIFY(platform::PdfWrittenWhole(pdf));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("chart.pdf")});
+  }
+
+  void fullDiskKeepsTheOldFile_data() {
+    AddCharts();
+  }
+  void fullDiskKeepsTheOldFile() {
+    QFETCH(QString, action);
+    FakeServices fake;
+    FormsFixture forms;
+    Form1->BitBtn1->click();
+    QTemporaryDir dir;
+    // How large the PDF is with room enough.
+    PrintTo(fake, action, dir.filePath(QStringLiteral("whole.pdf")));
+    const qint64 whole = Read(dir.filePath(QStringLiteral("whole.pdf"))).size();
+    QVERIFY(whole > 1000);
+    QVERIFY(QFile::remove(dir.filePath(QStringLiteral("whole.pdf"))));
+
+    const QString target = dir.filePath(QStringLiteral("chart.pdf"));
+    QByteArray old = "%PDF-1.4 an older chart";
+    old += QByteArray(4000, 'x');
+    QFile f(target);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(old);
+    f.close();
+
+    for (const qint64 room : {qint64(0), whole / 2, whole - 10}) {
+      fake.messages.clear();
+      {
+        FileSizeLimit limit(static_cast<rlim_t>(room));
+        QVERIFY(limit.InForce());
+        PrintTo(fake, action, target);
+      }
+      QCOMPARE(fake.messages.size(), 1);
+      QCOMPARE(fake.messages[0].text, QString::fromUtf8(PrintFailed));
+      QCOMPARE(Read(target), old);
+      QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+               QStringList{QStringLiteral("chart.pdf")});
+    }
+  }
+};
+
+QTEST_MAIN(PrintFile)
+#include "test_print_file.moc"
