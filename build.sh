@@ -3,6 +3,8 @@
 #   bash build.sh run    install what is missing, build, start the program
 #   bash build.sh test   install what is missing, build with sanitizers, run every test
 #   bash build.sh bench  install what is missing, build optimised, run the benchmarks
+#   bash build.sh fuzz [RUNS]  fuzz the number texts and the design checks with libFuzzer
+#                        (default 10000000 inputs), starting from tests/fuzz/corpus
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -54,8 +56,22 @@ case "${1:-run}" in
     export QT_QPA_PLATFORM=offscreen
     for b in build-bench/bench/bench_*; do [ -x "$b" ] && "$b"; done
     ;;
+  fuzz)
+    install_missing "${FUZZ_PACKAGES[@]}"
+    runs="${2:-10000000}"
+    mkdir -p build-fuzz/corpus
+    # The Qt-free model and number texts only, with clang's fuzzer and the same sanitizers as
+    # the test build. New inputs the fuzzer keeps go to build-fuzz/corpus; copy the telling
+    # ones to tests/fuzz/corpus so that every test run replays them.
+    clang++ -std=c++20 -O1 -g -I. -fno-omit-frame-pointer \
+      -fsanitize=fuzzer,address,undefined,float-cast-overflow \
+      -fno-sanitize-recover=undefined,float-cast-overflow \
+      platform/NumberText.cpp model/*.cpp tests/fuzz/fuzz_numbers.cpp -o build-fuzz/fuzz_numbers
+    ./build-fuzz/fuzz_numbers -runs="$runs" -max_len=256 -print_final_stats=1 \
+      build-fuzz/corpus tests/fuzz/corpus
+    ;;
   *)
-    echo "usage: bash build.sh run|test|bench" >&2
+    echo "usage: bash build.sh run|test|bench|fuzz" >&2
     exit 2
     ;;
 esac

@@ -37,6 +37,21 @@ TBesselSum StartBessel(long double x, std::int32_t n, std::int32_t N) {
   return s;
 }
 
+bool TermsStayFinite(const TSiCiSum& sum) {
+  // The last term is at t = (N + 2)·h; (1 − cos t)·h is at most 2h.
+  const long double t = static_cast<long double>(sum.Steps + 1) * sum.h;
+  return std::isfinite(t) && std::isfinite(2 * sum.h);
+}
+
+bool TermsStayFinite(const TFresnelSum& sum) {
+  const long double t = static_cast<long double>(sum.Steps - 1) * sum.h;
+  return std::isfinite(HalfPi * t * t) && std::isfinite(static_cast<long double>(sum.Steps) * sum.h);
+}
+
+bool TermsStayFinite(const TBesselSum& sum) {
+  return std::isfinite(sum.x) && std::isfinite(sum.n) && std::isfinite(sum.h);
+}
+
 namespace {
 std::int64_t SliceEnd(std::int64_t done, std::int64_t total, std::int64_t steps) {
   return done + std::clamp<std::int64_t>(steps, 0, total - done);

@@ -62,6 +62,13 @@ TSiCiSum StartSiCi(long double x, std::int32_t N);
 TFresnelSum StartFresnel(long double x, std::int32_t N);
 TBesselSum StartBessel(long double x, std::int32_t n, std::int32_t N);
 
+// Whether every term of the sum stays finite. A huge |x| makes the largest argument overflow
+// (t² of the Fresnel sums beyond about 1e2466, t of Si and Ci near the largest long double);
+// the Bessel terms stay finite for every finite x.
+bool TermsStayFinite(const TSiCiSum& sum);
+bool TermsStayFinite(const TFresnelSum& sum);
+bool TermsStayFinite(const TBesselSum& sum);
+
 // Adds up to `steps` further terms (fewer when the sum ends first).
 void Advance(TSiCiSum& sum, std::int64_t steps);
 void Advance(TFresnelSum& sum, std::int64_t steps);

@@ -46,6 +46,12 @@ TPatternParams SweepPatternParams(long double O, long double Alfa, long double N
   return p;
 }
 
+bool SweepParamsFinite(long double O, long double Alfa, long double N) {
+  const TPatternParams p = SweepPatternParams(O, Alfa, N);
+  return std::isfinite(p.n) && std::isfinite(p.SinN) && std::isfinite(p.RZoverLambda) &&
+         std::isfinite(p.LZoverLambda) && std::isfinite(p.P) && p.P != 0;
+}
+
 TPatternParams SweepStepParams(TSweepParameter p, const TSweepRange& r, long double value) {
   switch (p) {
     case TSweepParameter::O:

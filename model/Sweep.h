@@ -42,6 +42,9 @@ inline long double SweepValue(const TSweepPlan& plan, long double counter) {
 
 // The pattern parameters of a helix given in wavelengths.
 TPatternParams SweepPatternParams(long double O, long double Alfa, long double N);
+// True when the pattern parameters of that helix are all finite: values past the range of
+// long double (O = 1e4932) are refused before a sweep starts.
+bool SweepParamsFinite(long double O, long double Alfa, long double N);
 // The same with the swept parameter set to `value`.
 TPatternParams SweepStepParams(TSweepParameter p, const TSweepRange& r, long double value);
 

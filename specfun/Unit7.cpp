@@ -335,6 +335,11 @@ void TForm7::Run(const TTab& tab, Start start, Show show) {
   if (!N) return;
   auto sum = start(*x, *N);
   if (!sum) return;
+  if (!model::TermsStayFinite(*sum)) {
+    Fail(tab, tab.x, Utf8("Premenná \"X\" je príliš veľká: integrál sa s ňou nedá vypočítať."),
+         platform::TMsgDlgType::mtWarning);
+    return;
+  }
   SetMainCaption(tab.runningCaption);
   if (!Integrate(*sum, tab)) return;
   show(*sum);

@@ -540,16 +540,26 @@ std::variant<model::TSweepRange, TSweepFailure> TForm9::ValidateSweepRange(TSwee
   model::TSweepRange r;
   // Each read either stores the value or ends the check with its failure.
   std::optional<TSweepFailure> failure;
-  auto read = [&failure](const DecimalCheck& c, long double& into) {
+  // The helix as far as it is read, moderate stand-ins for the rest: a value with which its
+  // pattern can no longer be computed (O = 1e4932) is out of range like a negative one.
+  long double probe[] = {1, 45, 1};  // O, Alfa, N
+  auto slot = [&r, &probe](const long double& field) -> long double& {
+    return &field == &r.O ? probe[0] : &field == &r.Alfa ? probe[1] : probe[2];
+  };
+  auto computable = [&probe] { return model::SweepParamsFinite(probe[0], probe[1], probe[2]); };
+  auto read = [&](const DecimalCheck& c, long double& into) {
     if (failure) return;
     const auto v = ReadPositive(c);
-    if (const auto* f = std::get_if<TSweepFailure>(&v))
+    if (const auto* f = std::get_if<TSweepFailure>(&v)) {
       failure = *f;
-    else
-      into = std::get<long double>(v);
+      return;
+    }
+    into = std::get<long double>(v);
+    slot(into) = into;
+    if (!computable()) failure = Warning(c.field, c.notPositive);
   };
   // The end of a range: a positive number greater than the start.
-  auto readEnd = [&failure, &r](const DecimalCheck& c, long double start, const char* notGreater) {
+  auto readEnd = [&](const DecimalCheck& c, long double& start, const char* notGreater) {
     if (failure) return;
     const auto v = ReadPositive(c);
     if (const auto* f = std::get_if<TSweepFailure>(&v)) {
@@ -557,7 +567,14 @@ std::variant<model::TSweepRange, TSweepFailure> TForm9::ValidateSweepRange(TSwee
       return;
     }
     r.End = std::get<long double>(v);
-    if (r.End <= start) failure = Warning(c.field, notGreater);
+    if (r.End <= start) {
+      failure = Warning(c.field, notGreater);
+      return;
+    }
+    const long double kept = slot(start);
+    slot(start) = r.End;
+    if (!computable()) failure = Warning(c.field, c.notPositive);
+    slot(start) = kept;
   };
 
   switch (p) {

@@ -313,6 +313,9 @@ void TestSpecfunWindow::besselResults() {
   QVERIFY(run("0", "1", "1e4").startsWith(QStringLiteral("Jn(x)=0,765197686")));
   const long double j1 = *platform::ReadFloat(run("1", "1", "1e4").mid(6));
   QVERIFY(qAbs(j1 - (0.440050585744933516L + 1e-4L)) < 1e-9L);
+  // Every finite x gives a finite Bessel sum, the largest too.
+  const QString huge = run("3", "-1,18e4932", "1e3");
+  QVERIFY2(platform::ReadFloat(huge.mid(6)).has_value(), qPrintable(huge));
   const long double plus = *platform::ReadFloat(run("2", "1", "1e4").mid(6));
   const long double minus = *platform::ReadFloat(run("2", "-1", "1e4").mid(6));
   QVERIFY(qAbs(plus - minus) < 1e-15L);
@@ -373,6 +376,11 @@ void TestSpecfunWindow::failuresInOrder_data() {
   row("Bessel order 1,5", 2, "1", "1e4", "1,5", "ComboBox1", order, info);
   row("Bessel order --1", 2, "1", "1e4", "--1", "ComboBox1", order, info);
   row("Bessel order empty", 2, "1", "1e4", "", "ComboBox1", order, info);
+  // An x whose terms would overflow, checked once the precision and the order are known.
+  const QString xTooLarge = U("Premenná \"X\" je príliš veľká: integrál sa s ňou nedá vypočítať.");
+  row("SiCi x -9e4931", 0, "-9e4931", "1", "0", "Edit1", xTooLarge, warn);  // t = 3h
+  row("Fresnel x 1e3000", 1, "1e3000", "1e4", "0", "Edit3", xTooLarge, warn);
+  row("Fresnel x -1e2500", 1, "-1e2500", "2", "0", "Edit3", xTooLarge, warn);  // t² at t = h
 }
 
 void TestSpecfunWindow::failuresInOrder() {

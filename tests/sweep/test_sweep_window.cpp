@@ -69,6 +69,7 @@ class TestSweepWindow : public QObject {
   void wholeNumberOfTurns();
   void commonChecksInOrder();
   void rangeChecksInOrder();
+  void valuesPastTheRangeOfNumbers();
   void stepPlans_data();
   void stepPlans();
   void radiusCaptions_data();
@@ -483,6 +484,55 @@ void TestSweepWindow::rangeChecksInOrder() {
     QCOMPARE(Progress(s.w), 2);
     QVERIFY(s.Idle());
   }
+}
+
+// Values that pass the sign checks but whose pattern cannot be computed, and a whole-turn
+// range with more steps than a sweep can count, are refused like any other bad value.
+void TestSweepWindow::valuesPastTheRangeOfNumbers() {
+  auto choose = [](QRadioButton* TForm9::*radio, std::function<void(TForm9&)> f) {
+    return [radio, f](TForm9& w) {
+      Choose(w, w.*radio);
+      f(w);
+    };
+  };
+  const char* const tooManySteps =
+      "Simulácia môže mať najviac 2147483648 krokov. Zadajte prosím menšiu konečnú hodnotu.";
+  const std::vector<CheckCase> cases = {
+      {"O end 1e4932", choose(&TForm9::RadioButton3, [](TForm9& w) { w.Edit6->setText("1e4932"); }),
+       "Konečná hodnota obvodu špirály musí byť kladné reálne číslo väčšie ako 0.", Kind::Warning,
+       "Edit6"},
+      {"fixed N 1e4932", choose(&TForm9::RadioButton3, [](TForm9& w) { w.Edit1->setText("1E4932"); }),
+       BadFixedN, Kind::Warning, "Edit1"},
+      {"fixed O 1e4932", choose(&TForm9::RadioButton2, [](TForm9& w) { w.Edit5->setText("1e4932"); }),
+       BadStartO, Kind::Warning, "Edit5"},
+      {"whole turns up to 1e308",
+       choose(&TForm9::RadioButton1,
+              [](TForm9& w) {
+                w.CheckBox1->setChecked(true);
+                w.Edit2->setText("1e308");  // pasted: the whole-number filter takes no "e"
+              }),
+       tooManySteps, Kind::Warning, "Edit2"},
+      {"whole turns just past the most steps",
+       choose(&TForm9::RadioButton1,
+              [](TForm9& w) {
+                w.CheckBox1->setChecked(true);
+                w.Edit1->setText("1");
+                w.Edit2->setText(D("2,2e9"));  // seven characters at most
+              }),
+       tooManySteps, Kind::Warning, "Edit2"},
+  };
+  RunChecks(cases);
+
+  // The same huge end without whole turns is an ordinary sweep of PK + 1 steps.
+  Sweep s;
+  s.Small(1, 36);
+  Choose(s.w, s.w.RadioButton1);
+  s.w.Edit2->setText("1e308");
+  s.Start();
+  QVERIFY(s.fake.messages.isEmpty());
+  QCOMPARE(Progress(s.w), 2);
+  QVERIFY(s.Idle());
+  QVERIFY(!s.w.Label12->text().contains("NAN") && !s.w.Label12->text().contains("INF"));
 }
 
 void TestSweepWindow::stepPlans_data() {
