@@ -34,6 +34,11 @@ class EntryFilter final : public QObject {
     platform::ResetFieldColour(field_);
     const QString text = key->text();
     if (text.isEmpty()) return false;  // navigation and modifier keys type nothing
+    // Editing keys and shortcuts carry control characters on X11 (Delete U+007F, Ctrl+A U+0001,
+    // Ctrl+Z U+001A) but type nothing: they go to the field, as on any desktop.
+    if (key->key() == Qt::Key_Delete ||
+        (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+      return false;
     const QChar sep = QLocale().decimalPoint().isEmpty() ? QChar(u'.') : QLocale().decimalPoint().at(0);
     const TEntryFilterKind kind = KindInForce(kind_, wholeNumber_ && wholeNumber_());
     const QString current = edit_->text();

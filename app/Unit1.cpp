@@ -27,12 +27,14 @@
 #include "charts/Unit2.h"
 #include "charts/Unit3.h"
 #include "charts/Unit8.h"
+#include "platform/FieldText.h"
 #include "platform/Fonts.h"
 #include "platform/Gauge.h"
 #include "platform/Hints.h"
 #include "platform/LocaleText.h"
 #include "platform/PrintFile.h"
 #include "platform/Services.h"
+#include "platform/WindowSize.h"
 #include "specfun/Unit7.h"
 #include "sweep/Unit9.h"
 
@@ -385,9 +387,9 @@ void TForm1::Edit1Change() {
   // A frequency too small for its wavelength to be held is as wrong as a negative one.
   const long double lambda = 300.0L / *f;
   if (*f > 0 && std::isfinite(lambda))
-    Edit12->setText(platform::FloatText(lambda));
+    platform::ShowFieldText(Edit12, platform::FloatText(lambda));
   else
-    Edit12->setText(QStringLiteral("Error -> f"));
+    platform::ShowFieldText(Edit12, QStringLiteral("Error -> f"));
 }
 
 void TForm1::Pravouhlgraf1Click() {
@@ -420,7 +422,7 @@ void TForm1::FormShow() {
   if (Form10) ShowWindow(Form10);
   step("            Alokácia pamäte", 300);
   if (Form2) {
-    Form2->resize(984, 662);
+    platform::ResizeNow(Form2, QSize(984, 662));
     Form2->show();
   }
   step("Inicializácia pravouhlého grfau", 300);
@@ -428,7 +430,7 @@ void TForm1::FormShow() {
   if (Form8) Form8->show();
   step("   Inicializácia polárneho grfau", 300);
   if (Form8) Form8->close();
-  if (Form2) Form2->resize(654, 464);
+  if (Form2) platform::ResizeNow(Form2, QSize(654, 464));
   step("                        OK", 500);
   if (Form10) Form10->close();
   activateWindow();

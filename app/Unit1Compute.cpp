@@ -20,6 +20,7 @@
 #include "model/Pattern.h"
 #include "platform/EventPump.h"
 #include "platform/FieldColour.h"
+#include "platform/FieldText.h"
 #include "platform/Gauge.h"
 #include "platform/LocaleText.h"
 #include "platform/MemoList.h"
@@ -65,15 +66,15 @@ QWidget* FailedField(TForm1& form, model::TInputField field) {
 // The nine output fields, in this order, each as FloatToStr writes it.
 void ShowDesignOutputs(TForm1& form, const model::THelixDesign& d, std::int32_t n) {
   const model::TDesignOutputs o = model::DesignOutputs(d, n);
-  form.Edit5->setText(platform::FloatText(o.G));
-  form.Edit6->setText(platform::FloatText(o.R));
-  form.Edit8->setText(platform::FloatText(o.L));
-  form.Edit11->setText(platform::FloatText(o.D));
-  form.Edit12->setText(platform::FloatText(o.Lambda));
-  form.Edit13->setText(platform::FloatText(o.RZ));
-  form.Edit10->setText(platform::FloatText(o.LZ));
-  form.Edit9->setText(platform::FloatText(o.LV));
-  form.Edit14->setText(platform::FloatText(o.DR));
+  platform::ShowFieldText(form.Edit5, platform::FloatText(o.G));
+  platform::ShowFieldText(form.Edit6, platform::FloatText(o.R));
+  platform::ShowFieldText(form.Edit8, platform::FloatText(o.L));
+  platform::ShowFieldText(form.Edit11, platform::FloatText(o.D));
+  platform::ShowFieldText(form.Edit12, platform::FloatText(o.Lambda));
+  platform::ShowFieldText(form.Edit13, platform::FloatText(o.RZ));
+  platform::ShowFieldText(form.Edit10, platform::FloatText(o.LZ));
+  platform::ShowFieldText(form.Edit9, platform::FloatText(o.LV));
+  platform::ShowFieldText(form.Edit14, platform::FloatText(o.DR));
 }
 
 void WriteProjectReport(const TForm1& form) {

@@ -144,7 +144,7 @@ std::optional<long double> TChartWindow::RedrawStep() {
 std::int64_t TChartWindow::RedrawCount(const platform::MemoList& angles,
                                        const platform::MemoList& values, long double k) {
   // Lines past the end of the lists read as nothing and draw nothing.
-  const long double wanted = std::trunc(360 / k) + 1;
+  const long double wanted = static_cast<long double>(model::GridLastIndex(k)) + 1;
   const std::int64_t listed = std::min(angles.LineCount(), values.LineCount());
   return wanted < static_cast<long double>(listed) ? static_cast<std::int64_t>(wanted) : listed;
 }

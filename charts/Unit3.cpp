@@ -196,6 +196,8 @@ void TForm3::CreateControls() {
   BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
   BitBtn1->setGeometry(256, 280, 81, 25);
   BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+  // Enter presses the button that has the focus, as Space does.
+  for (QPushButton* b : {Button1, Button2, Button3, BitBtn1}) b->setAutoDefault(true);
 
   Panel4 = new QLabel(QStringLiteral("Zmena hodnôt sa aplikuje až po výpočte."), this);
   Panel4->setObjectName(QStringLiteral("Panel4"));

@@ -15,7 +15,14 @@ TPatternParams PatternParams(const THelixDesign& d, std::int32_t n) {
 }
 
 std::int64_t GridLastIndex(long double k) {
-  return static_cast<std::int64_t>(numtext::Trunc(360 / k));
+  const long double q = 360 / k;
+  // A step that divides 360 but has no exact binary form (0,36, 0,09) gives a quotient a few
+  // units in the last place below the whole number: it is that whole number, so that the last
+  // sample lies at +180°. Every other step keeps its truncated quotient.
+  const long double whole = std::nearbyint(q);
+  const long double unit = std::nextafter(whole, HUGE_VALL) - whole;
+  if (std::fabs(q - whole) <= 4 * unit) return static_cast<std::int64_t>(whole);
+  return static_cast<std::int64_t>(numtext::Trunc(q));
 }
 
 long double PatternMaximum(const TPatternParams& p, long double k) {

@@ -109,8 +109,10 @@ void Advance(TBesselSum& sum, std::int64_t steps) {
 }
 
 TSiCiValues SiCiResult(const TSiCiSum& sum) {
+  // Si is odd. Ci is not: the real part of Ci at −x is Ci(x) (only its imaginary part, iπ,
+  // tells the two apart), so a negative x shows Ci(|x|).
   const long double ci = std::log(std::fabs(sum.x)) + EulerGamma9 - sum.B;
-  if (sum.x < 0) return {-sum.A, -ci};
+  if (sum.x < 0) return {-sum.A, ci};
   return {sum.A, ci};
 }
 

@@ -83,7 +83,8 @@ struct TSiCiValues {
   long double Si = 0;
   long double Ci = 0;
 };
-// Si = A and Ci = ln|x| + γ − B for x > 0; both negated for x < 0.
+// Si = A and Ci = ln|x| + γ − B for x > 0; for x < 0 Si is negated and Ci is Ci(|x|), the
+// real part of Ci at a negative argument.
 TSiCiValues SiCiResult(const TSiCiSum& sum);
 
 struct TFresnelValues {

@@ -20,6 +20,7 @@
 #include "platform/Canvas.h"
 #include "platform/ColourKey.h"
 #include "platform/FieldColour.h"
+#include "platform/FieldText.h"
 #include "platform/Gauge.h"
 #include "platform/LocaleText.h"
 #include "platform/VectorState.h"
@@ -227,7 +228,18 @@ void TForm9::CreateControls() {
   Edit9 = edit(this, "Edit9", QStringLiteral("-50"), 414, row2 - 1, 30, 5,
                "Fmin: Záporné reálne číslo v rozsahu -1000dB až -3dB, napríklad: -50dB");
   Edit9->setEnabled(false);
-  Label30 = label(this, "Label30", "dB", 447, row2 + 3);
+  // Wide enough for the floor's longest value, "-1000", in the window's face; the scale's
+  // controls move left by what it grows, taken from the room of the swept value's caption.
+  const int floorWidth = Edit9->fontMetrics().horizontalAdvance(QStringLiteral("-1000")) + 12;
+  if (floorWidth > Edit9->width()) {
+    const int grow = floorWidth - Edit9->width();
+    for (QWidget* w : {static_cast<QWidget*>(CheckBox2), static_cast<QWidget*>(Label29),
+                       static_cast<QWidget*>(Edit9)})
+      w->move(w->x() - grow, w->y());
+    Edit9->resize(floorWidth, Edit9->height());
+    Label11->resize(Label11->width() - grow, Label11->height());
+  }
+  Label30 = label(this, "Label30", "dB", Edit9->geometry().right() + 4, row2 + 3);
   Label30->setEnabled(false);
 
   Label12 = label(this, "Label12", "Fmax", 12, 170);
@@ -336,7 +348,8 @@ void TForm9::RadioButton1Click() {
 void TForm9::CheckBox1Click() {
   if (!CheckBox1->isChecked()) return;
   for (QLineEdit* e : {Edit1, Edit2}) {
-    if (const auto v = platform::ReadFloat(e->text())) e->setText(platform::FloatText(std::trunc(*v)));
+    if (const auto v = platform::ReadFloat(e->text()))
+      platform::ShowFieldText(e, platform::FloatText(std::trunc(*v)));
   }
 }
 

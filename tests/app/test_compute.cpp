@@ -227,8 +227,13 @@ class ComputeRun : public QObject {
     QVERIFY(fake.messages.isEmpty());
     QCOMPARE(Form1->Edit5->text(), Num("16.806230521702"));
     QCOMPARE(Form6->Memo1->LineCount(), 3602);
-    Form1->Edit1->setText(Num("144"));  // a frequency with a fractional wavelength
+    // Every field the program wrote shows the start of its number.
+    for (QLineEdit* out : {Form1->Edit5, Form1->Edit6, Form1->Edit8, Form1->Edit9, Form1->Edit10,
+                           Form1->Edit11, Form1->Edit12, Form1->Edit13, Form1->Edit14})
+      QVERIFY2(out->cursorPosition() == 0, qPrintable(out->objectName()));
+    TypeInto(Form1->Edit1, Num("144"));  // a frequency with a fractional wavelength
     QCOMPARE(Form1->Edit12->text(), Num("2.08333333333333"));
+    QCOMPARE(Form1->Edit12->cursorPosition(), 0);
     Form1->hide();
   }
 

@@ -1,9 +1,14 @@
 // Typing into the main window's fields: real key events on the real fields.
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
 
 #include "app/Unit1.h"
 #include "charts/Unit3.h"
+#include "specfun/Unit7.h"
+#include "sweep/Unit9.h"
 #include "platform/FieldColour.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
@@ -18,6 +23,12 @@ void Type(QLineEdit* field, QChar ch) {
     QTest::keyClick(field, Qt::Key_Backspace);
   else
     QTest::keyClick(field, ch.toLatin1());
+}
+
+void AddLocaleRows() {
+  QTest::addColumn<QLocale>("locale");
+  QTest::newRow("comma") << CommaLocale();
+  QTest::newRow("point") << PointLocale();
 }
 
 }  // namespace
@@ -112,6 +123,61 @@ class EntryFilters : public QObject {
     for (const QChar ch : QStringLiteral(",5,x12")) Type(edit, ch);
     QCOMPARE(edit->text(), QStringLiteral("--5,5"));
     QCOMPARE(fake.beeps, 1);  // the letter; the second comma and the sixth character are silent
+  }
+
+  // Delete, Home, End, the arrows, Ctrl+A and Ctrl+Z edit every field of every window that
+  // takes typing, with the texts an X11 desktop attaches to them; none of them beeps.
+  void editingKeysInEveryField_data() { AddLocaleRows(); }
+  void editingKeysInEveryField() {
+    QFETCH(QLocale, locale);
+    FakeServices fake;
+    FormsFixture forms(locale);
+    Form9->CheckBox2->setChecked(true);  // the sweep's floor and delay fields take typing then
+    Form9->CheckBox3->setChecked(true);
+    int fields = 0;
+    for (QWidget* window : {static_cast<QWidget*>(Form1), static_cast<QWidget*>(Form3),
+                            static_cast<QWidget*>(Form7), static_cast<QWidget*>(Form9)}) {
+      for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
+        if (edit->isReadOnly() || !edit->isEnabled()) continue;
+        ++fields;
+        const QString name = window->objectName() + "." +
+                             (edit->objectName().isEmpty() ? edit->parent()->objectName()
+                                                           : edit->objectName());
+        // Keys reach an editable combo box through the box itself.
+        QWidget* target = qobject_cast<QComboBox*>(edit->parent()) ? edit->parentWidget() : edit;
+        // Four digits, or as many as the field takes (the order of the Bessel function: 3).
+        const QString start = QStringLiteral("1234").left(std::min(4, edit->maxLength()));
+        QVERIFY2(start.size() >= 3, qPrintable(name));
+        const QString afterDelete = start.mid(1), trimmed = afterDelete.chopped(1);
+        edit->setFocus();
+        edit->setText(start);
+        edit->setCursorPosition(0);
+        PressLikeX11(target, Qt::Key_Delete);
+        QVERIFY2(edit->text() == afterDelete, qPrintable(name + " " + edit->text()));
+        PressLikeX11(target, Qt::Key_End);
+        PressLikeX11(target, Qt::Key_Left);
+        PressLikeX11(target, Qt::Key_Delete);
+        QVERIFY2(edit->text() == trimmed, qPrintable(name + " " + edit->text()));
+        PressLikeX11(target, Qt::Key_Home);
+        QCOMPARE(edit->cursorPosition(), 0);
+        PressLikeX11(target, Qt::Key_Right);
+        QCOMPARE(edit->cursorPosition(), 1);
+        PressLikeX11(target, Qt::Key_A, Qt::ControlModifier);
+        QVERIFY2(edit->selectedText() == trimmed, qPrintable(name));
+        PressLikeX11(target, Qt::Key_Delete);
+        QVERIFY2(edit->text().isEmpty(), qPrintable(name + " " + edit->text()));
+        PressLikeX11(target, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY2(edit->text() == trimmed, qPrintable(name + " " + edit->text()));
+      }
+    }
+    QVERIFY(fields >= 20);
+    QCOMPARE(fake.beeps, 0);
+    // What the filters refuse stays refused.
+    Form1->Edit1->setFocus();
+    Form1->Edit1->clear();
+    QTest::keyClick(Form1->Edit1, 'x');
+    QVERIFY(Form1->Edit1->text().isEmpty());
+    QCOMPARE(fake.beeps, 1);
   }
 
   void maximumLengths() {

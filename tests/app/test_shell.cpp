@@ -23,6 +23,7 @@
 #include "charts/Unit2.h"
 #include "charts/Unit3.h"
 #include "charts/Unit8.h"
+#include "platform/Canvas.h"
 #include "platform/Gauge.h"
 #include "platform/Hints.h"
 #include "platform/Services.h"
@@ -195,6 +196,48 @@ class Shell : public QObject {
     QTest::newRow("lone separator") << CommaLocale() << "," << "Error -> f";
     QTest::newRow("empty") << CommaLocale() << "" << "";
   }
+  // A pasted frequency whose wavelength a long double cannot hold is as wrong as zero.
+  void wavelengthPreviewOfPastedExtremes() {
+    FakeServices fake;
+    FormsFixture forms(CommaLocale());
+    Form1->Edit1->setText(QStringLiteral("1e-4930"));
+    QCOMPARE(Form1->Edit12->text(), QStringLiteral("Error -> f"));
+    Form1->Edit1->setText(QStringLiteral("1e4932"));
+    QCOMPARE(Form1->Edit12->text(), QStringLiteral("3E-4930"));
+  }
+
+  // The start-up sizes the rectangular chart while it is hidden; its resize handling runs then,
+  // not at its first showing, which would wipe a run's trace when redraws on resize are off.
+  void firstShowingAfterARunKeepsTheTrace() {
+    FakeServices fake;
+    FormsFixture forms;
+    Form3->CheckBox1->setChecked(false);  // no automatic display
+    Form3->CheckBox2->setChecked(false);  // no redraw on resize
+    Form3->CheckBox6->setChecked(true);   // the rectangular chart
+    Form3->CheckBox7->setChecked(false);
+    ShowMainWindow();
+    QVERIFY(!Form2->isVisible());
+    Form1->Edit7->setText(QStringLiteral("1"));
+    Form1->BitBtn1->click();
+    QVERIFY(fake.messages.isEmpty());
+    const QImage before = Form2->Image1->Image().copy();
+    Form1->Button1Click();  // "Zobraziť graf"
+    QVERIFY(Form2->isVisible());
+    QCOMPARE(Form2->size(), QSize(654, 464));
+    QCOMPARE(Form2->Image1->Image(), before);  // the trace as the run drew it
+    int red = 0;
+    const QImage& image = Form2->Image1->Image();
+    for (int y = 0; y < 400; ++y)
+      for (int x = 0; x < 600; ++x) red += image.pixelColor(x, y) == QColor(255, 0, 0);
+    QVERIFY(red > 100);
+    // An invalid floor no longer speaks up at a showing: nothing is redrawn then.
+    Form2->hide();
+    Form3->Edit9->setText(QStringLiteral("-2"));
+    Form1->Button1Click();
+    QVERIFY(fake.messages.isEmpty());
+    Form2->hide();
+  }
+
   void wavelengthPreview() {
     QFETCH(QLocale, locale);
     QFETCH(QString, typed);

@@ -140,6 +140,26 @@ class Settings : public QObject {
     QCOMPARE(Form3->focusWidget(), static_cast<QWidget*>(Form3->BitBtn1));
   }
 
+  // Enter presses the focused button: OK closes the dialog after its checks, a Default button
+  // gives its colour back.
+  void enterPressesTheFocusedButton() {
+    Form3->show();
+    Form3->Edit9->setText(QStringLiteral("-2"));
+    Form3->BitBtn1->setFocus();
+    QTest::keyClick(Form3->BitBtn1, Qt::Key_Return);
+    QCOMPARE(fake->messages.size(), 1);  // the floor's check ran and kept the dialog open
+    QVERIFY(Form3->isVisible());
+    Form3->Edit9->setText(QStringLiteral("-50"));
+    Form3->SetTraceColour(QColor(0, 0, 255));
+    Form3->Button3->setFocus();
+    QTest::keyClick(Form3->Button3, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(Form3->TraceColour(), QColor(255, 0, 0));
+    Form3->BitBtn1->setFocus();
+    QTest::keyClick(Form3->BitBtn1, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(fake->messages.size(), 1);
+    QVERIFY(!Form3->isVisible());
+  }
+
   void okChecksTheFloor_data() {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<bool>("absolute");

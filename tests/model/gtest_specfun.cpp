@@ -62,11 +62,13 @@ TEST(SpecfunSiCi, OneMillionStepsAtOne) {
   EXPECT_EQ(numtext::FloatToStrF(r.Ci, 7, 0, ","), "0,3374028");
 }
 
-TEST(SpecfunSiCi, NegativeArgumentIsTheOddExtension) {
+// Si is odd; the real part of Ci at −x is Ci(x).
+TEST(SpecfunSiCi, NegativeArgumentOddSiEvenCi) {
   const auto pos = model::SiCiResult(RunAll(model::StartSiCi(1, 100000)));
   const auto neg = model::SiCiResult(RunAll(model::StartSiCi(-1, 100000)));
   EXPECT_EQ(neg.Si, -pos.Si);
-  EXPECT_EQ(neg.Ci, -pos.Ci);
+  EXPECT_EQ(neg.Ci, pos.Ci);
+  EXPECT_GT(neg.Ci, 0.33L);  // Ci(1) = 0,3374…, not −0,3374…
 }
 
 TEST(SpecfunSiCi, FirstPointIsTwoStepsOutAndThereAreNPlusOneTerms) {

@@ -266,7 +266,7 @@ void TestSpecfunWindow::siCiAtOneWithOneMillionSteps() {
   TypeInto(w.Edit1, QStringLiteral("-1"));
   QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
   QCOMPARE(w.Label2->text(), QStringLiteral("Si(x)=-") + si);
-  QCOMPARE(w.Label3->text(), QStringLiteral("Ci(x)=-") + ci);
+  QCOMPARE(w.Label3->text(), QStringLiteral("Ci(x)=") + ci);  // the real part of Ci is even
 }
 
 void TestSpecfunWindow::fresnelResults() {

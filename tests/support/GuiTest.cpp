@@ -1,5 +1,7 @@
 #include "support/GuiTest.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 
@@ -18,4 +20,18 @@ void TypeInto(QLineEdit* edit, const QString& text) {
   QTest::keyClick(edit, Qt::Key_Backspace);
   edit->clear();
   QTest::keyClicks(edit, text);
+}
+
+void PressLikeX11(QWidget* w, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QString text;
+  if (key == Qt::Key_Delete)
+    text = QChar(0x7F);
+  else if (key == Qt::Key_Backspace)
+    text = QChar(u'\b');
+  else if ((modifiers & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
+    text = QChar(char16_t(key - Qt::Key_A + 1));
+  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+  QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+  QCoreApplication::sendEvent(w, &press);
+  QCoreApplication::sendEvent(w, &release);
 }

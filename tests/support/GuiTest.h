@@ -2,6 +2,7 @@
 // Helpers for tests that drive the real windows.
 
 #include <QLocale>
+#include <Qt>
 #include <QString>
 
 class QWidget;
@@ -23,3 +24,7 @@ void TypeInto(QLineEdit* edit, const QString& text);
 // The comma and point locales the main paths run under.
 inline QLocale CommaLocale() { return QLocale(QLocale::Slovak, QLocale::Slovakia); }
 inline QLocale PointLocale() { return QLocale::c(); }
+
+// Presses and releases `key` on `w` with the text an X11 desktop attaches to it: Delete
+// carries U+007F, Ctrl+letter the control character, navigation keys no text.
+void PressLikeX11(QWidget* w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

@@ -69,6 +69,7 @@ class TestSweepWindow : public QObject {
   void wholeNumberOfTurns();
   void commonChecksInOrder();
   void rangeChecksInOrder();
+  void floorFieldHoldsItsLongestValue();
   void valuesPastTheRangeOfNumbers();
   void stepPlans_data();
   void stepPlans();
@@ -488,6 +489,21 @@ void TestSweepWindow::rangeChecksInOrder() {
 
 // Values that pass the sign checks but whose pattern cannot be computed, and a whole-turn
 // range with more steps than a sweep can count, are refused like any other bad value.
+// The floor's field shows its longest value, "-1000", whole: typed, its start is not scrolled
+// out of sight; and its unit stays beside it.
+void TestSweepWindow::floorFieldHoldsItsLongestValue() {
+  Sweep s;
+  s.w.CheckBox2->setChecked(true);
+  TypeInto(s.w.Edit9, QStringLiteral("-1000"));
+  QCOMPARE(s.w.Edit9->text(), QStringLiteral("-1000"));
+  const int textWidth = s.w.Edit9->fontMetrics().horizontalAdvance(QStringLiteral("-1000"));
+  const QRect cursor = s.w.Edit9->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+  QVERIFY2(cursor.center().x() - textWidth >= 0,
+           qPrintable(QString::number(s.w.Edit9->width())));
+  QVERIFY(s.w.Label30->x() > s.w.Edit9->geometry().right());
+  QVERIFY(s.w.Label30->geometry().right() < s.w.width());
+}
+
 void TestSweepWindow::valuesPastTheRangeOfNumbers() {
   auto choose = [](QRadioButton* TForm9::*radio, std::function<void(TForm9&)> f) {
     return [radio, f](TForm9& w) {
