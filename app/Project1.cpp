@@ -1,10 +1,12 @@
 // The program: create the windows in order and run the event loop.
 #include <QApplication>
+#include <QLocale>
 
 #include "app/Startup.h"
 #include "app/SvgPicture.h"
 #include "app/Unit1.h"
 #include "platform/Fonts.h"
+#include "platform/Translations.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -14,6 +16,7 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral("velmorat"));
   QApplication::setWindowIcon(SvgIcon(QStringLiteral(":/icon.svg")));
   platform::InstallFontSubstitutions();
+  platform::InstallQtTranslations(QLocale());
   CreateForms();
   Form1->show();
   const int rc = QApplication::exec();

@@ -26,6 +26,11 @@ TForm3* Form3 = nullptr;
 
 namespace {
 
+// The dialog is this much wider than its classic layout, so that the dB row holds every caption
+// whole in the dialog's own face; the right column moves over by as much.
+constexpr int Widening = 24;
+constexpr int Right = 368 + Widening;  // the right column's check boxes
+
 const QString FminNotNumber = QStringLiteral(
     "V políčku: \"Mimimálna hodnota F(theta)\" sa nenachádza žiadne číslo alebo je v ňom viac "
     "ako jeden znak \"-\". ");
@@ -40,7 +45,7 @@ TForm3::TForm3(QWidget* parent)
                           Qt::WindowStaysOnTopHint) {
   setObjectName(QStringLiteral("Form3"));
   setWindowTitle(QStringLiteral("Nastavenia"));
-  setFixedSize(601, 329);
+  setFixedSize(601 + Widening, 329);
   // The dialog's texts are laid out for a small sans-serif face of 8 points.
   QFont small(QStringLiteral("Liberation Sans"));
   small.setPointSize(8);
@@ -65,11 +70,11 @@ void TForm3::CreateControls() {
     return g;
   };
   GroupBox1 = group(this, "GroupBox1", QStringLiteral(" Nastavenia grafu "), QColor(255, 0, 0),
-                    QRect(8, 8, 585, 265));
+                    QRect(8, 8, 585 + Widening, 265));
   GroupBox2 = group(GroupBox1, "GroupBox2", QStringLiteral(" Typ grafu "), QColor(0, 0, 128),
-                    QRect(8, 21, 337, 72));
+                    QRect(8, 21, 337 + Widening, 72));
   GroupBox3 = group(GroupBox1, "GroupBox3", QStringLiteral(" Hodnoty grafu "), QColor(0, 0, 255),
-                    QRect(8, 96, 337, 73));
+                    QRect(8, 96, 337 + Widening, 73));
 
   auto frame = [this](const char* name, QRect geometry) {
     auto* f = new QFrame(GroupBox1);
@@ -78,8 +83,8 @@ void TForm3::CreateControls() {
     f->setGeometry(geometry);
     return f;
   };
-  frame("Bevel1", QRect(8, 176, 337, 81));
-  frame("Bevel2", QRect(352, 25, 225, 231));
+  frame("Bevel1", QRect(8, 176, 337 + Widening, 81));
+  frame("Bevel2", QRect(352 + Widening, 25, 225, 231));
 
   auto check = [](QWidget* parent, const char* name, const QString& text, bool on, int x,
                   int y) {
@@ -92,16 +97,16 @@ void TForm3::CreateControls() {
   };
   CheckBox7 = check(GroupBox2, "CheckBox7", QStringLiteral("Polárny graf"), true, 16, 24);
   CheckBox6 = check(GroupBox2, "CheckBox6", QStringLiteral("Pravouhlý graf"), false, 16, 48);
-  CheckBox3 = check(GroupBox1, "CheckBox3", QStringLiteral("Zobraziť mriežku"), true, 368, 48);
+  CheckBox3 = check(GroupBox1, "CheckBox3", QStringLiteral("Zobraziť mriežku"), true, Right, 48);
   CheckBox1 = check(GroupBox1, "CheckBox1",
-                    QStringLiteral("Po výpočte automaticky zobraziť graf"), false, 368, 80);
-  CheckBox4 = check(GroupBox1, "CheckBox4", QStringLiteral("Priehľadný graf"), false, 368, 112);
+                    QStringLiteral("Po výpočte automaticky zobraziť graf"), false, Right, 80);
+  CheckBox4 = check(GroupBox1, "CheckBox4", QStringLiteral("Priehľadný graf"), false, Right, 112);
   CheckBox5 =
-      check(GroupBox1, "CheckBox5", QStringLiteral("Hlavné okno na popredí"), false, 368, 144);
+      check(GroupBox1, "CheckBox5", QStringLiteral("Hlavné okno na popredí"), false, Right, 144);
   CheckBox2 = check(GroupBox1, "CheckBox2",
-                    QStringLiteral("Vykreslovať charakteristiku pri zmene"), true, 368, 176);
+                    QStringLiteral("Vykreslovať charakteristiku pri zmene"), true, Right, 176);
   CheckBox8 =
-      check(GroupBox1, "CheckBox8", QStringLiteral("Zobrazovať nápovedu"), true, 368, 208);
+      check(GroupBox1, "CheckBox8", QStringLiteral("Zobrazovať nápovedu"), true, Right, 208);
 
   auto label = [](QWidget* parent, const char* name, const QString& text, int x, int y) {
     auto* l = new QLabel(text, parent);
@@ -110,19 +115,7 @@ void TForm3::CreateControls() {
     l->adjustSize();
     return l;
   };
-  Label1 = label(GroupBox1, "Label1", QStringLiteral("veľkosti okna grafu"), 386, 192);
-
-  // The floor's row shares its line with the dB button, which lies over the values group;
-  // the row sits in the outer group too, at the same place, so that it stays above the button.
-  const QPoint values = GroupBox3->pos();
-  Label12 = label(GroupBox1, "Label12", QStringLiteral("Minimálna hodnota F(Theta) ="),
-                  values.x() + 138, values.y() + 49);
-  Edit9 = new QLineEdit(QStringLiteral("-50"), GroupBox1);
-  Edit9->setObjectName(QStringLiteral("Edit9"));
-  Edit9->setMaxLength(5);
-  Edit9->setGeometry(values.x() + 282, values.y() + 45, 34, 21);
-  Label13 = label(GroupBox1, "Label13", QStringLiteral("dB"), values.x() + 317, values.y() + 49);
-  AttachEntryFilter(Edit9, TEntryFilterKind::SignedDecimal);
+  Label1 = label(GroupBox1, "Label1", QStringLiteral("veľkosti okna grafu"), Right + 18, 192);
 
   // The scale buttons lie over the values group, in the outer group.
   RadioButton2 =
@@ -134,14 +127,14 @@ void TForm3::CreateControls() {
   RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
   RadioButton1->move(16, 144);
   RadioButton1->adjustSize();
-  RadioButton1->resize(std::min(RadioButton1->width(), Label12->x() - RadioButton1->x()),
-                       RadioButton1->height());
   RadioButton1->setChecked(true);
-  RadioButton2->raise();
-  RadioButton1->raise();
-  Label12->raise();
-  Edit9->raise();
-  Label13->raise();
+
+  Label12 = label(GroupBox1, "Label12", QStringLiteral("Minimálna hodnota F(Theta) ="), 0, 0);
+  Edit9 = new QLineEdit(QStringLiteral("-50"), GroupBox1);
+  Edit9->setObjectName(QStringLiteral("Edit9"));
+  Edit9->setMaxLength(5);
+  Label13 = label(GroupBox1, "Label13", QStringLiteral("dB"), 0, 0);
+  AttachEntryFilter(Edit9, TEntryFilterKind::SignedDecimal);
 
   // Colour rows: caption, swatch and "Default" for background, fill and trace.
   auto swatch = [this](const char* name, int y) {
@@ -181,20 +174,14 @@ void TForm3::CreateControls() {
       p.setColor(group, QPalette::WindowText, plain.color(group, QPalette::WindowText));
     w->setPalette(p);
   }
-  // The floor's caption must end before its field: a smaller face where the font runs wider.
-  Label12->adjustSize();
-  for (QFont f = Label12->font(); Label12->x() + Label12->width() > Edit9->x() - 2 && f.pointSize() > 6;) {
-    f.setPointSize(f.pointSize() - 1);
-    Label12->setFont(f);
-    Label12->adjustSize();
-  }
+  PlaceFloorRow();
   ShowSwatch(Panel1, background_);
   ShowSwatch(Panel2, fill_);
   ShowSwatch(Panel3, trace_);
 
   BitBtn1 = new QPushButton(QStringLiteral("&OK"), this);
   BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-  BitBtn1->setGeometry(256, 280, 81, 25);
+  BitBtn1->setGeometry(256 + Widening / 2, 280, 81, 25);
   BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
   // Enter presses the button that has the focus, as Space does.
   for (QPushButton* b : {Button1, Button2, Button3, BitBtn1}) b->setAutoDefault(true);
@@ -203,7 +190,7 @@ void TForm3::CreateControls() {
   Panel4->setObjectName(QStringLiteral("Panel4"));
   Panel4->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   Panel4->setAlignment(Qt::AlignCenter);
-  Panel4->setGeometry(0, 312, 601, 17);
+  Panel4->setGeometry(0, 312, 601 + Widening, 17);
 
   RadioButton1->setToolTip(QStringLiteral(
       "Graf vyžarovacej charakteristiky bude v decibeloch od dohnoty F(theta)dB až po 0dB"));
@@ -308,6 +295,21 @@ bool TForm3::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QWidget::eventFilter(watched, event);
+}
+
+// The floor's row follows the dB button on its line, every caption whole in the dialog's face
+// and on the button's baseline: caption, field (as wide as "-1000"), unit.
+void TForm3::PlaceFloorRow() {
+  RadioButton1->adjustSize();
+  const QRect db = RadioButton1->geometry();
+  auto onLine = [&db](QLabel* l, int x) {
+    l->setGeometry(x, db.y(), l->sizeHint().width(), db.height());
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  };
+  onLine(Label12, db.right() + 5);
+  const int fieldWidth = Edit9->fontMetrics().horizontalAdvance(QStringLiteral("-1000")) + 10;
+  Edit9->setGeometry(Label12->geometry().right() + 4, db.center().y() - 10, fieldWidth, 21);
+  onLine(Label13, Edit9->geometry().right() + 4);
 }
 
 void TForm3::showEvent(QShowEvent* e) {

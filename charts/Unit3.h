@@ -72,6 +72,7 @@ class TForm3 : public QWidget {
 
  private:
   void CreateControls();
+  void PlaceFloorRow();
   void ShowSwatch(QFrame* panel, const QColor& c);
 
   QColor background_;

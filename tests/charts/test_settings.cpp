@@ -44,24 +44,22 @@ class Settings : public QObject {
   }
 
   void layoutAndDefaults() {
-    QCOMPARE(Form3->size(), QSize(601, 329));
+    QCOMPARE(Form3->size(), QSize(625, 329));  // 24 wider, for the dB row
     QCOMPARE(Form3->minimumSize(), Form3->maximumSize());
     QVERIFY(Form3->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(!Form3->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!Form3->windowFlags().testFlag(Qt::WindowSystemMenuHint));
     QCOMPARE(Form3->parentWidget(), static_cast<QWidget*>(Form1));
-    QCOMPARE(InForm(Form3->Edit9), QPoint(8 + 8 + 282, 8 + 96 + 45));
-    QCOMPARE(Form3->Edit9->width(), 34);
     QCOMPARE(Form3->Edit9->maxLength(), 5);
     QCOMPARE(InForm(Form3->RadioButton2), QPoint(24, 128));
     QCOMPARE(InForm(Form3->RadioButton1), QPoint(24, 152));
     QCOMPARE(InForm(Form3->CheckBox7), QPoint(32, 53));
-    QCOMPARE(InForm(Form3->CheckBox2), QPoint(376, 184));
-    QCOMPARE(InForm(Form3->Label1), QPoint(394, 200));
+    QCOMPARE(InForm(Form3->CheckBox2), QPoint(400, 184));
+    QCOMPARE(InForm(Form3->Label1), QPoint(418, 200));
     QCOMPARE(QRect(InForm(Form3->Panel3), Form3->Panel3->size()), QRect(160, 240, 33, 17));
     QCOMPARE(QRect(InForm(Form3->Button2), Form3->Button2->size()), QRect(200, 216, 57, 17));
-    QCOMPARE(Form3->BitBtn1->geometry(), QRect(256, 280, 81, 25));
-    QCOMPARE(Form3->Panel4->geometry(), QRect(0, 312, 601, 17));
+    QCOMPARE(Form3->BitBtn1->geometry(), QRect(268, 280, 81, 25));
+    QCOMPARE(Form3->Panel4->geometry(), QRect(0, 312, 625, 17));
     QCOMPARE(Form3->Panel4->text(), QStringLiteral("Zmena hodnôt sa aplikuje až po výpočte."));
     QCOMPARE(Form3->Panel1->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(Form3->Edit9->toolTip(),
@@ -133,6 +131,29 @@ class Settings : public QObject {
     QTest::mouseClick(Form3->Button3, Qt::LeftButton);
     QCOMPARE(CurrentChartSettings().TraceColour, QColor(255, 0, 0));
     QCOMPARE(Swatch(Form3->Panel3), QColor(255, 0, 0));
+  }
+
+  // The dB row: button, floor caption, field and unit side by side, each whole, in the
+  // dialog's 8-point face, on one baseline, and inside the values group; "-1000" fits the field.
+  void floorRowIsWholeOnOneLine() {
+    Form3->show();
+    QWidget* row[] = {Form3->RadioButton1, Form3->Label12, Form3->Edit9, Form3->Label13};
+    for (int i = 0; i + 1 < 4; ++i)
+      QVERIFY2(row[i]->geometry().right() < row[i + 1]->x(), qPrintable(row[i]->objectName()));
+    for (QLabel* l : {Form3->Label12, Form3->Label13}) {
+      QCOMPARE(l->font().pointSize(), 8);
+      QVERIFY(l->width() >= l->sizeHint().width());
+      QCOMPARE(l->y(), Form3->RadioButton1->y());  // same line box, text centred: one baseline
+      QCOMPARE(l->height(), Form3->RadioButton1->height());
+      QVERIFY(l->alignment() & Qt::AlignVCenter);
+    }
+    QCOMPARE(Form3->RadioButton1->font().pointSize(), 8);
+    QVERIFY(Form3->RadioButton1->width() >= Form3->RadioButton1->sizeHint().width());
+    QCOMPARE(Form3->Edit9->geometry().center().y(), Form3->RadioButton1->geometry().center().y());
+    QVERIFY(Form3->Label13->geometry().right() < Form3->GroupBox3->geometry().right());
+    TypeInto(Form3->Edit9, QStringLiteral("-1000"));
+    const QRect cursor = Form3->Edit9->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    QVERIFY(cursor.center().x() - Form3->Edit9->fontMetrics().horizontalAdvance("-1000") >= 0);
   }
 
   void showFocusesOk() {
