@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
+#include "app/HelpColumns.h"
 #include "app/SvgPicture.h"
 #include "platform/Fonts.h"
 
@@ -52,6 +54,7 @@ const Line lines[] = {
     {"4. Zvoliť krok výpočtu.", Style::Plain},
     {"5. Výpočet -> Zobraziť graf", Style::Plain},
 };
+constexpr int FirstKindIndex = 3;     // "1. Normálové …", the first kind of radiation
 constexpr int ContinuationIndex = 6;  // the second half of the third kind of radiation
 
 }  // namespace
@@ -72,13 +75,12 @@ TForm4::TForm4(QWidget* parent)
   GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
   GroupBox1->setGeometry(5, 4, 471, 432);
 
-  const QFontMetrics metrics(face);
-  // The continuation starts under the explanation, after the dash of the line above it.
-  const QString line6 = QString::fromUtf8(lines[ContinuationIndex - 1].text);
-  const int indent = metrics.horizontalAdvance(line6.left(line6.indexOf(QStringLiteral("- ")) + 2));
   int y = 12;
+  QList<TColumnLine*> kinds;  // the three kinds of radiation, their dashes in one column
   for (int i = 0; i < int(std::size(lines)); ++i) {
-    auto* label = new QLabel(QString::fromUtf8(lines[i].text), GroupBox1);
+    const QString text = QString::fromUtf8(lines[i].text);
+    const bool kind = i >= FirstKindIndex && i < ContinuationIndex;
+    QLabel* label = kind ? new TColumnLine(text, GroupBox1) : new QLabel(text, GroupBox1);
     label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
     label->setTextFormat(Qt::PlainText);
     QFont f = face;
@@ -97,13 +99,22 @@ TForm4::TForm4(QWidget* parent)
     }
     label->setFont(f);
     label->setPalette(p);
-    label->adjustSize();
+    if (kind) kinds.append(static_cast<TColumnLine*>(label));
     // Headings stand a little apart from the text above them.
     if (i > 0 && lines[i].style != Style::Plain) y += 7;
-    label->move(i == ContinuationIndex ? 6 + indent : 6, y);
+    label->move(6, y);
     y += 18;
     Lines.append(label);
   }
+  // The dashes one under another, a blank's width after the longest name of a kind.
+  int column = 0;
+  for (const TColumnLine* l : kinds) column = std::max(column, l->LeadWidth());
+  column += QFontMetrics(face).horizontalAdvance(QStringLiteral("  "));
+  for (TColumnLine* l : kinds) l->SetColumn(column);
+  // The continuation starts under the explanation, after the dash of the line above it.
+  const int indent = column + QFontMetrics(face).horizontalAdvance(QStringLiteral("- "));
+  Lines[ContinuationIndex]->move(6 + indent, Lines[ContinuationIndex]->y());
+  for (QLabel* l : Lines) l->adjustSize();
 
   BitBtn1 = new QPushButton(QStringLiteral("&Close"), this);
   BitBtn1->setObjectName(QStringLiteral("BitBtn1"));

@@ -7,6 +7,7 @@
 #include <QUrlQuery>
 
 #include "app/Unit1.h"
+#include "app/HelpColumns.h"
 #include "app/Unit4.h"
 #include "app/Unit5.h"
 #include "support/FakeServices.h"
@@ -49,8 +50,19 @@ class ShellWindows : public QObject {
       QVERIFY2(Form4->GroupBox1->contentsRect().contains(line->geometry()), qPrintable(line->text()));
       QVERIFY(line->width() >= line->sizeHint().width());
     }
-    // The continuation stands under the explanation of the line above it.
-    QVERIFY(Form4->Lines[6]->x() > Form4->Lines[5]->x() + 100);
+    // The three kinds of radiation: their dashes in one column, clear of the longest name, and
+    // the continuation under the explanation, after the dash.
+    int column = -1;
+    for (int i = 3; i <= 5; ++i) {
+      const auto* line = dynamic_cast<const TColumnLine*>(Form4->Lines[i]);
+      QVERIFY2(line, qPrintable(Form4->Lines[i]->text()));
+      QCOMPARE(line->x(), Form4->Lines[3]->x());
+      if (column < 0) column = line->Column();
+      QCOMPARE(line->Column(), column);
+      QVERIFY(line->LeadWidth() < column);
+    }
+    QCOMPARE(Form4->Lines[6]->x(),
+             Form4->Lines[5]->x() + column + Form4->Lines[5]->fontMetrics().horizontalAdvance("- "));
     QVERIFY(!Form4->BitBtn1->geometry().intersects(Form4->GroupBox1->geometry()));
   }
 
