@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QCheckBox>
 #include <QRegularExpression>
@@ -422,6 +423,47 @@ class RectChart : public QObject {
     QFETCH(QSize, window);
     QFETCH(double, scale);
     QCOMPARE(platform::PrintScale(1200, 96, page, window), scale);
+  }
+
+  // A chart larger than the page is shrunk smoothly and stored without loss (no JPEG).
+  void largeChartPrintsSmoothAndLossless() {
+    ResizeOuter(1000, 700);
+    Form1->BitBtn1->click();  // a trace on the grid
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("large.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    QVERIFY(platform::PrintScale(printer.resolution(), Form2->logicalDpiX(),
+                                 printer.pageRect(QPrinter::DevicePixel).size(), Form2->size()) <
+            qreal(printer.resolution()) / Form2->logicalDpiX());  // it is shrunk
+    QVERIFY(Form2->PrintWindow(printer));
+    QFile pdf(path);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    QVERIFY(bytes.contains("/Subtype /Image"));
+    QVERIFY(!bytes.contains("/DCTDecode"));
+  }
+
+  // Shrinking keeps every one-pixel line of a grid, lighter, at any factor a page asks for.
+  void shrinkingKeepsThinLines() {
+    QImage grid(400, 50, QImage::Format_RGB32);
+    grid.fill(Qt::white);
+    for (int x = 5; x < 400; x += 10)
+      for (int y = 0; y < 50; ++y) grid.setPixelColor(x, y, Qt::black);
+    for (const qreal factor : {0.9, 0.73, 0.5, 0.31}) {
+      const QImage small = platform::ShrunkSmoothly(grid, factor);
+      QCOMPARE(small.width(), qRound(400 * factor));
+      for (int x = 5; x < 400; x += 10) {
+        // Where the line lands, some pixel of the row is clearly darker than the paper.
+        const int at = static_cast<int>(x * factor);
+        int darkest = 255;
+        for (int dx = -1; dx <= 1; ++dx)
+          if (at + dx >= 0 && at + dx < small.width())
+            darkest = std::min(darkest, qGray(small.pixel(at + dx, 25)));
+        QVERIFY2(darkest < 200, qPrintable(QStringLiteral("factor %1, line %2").arg(factor).arg(x)));
+      }
+    }
   }
 
   void printsOnePage() {
