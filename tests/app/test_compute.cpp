@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <utility>
 
 #include "app/ProjectReport.h"
 #include "app/Unit1.h"
@@ -212,6 +213,25 @@ class ComputeRun : public QObject {
     for (QLineEdit* out : Form1->findChildren<QLineEdit*>())
       QVERIFY2(!out->text().contains("NAN") && !out->text().contains("INF"),
                qPrintable(out->objectName() + " " + out->text()));
+  }
+
+  // A step that divides 360 without an exact binary form still ends the grid at +180°, and
+  // the polar trace closes.
+  void stepsThatDivide360EndAt180_data() { AddLocales(); }
+  void stepsThatDivide360EndAt180() {
+    QFETCH(QLocale, locale);
+    FakeServices fake;
+    FormsFixture forms(locale);
+    const std::pair<const char*, std::int64_t> steps[] = {{"0.36", 1000}, {"0.09", 4000}, {"0.72", 500}};
+    for (const auto& [k, samples] : steps) {
+      Form1->Edit7->setText(Num(k));
+      Compute();
+      QVERIFY(fake.messages.isEmpty());
+      platform::MemoList* list = Form6->Memo1;
+      QCOMPARE(list->LineCount(), 1 + samples + 1);
+      QVERIFY2(list->Line(samples + 1).startsWith("180;"), qPrintable(list->Line(samples + 1)));
+      QCOMPARE(Form11->Memo1->Line(samples), QStringLiteral("180"));
+    }
   }
 
   // On a desktop the C library follows the desktop's locale (Qt switches it at start): the
