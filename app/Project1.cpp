@@ -3,7 +3,7 @@
 #include <QLocale>
 
 #include "app/Startup.h"
-#include "app/SvgPicture.h"
+#include "platform/SvgPicture.h"
 #include "app/Unit1.h"
 #include "platform/Fonts.h"
 #include "platform/Translations.h"

@@ -1,5 +1,7 @@
 #include "app/Startup.h"
 
+#include <QLineEdit>
+
 #include "app/Unit1.h"
 #include "app/Unit10.h"
 #include "app/Unit11.h"
@@ -9,13 +11,32 @@
 #include "charts/Unit2.h"
 #include "charts/Unit3.h"
 #include "charts/Unit8.h"
+#include "platform/MainWindowLink.h"
+#include "platform/MemoList.h"
 #include "platform/SampleStore.h"
 #include "specfun/Unit7.h"
 #include "sweep/Unit9.h"
 
 namespace {
 platform::SampleStore* samples = nullptr;
+
+// What the windows below the application may ask of the main window and its lists.
+void LinkMainWindow() {
+  platform::TMainWindowLink& link = platform::MainWindowLink();
+  link.StepText = [] { return Form1 ? Form1->Edit7->text() : QString(); };
+  link.SetCaption = [](const QString& text) {
+    if (Form1) Form1->setWindowTitle(text);
+  };
+  link.SetStayOnTop = [](bool onTop) {
+    if (!Form1 || Form1->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop) return;
+    const bool visible = Form1->isVisible();
+    Form1->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (visible) Form1->show();
+  };
+  link.ListedAngles = []() -> const platform::MemoList* { return Form11 ? Form11->Memo1 : nullptr; };
+  link.ListedValues = []() -> const platform::MemoList* { return Form11 ? Form11->Memo2 : nullptr; };
 }
+}  // namespace
 
 void CreateForms() {
   samples = new platform::SampleStore();
@@ -32,9 +53,11 @@ void CreateForms() {
   Form9 = new TForm9();
   Form10 = new TForm10(Form1);
   Form11 = new TForm11(samples);
+  LinkMainWindow();
 }
 
 void DestroyForms() {
+  platform::MainWindowLink() = {};
   delete Form11;
   Form11 = nullptr;
   delete Form9;

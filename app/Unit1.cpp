@@ -17,8 +17,8 @@
 #include <functional>
 #include <optional>
 
-#include "app/EntryFilterQt.h"
-#include "app/SvgPicture.h"
+#include "platform/EntryFilterQt.h"
+#include "platform/SvgPicture.h"
 #include "app/Unit10.h"
 #include "app/Unit4.h"
 #include "app/Unit5.h"

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "app/SvgPicture.h"
+#include "platform/SvgPicture.h"
 #include "platform/MemoList.h"
 
 TForm11* Form11 = nullptr;

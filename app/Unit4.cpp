@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "app/HelpColumns.h"
-#include "app/SvgPicture.h"
+#include "platform/SvgPicture.h"
 #include "platform/Fonts.h"
 
 TForm4* Form4 = nullptr;

@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <QUrlQuery>
 
-#include "app/SvgPicture.h"
+#include "platform/SvgPicture.h"
 #include "platform/ColourKey.h"
 #include "platform/Fonts.h"
 #include "platform/Services.h"

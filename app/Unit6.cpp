@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "app/SvgPicture.h"
+#include "platform/SvgPicture.h"
 #include "app/Unit11.h"
 #include "platform/MemoList.h"
 

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Unit1.h"
 #include "charts/ChartSettings.h"
+#include "platform/MainWindowLink.h"
 #include "platform/Canvas.h"
 #include "platform/ColourKey.h"
 #include "platform/LocaleText.h"
@@ -128,8 +128,9 @@ std::optional<long double> TChartWindow::RedrawFloor(model::TScale scale,
 }
 
 std::optional<long double> TChartWindow::RedrawStep() {
-  if (!Form1 || !Form1->Edit7) return std::nullopt;
-  const auto k = platform::ReadFloat(Form1->Edit7->text());
+  const auto& stepText = platform::MainWindowLink().StepText;
+  if (!stepText) return std::nullopt;
+  const auto k = platform::ReadFloat(stepText());
   if (!k) {
     platform::MessageDlg(KNotNumber, platform::TMsgDlgType::mtInformation);
     return std::nullopt;

@@ -4,10 +4,10 @@
 #include <QResizeEvent>
 #include <vector>
 
-#include "app/Unit11.h"
 #include "charts/ChartGeometry.h"
 #include "charts/ChartSettings.h"
 #include "charts/ListedSamples.h"
+#include "platform/MainWindowLink.h"
 #include "platform/Canvas.h"
 #include "platform/LocaleText.h"
 #include "platform/MemoList.h"
@@ -202,8 +202,9 @@ void TForm2::FormResize() {
 
   platform::Canvas& c = TracePen();
 
-  const platform::MemoList* angles = Form11 ? Form11->Memo1 : nullptr;
-  const platform::MemoList* values = Form11 ? Form11->Memo2 : nullptr;
+  const platform::TMainWindowLink& link = platform::MainWindowLink();
+  const platform::MemoList* angles = link.ListedAngles ? link.ListedAngles() : nullptr;
+  const platform::MemoList* values = link.ListedValues ? link.ListedValues() : nullptr;
   QPoint previous(0, Hp);
   if (angles && values) {
     const auto a0 = angles->Number(0);

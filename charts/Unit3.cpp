@@ -14,9 +14,9 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "app/EntryFilterQt.h"
-#include "app/Unit1.h"
+#include "platform/EntryFilterQt.h"
 #include "charts/ChartSettings.h"
+#include "platform/MainWindowLink.h"
 #include "platform/FieldColour.h"
 #include "platform/Hints.h"
 #include "platform/LocaleText.h"
@@ -326,14 +326,8 @@ void TForm3::showEvent(QShowEvent* e) {
 
 void TForm3::BitBtn1Click() {
   // The main window's place in the stacking order changes whatever follows.
-  if (Form1) {
-    const bool onTop = CheckBox5->isChecked();
-    if (Form1->windowFlags().testFlag(Qt::WindowStaysOnTopHint) != onTop) {
-      const bool visible = Form1->isVisible();
-      Form1->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-      if (visible) Form1->show();
-    }
-  }
+  if (const auto& setOnTop = platform::MainWindowLink().SetStayOnTop)
+    setOnTop(CheckBox5->isChecked());
   const auto Fmin = platform::ReadFloat(Edit9->text());
   if (!Fmin) {
     platform::MarkFieldError(Edit9);

@@ -6,10 +6,10 @@
 #include <cmath>
 #include <vector>
 
-#include "app/Unit11.h"
 #include "charts/ChartGeometry.h"
 #include "charts/ChartSettings.h"
 #include "charts/ListedSamples.h"
+#include "platform/MainWindowLink.h"
 #include "model/Constants.h"
 #include "model/PolarGeometry.h"
 #include "platform/Canvas.h"
@@ -179,8 +179,9 @@ void TForm8::FormResize() {
   platform::Canvas& c = TracePen();
 
   const long double R = static_cast<long double>(std::min(Wp, Hp)) / 2;
-  const platform::MemoList* angles = Form11 ? Form11->Memo1 : nullptr;
-  const platform::MemoList* values = Form11 ? Form11->Memo2 : nullptr;
+  const platform::TMainWindowLink& link = platform::MainWindowLink();
+  const platform::MemoList* angles = link.ListedAngles ? link.ListedAngles() : nullptr;
+  const platform::MemoList* values = link.ListedValues ? link.ListedValues() : nullptr;
   QPoint current(charts::PixelTrunc(R), charts::PixelTrunc(R));
   if (angles && values) {
     const auto a0 = angles->Number(0);

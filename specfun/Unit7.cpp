@@ -11,9 +11,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-#include "app/EntryFilterQt.h"
-#include "app/SvgPicture.h"
-#include "app/Unit1.h"
+#include "platform/EntryFilterQt.h"
+#include "platform/SvgPicture.h"
+#include "platform/MainWindowLink.h"
 #include "model/SpecialFunctions.h"
 #include "platform/EventPump.h"
 #include "platform/FieldColour.h"
@@ -28,7 +28,7 @@ namespace {
 QString Utf8(const char* s) { return QString::fromUtf8(s); }
 
 void SetMainCaption(const QString& text) {
-  if (Form1) Form1->setWindowTitle(text);
+  if (const auto& set = platform::MainWindowLink().SetCaption) set(text);
 }
 
 const QString Velmorat = QStringLiteral("Velmorat");

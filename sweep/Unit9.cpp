@@ -14,8 +14,7 @@
 #include <QStylePainter>
 #include <cmath>
 
-#include "app/EntryFilterQt.h"
-#include "app/Unit1.h"
+#include "platform/EntryFilterQt.h"
 #include "charts/ChartSettings.h"
 #include "platform/Canvas.h"
 #include "platform/ColourKey.h"
@@ -23,6 +22,7 @@
 #include "platform/FieldText.h"
 #include "platform/Gauge.h"
 #include "platform/LocaleText.h"
+#include "platform/MainWindowLink.h"
 #include "platform/VectorState.h"
 
 bool SweepStopRequested = false;
@@ -45,7 +45,7 @@ constexpr int UnitBesideStart = 328;
 QString Utf8(const char* s) { return QString::fromUtf8(s); }
 
 void SetCaption(const QString& text) {
-  if (Form1) Form1->setWindowTitle(text);
+  if (const auto& set = platform::MainWindowLink().SetCaption) set(text);
 }
 
 // The labels' own font: Arial bold 9 points.

@@ -1,4 +1,4 @@
-#include "app/EntryFilterQt.h"
+#include "platform/EntryFilterQt.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/EntryFilter.h"
+#include "platform/EntryFilter.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/EntryFilter.h"
+#include "platform/EntryFilter.h"
 
 TEntryFilterKind KindInForce(TEntryFilterKind kind, bool wholeNumberChecked) {
   if (kind != TEntryFilterKind::DecimalOrInteger) return kind;

@@ -1,4 +1,4 @@
-#include "app/SvgPicture.h"
+#include "platform/SvgPicture.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "app/EntryFilter.h"
+#include "platform/EntryFilter.h"
 
 class QWidget;
 

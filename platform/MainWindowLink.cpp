@@ -1,0 +1,10 @@
+#include "platform/MainWindowLink.h"
+
+namespace platform {
+
+TMainWindowLink& MainWindowLink() {
+  static TMainWindowLink link;
+  return link;
+}
+
+}  // namespace platform
