@@ -3,9 +3,9 @@
 #include <QLocale>
 
 #include "app/Startup.h"
-#include "platform/SvgPicture.h"
 #include "app/Unit1.h"
 #include "platform/Fonts.h"
+#include "platform/SvgPicture.h"
 #include "platform/Translations.h"
 
 int main(int argc, char** argv) {

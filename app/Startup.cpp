@@ -33,8 +33,12 @@ void LinkMainWindow() {
     Form1->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
     if (visible) Form1->show();
   };
-  link.ListedAngles = []() -> const platform::MemoList* { return Form11 ? Form11->Memo1 : nullptr; };
-  link.ListedValues = []() -> const platform::MemoList* { return Form11 ? Form11->Memo2 : nullptr; };
+  link.ListedAngles = []() -> const platform::MemoList* {
+    return Form11 ? Form11->Memo1 : nullptr;
+  };
+  link.ListedValues = []() -> const platform::MemoList* {
+    return Form11 ? Form11->Memo2 : nullptr;
+  };
 }
 }  // namespace
 

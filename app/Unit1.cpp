@@ -17,8 +17,6 @@
 #include <functional>
 #include <optional>
 
-#include "platform/EntryFilterQt.h"
-#include "platform/SvgPicture.h"
 #include "app/Unit10.h"
 #include "app/Unit4.h"
 #include "app/Unit5.h"
@@ -27,6 +25,7 @@
 #include "charts/Unit2.h"
 #include "charts/Unit3.h"
 #include "charts/Unit8.h"
+#include "platform/EntryFilterQt.h"
 #include "platform/FieldText.h"
 #include "platform/Fonts.h"
 #include "platform/Gauge.h"
@@ -34,6 +33,7 @@
 #include "platform/LocaleText.h"
 #include "platform/PrintFile.h"
 #include "platform/Services.h"
+#include "platform/SvgPicture.h"
 #include "platform/WindowSize.h"
 #include "specfun/Unit7.h"
 #include "sweep/Unit9.h"
@@ -339,8 +339,8 @@ void TForm1::CreateMenu() {
 
   Zobrazihodnoty1 = act("Zobrazihodnoty1", "Zobraziť hodnoty", [] { ShowWindow(Form6); });
   Uloi1 = act("Uloi1", "Uložiť projekt *.TXT*", [this] { Uloi1Click(); });
-  Uloihodnotygrafu1 = act("Uloihodnotygrafu1", "Uložiť hodnoty grafu *.CSV*",
-                          [this] { Uloihodnotygrafu1Click(); });
+  Uloihodnotygrafu1 =
+      act("Uloihodnotygrafu1", "Uložiť hodnoty grafu *.CSV*", [this] { Uloihodnotygrafu1Click(); });
   Pravouhlgraf1 = act("Pravouhlgraf1", "Pravouhlý graf", [this] { Pravouhlgraf1Click(); });
   Polrnygraf1 = act("Polrnygraf1", "Polárny graf", [this] { Polrnygraf1Click(); });
   Koniec1 = act("Koniec1", "Koniec !", [this] { close(); });

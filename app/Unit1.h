@@ -27,11 +27,11 @@ class TForm1 : public QMainWindow {
   ~TForm1() override;
 
   // Inputs.
-  QLineEdit* Edit1 = nullptr;  // f [MHz]
-  QLineEdit* Edit2 = nullptr;  // O
-  QLineEdit* Edit3 = nullptr;  // Alfa
-  QLineEdit* Edit4 = nullptr;  // n
-  QLineEdit* Edit7 = nullptr;  // k
+  QLineEdit* Edit1 = nullptr;   // f [MHz]
+  QLineEdit* Edit2 = nullptr;   // O
+  QLineEdit* Edit3 = nullptr;   // Alfa
+  QLineEdit* Edit4 = nullptr;   // n
+  QLineEdit* Edit7 = nullptr;   // k
   QLineEdit* Edit12 = nullptr;  // Lambda (read-only)
   // Outputs.
   QLineEdit* Edit5 = nullptr;   // G
@@ -73,11 +73,11 @@ class TForm1 : public QMainWindow {
   QAction* Oprograme1 = nullptr;
 
   // Commands.
-  void BitBtn1Click();  // Compute
-  void BitBtn2Click();  // Stop
-  void Button1Click();  // show the chosen charts
-  void Edit1Change();   // wavelength preview
-  void Uloi1Click();    // save the report
+  void BitBtn1Click();            // Compute
+  void BitBtn2Click();            // Stop
+  void Button1Click();            // show the chosen charts
+  void Edit1Change();             // wavelength preview
+  void Uloi1Click();              // save the report
   void Uloihodnotygrafu1Click();  // save the chart values
   void Pravouhlgraf1Click();      // print the rectangular chart
   void Polrnygraf1Click();        // print the polar chart

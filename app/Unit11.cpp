@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "platform/SvgPicture.h"
 #include "platform/MemoList.h"
+#include "platform/SvgPicture.h"
 
 TForm11* Form11 = nullptr;
 

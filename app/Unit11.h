@@ -9,7 +9,7 @@ class QPushButton;
 namespace platform {
 class MemoList;
 class SampleStore;
-}
+}  // namespace platform
 
 class TForm11 : public QWidget {
   Q_OBJECT

@@ -1,10 +1,10 @@
 // The Compute command and the two save commands of the main window.
 #include <QDateTime>
-#include <cmath>
-#include <variant>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <cmath>
+#include <variant>
 
 #include "app/ProjectReport.h"
 #include "app/TextExport.h"
@@ -145,9 +145,8 @@ bool ScalePasses(TRun& run, model::TScale scale) {
   Form2->DrawRectFrame(scale, run.Fmin);
   // The rectangular trace starts at the value at ±180°, in dB without the floor.
   const long double F180 = model::PatternFactor(run.params, 180);
-  const long double start = scale == model::TScale::Absolute
-                                ? F180 / run.maximum
-                                : 20 * std::log10(F180 / run.maximum);
+  const long double start =
+      scale == model::TScale::Absolute ? F180 / run.maximum : 20 * std::log10(F180 / run.maximum);
   Form2->BeginTrace(start, scale, run.Fmin);
   if (CurrentChartSettings().ShowRectangular) {
     run.form->Gauge1->SetMaxValue(run.N);
@@ -203,8 +202,8 @@ void TForm1::BitBtn1Click() {
   store->Clear(sep);
   Form6->Memo1->SetHeader(SampleHeader);
 
-  TRun run{this, model::PatternParams(design, input.n), input.k, input.Fmin, 1,
-           model::GridLastIndex(input.k), store, {}};
+  TRun run{this, model::PatternParams(design, input.n), input.k, input.Fmin,
+           1,    model::GridLastIndex(input.k),         store,   {}};
 
   // The maximum pass: a tight loop, only the gauge moves.
   Gauge1->SetMaxValue(run.N);

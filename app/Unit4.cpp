@@ -9,8 +9,8 @@
 #include <algorithm>
 
 #include "app/HelpColumns.h"
-#include "platform/SvgPicture.h"
 #include "platform/Fonts.h"
+#include "platform/SvgPicture.h"
 
 TForm4* Form4 = nullptr;
 

@@ -7,10 +7,10 @@
 #include <QScreen>
 #include <QUrlQuery>
 
-#include "platform/SvgPicture.h"
 #include "platform/ColourKey.h"
 #include "platform/Fonts.h"
 #include "platform/Services.h"
+#include "platform/SvgPicture.h"
 
 TForm5* Form5 = nullptr;
 
@@ -71,7 +71,8 @@ TForm5::TForm5(QWidget* parent)
   Image1 = new QLabel(this);
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setGeometry(rect());
-  Image1->setPixmap(SvgPixmap(QStringLiteral(":/about_background.svg"), size(), devicePixelRatio()));
+  Image1->setPixmap(
+      SvgPixmap(QStringLiteral(":/about_background.svg"), size(), devicePixelRatio()));
   Image2 = new QLabel(this);
   Image2->setObjectName(QStringLiteral("Image2"));
   Image2->setGeometry(20, 16, 32, 32);
@@ -93,16 +94,16 @@ TForm5::TForm5(QWidget* parent)
   }
   Label4 = label("Label4", QStringLiteral("Návrh rozmerov, zisku a vyžarovacej charakteristiky"),
                  font(), 16, 84);
-  Label5 = label("Label5", QStringLiteral("axiálnej špirálovej antény s reflektorom."), font(), 16,
-                 102);
+  Label5 =
+      label("Label5", QStringLiteral("axiálnej špirálovej antény s reflektorom."), font(), 16, 102);
   Label6 = label("Label6", QStringLiteral("e-mail: "), font(), 16, 140);
   Label7 = label("Label7", MailAddress, font(), 16 + Label6->width(), 140);
   Label8 = label("Label8", WebAddress, font(), 16, 160);
 
-  for (QWidget* w : {static_cast<QWidget*>(Image1), static_cast<QWidget*>(Image2),
-                     static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2),
-                     static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4),
-                     static_cast<QWidget*>(Label5), static_cast<QWidget*>(Label6)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(Image1), static_cast<QWidget*>(Image2), static_cast<QWidget*>(Label1),
+        static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4),
+        static_cast<QWidget*>(Label5), static_cast<QWidget*>(Label6)})
     w->setToolTip(CloseHint);
   for (QLabel* link : {Label7, Label8}) {
     link->setCursor(Qt::PointingHandCursor);

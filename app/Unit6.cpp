@@ -7,9 +7,9 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "platform/SvgPicture.h"
 #include "app/Unit11.h"
 #include "platform/MemoList.h"
+#include "platform/SvgPicture.h"
 
 TForm6* Form6 = nullptr;
 

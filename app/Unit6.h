@@ -9,7 +9,7 @@ class QFrame;
 namespace platform {
 class MemoList;
 class SampleStore;
-}
+}  // namespace platform
 
 class TForm6 : public QWidget {
   Q_OBJECT

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QLocale>
+#include <QRadioButton>
 #include <cmath>
 
 #include "app/Startup.h"
@@ -20,8 +21,6 @@
 #include "platform/LocaleText.h"
 #include "platform/MemoList.h"
 #include "platform/SampleStore.h"
-
-#include <QRadioButton>
 
 namespace {
 
@@ -112,7 +111,8 @@ void BM_PolarRunRepaintRate(benchmark::State& state) {
       i += 1;
       const long double t = model::PolarEvaluationRadians(model::GridAngle(k, i));
       Form8->ExtendTrace(
-          t, model::SampleValue(model::PatternFactorAtRadians(p, t), m, model::TScale::Decibel, -50),
+          t,
+          model::SampleValue(model::PatternFactorAtRadians(p, t), m, model::TScale::Decibel, -50),
           model::TScale::Decibel, -50);
       if (clock.nsecsElapsed() - lastEvents >= 10'000'000) {
         QApplication::processEvents();

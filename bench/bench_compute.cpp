@@ -65,8 +65,8 @@ void BM_BareModelPasses(benchmark::State& state) {
     for (std::int64_t j = 0; j <= N; ++j) {
       i += 1;
       const long double t = model::PolarEvaluationRadians(model::GridAngle(in.k, i));
-      sum += model::SampleValue(model::PatternFactorAtRadians(p, t), m, model::TScale::Decibel,
-                                -50);
+      sum +=
+          model::SampleValue(model::PatternFactorAtRadians(p, t), m, model::TScale::Decibel, -50);
     }
     benchmark::DoNotOptimize(sum);
   }
@@ -127,9 +127,9 @@ int main(int argc, char** argv) {
   QApplication app(qtArgc, argv);
   CreateForms();
   // The windows a user watches during a run are on screen, so their repaints are counted.
-  for (QWidget* w : {static_cast<QWidget*>(Form1), static_cast<QWidget*>(Form6),
-                     static_cast<QWidget*>(Form11), static_cast<QWidget*>(Form2),
-                     static_cast<QWidget*>(Form8)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(Form1), static_cast<QWidget*>(Form6), static_cast<QWidget*>(Form11),
+        static_cast<QWidget*>(Form2), static_cast<QWidget*>(Form8)})
     w->show();
   QApplication::processEvents();
 
@@ -150,7 +150,8 @@ int main(int argc, char** argv) {
   const char* whole = "BM_WholeCompute";
   if (reporter.Real(bare) > 0 && reporter.Real(whole) > 0)
     std::printf("whole Compute / bare model, per sample: %.2f real time, %.2f CPU time (limit 5)\n",
-                reporter.Real(whole) / reporter.Real(bare), reporter.Cpu(whole) / reporter.Cpu(bare));
+                reporter.Real(whole) / reporter.Real(bare),
+                reporter.Cpu(whole) / reporter.Cpu(bare));
   benchmark::Shutdown();
   DestroyForms();
   return 0;

@@ -28,9 +28,9 @@ void BM_ModelDefaultPass(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(sum);
   }
-  state.counters["ns_per_sample"] = benchmark::Counter(
-      static_cast<double>(2 * (N + 1)) * static_cast<double>(state.iterations()),
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_sample"] =
+      benchmark::Counter(static_cast<double>(2 * (N + 1)) * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ModelDefaultPass)->Unit(benchmark::kMicrosecond);
 
@@ -60,9 +60,9 @@ void BM_PlainFormulaPass(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(sum);
   }
-  state.counters["ns_per_sample"] = benchmark::Counter(
-      static_cast<double>(2 * (N + 1)) * static_cast<double>(state.iterations()),
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_sample"] =
+      benchmark::Counter(static_cast<double>(2 * (N + 1)) * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_PlainFormulaPass)->Unit(benchmark::kMicrosecond);
 

@@ -73,9 +73,12 @@ void WindowRun(int tab, const QString& precision) {
   w.PageControl1->setCurrentIndex(tab);
   QComboBox* combo = tab == 0 ? w.ComboBox4 : tab == 1 ? w.ComboBox3 : w.ComboBox2;
   combo->setEditText(precision);
-  if (tab == 0) w.BitBtn1Click();
-  else if (tab == 1) w.BitBtn5Click();
-  else w.BitBtn6Click();
+  if (tab == 0)
+    w.BitBtn1Click();
+  else if (tab == 1)
+    w.BitBtn5Click();
+  else
+    w.BitBtn6Click();
 }
 
 void BM_WindowVsBareSum(benchmark::State& state) {

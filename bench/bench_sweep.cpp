@@ -7,8 +7,8 @@
 #include <QApplication>
 #include <QRadioButton>
 #include <chrono>
-#include <ctime>
 #include <cstdint>
+#include <ctime>
 
 #include "app/Startup.h"
 #include "model/Pattern.h"
@@ -28,8 +28,8 @@ long double ModelWork() {
   long double counter = -1;
   for (std::int64_t i = 0; i < plan.Count; ++i) {
     counter += 1;
-    const auto p = model::SweepStepParams(model::TSweepParameter::O, range,
-                                          model::SweepValue(plan, counter));
+    const auto p =
+        model::SweepStepParams(model::TSweepParameter::O, range, model::SweepValue(plan, counter));
     sum += model::SweepHalfCircleMaximum(p, PU);
     sum += model::PatternFactor(p, -180);
     const long double a = 360.0L / PU;

@@ -47,14 +47,17 @@ inline bool SurelyTruncates(double approx, int whole) {
 class TRectMapper {
  public:
   TRectMapper(model::TScale scale, long double Fmin, int width, int height)
-      : scale_(scale), Fmin_(Fmin), height_(height),
+      : scale_(scale),
+        Fmin_(Fmin),
+        height_(height),
         perDegree_(static_cast<long double>(width) / 360) {}
   // True when the sample surely lands on pixel `p`.
   bool SurelyOn(long double theta, long double v, model::TPixel p) const {
     const double x = (static_cast<double>(theta) + 180) * perDegreeD_;
     if (!SurelyTruncates(x, p.x)) return false;
     const double vd = static_cast<double>(v);
-    const double y = scale_ == model::TScale::Decibel ? vd / FminD_ * heightD_ : (1 - vd) * heightD_;
+    const double y =
+        scale_ == model::TScale::Decibel ? vd / FminD_ * heightD_ : (1 - vd) * heightD_;
     return SurelyTruncates(y, p.y);
   }
   model::TPixel Map(long double theta, long double v, model::TPixel near) const {

@@ -8,10 +8,10 @@
 #include <cmath>
 
 #include "charts/ChartSettings.h"
-#include "platform/MainWindowLink.h"
 #include "platform/Canvas.h"
 #include "platform/ColourKey.h"
 #include "platform/LocaleText.h"
+#include "platform/MainWindowLink.h"
 #include "platform/MemoList.h"
 #include "platform/Services.h"
 #include "platform/WindowPrint.h"
@@ -112,8 +112,7 @@ platform::Canvas& TChartWindow::TracePen() {
   return c;
 }
 
-std::optional<long double> TChartWindow::RedrawFloor(model::TScale scale,
-                                                     const QString& fminText) {
+std::optional<long double> TChartWindow::RedrawFloor(model::TScale scale, const QString& fminText) {
   if (scale != model::TScale::Decibel) return -50;
   const auto f = platform::ReadFloat(fminText);
   if (!f) {

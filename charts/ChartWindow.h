@@ -43,8 +43,8 @@ class TChartWindow : public QWidget {
  protected:
   // Sets up the window at its largest size with the image at `imageAt`, sized as large as it
   // can be; room for labels numbered below `labelCount`.
-  TChartWindow(QWidget* parent, const QString& name, QSize minimum, QSize maximum,
-               QPoint imageAt, QSize imageSize, int labelCount);
+  TChartWindow(QWidget* parent, const QString& name, QSize minimum, QSize maximum, QPoint imageAt,
+               QSize imageSize, int labelCount);
 
   // A new label `number` with `caption`, bold in `font`; Label(number) finds it.
   QLabel* MakeLabel(int number, const QString& caption, const QFont& font);

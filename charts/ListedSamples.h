@@ -25,7 +25,8 @@ void ForEachListed(const platform::MemoList& angles, const platform::MemoList& v
     for (std::int64_t from = 0; from < n; from += Batch) {
       const std::int64_t take = std::min(Batch, n - from);
       store->Read(from, take, a.data(), v.data());
-      for (std::int64_t j = 0; j < take; ++j) f(a[static_cast<std::size_t>(j)], v[static_cast<std::size_t>(j)]);
+      for (std::int64_t j = 0; j < take; ++j)
+        f(a[static_cast<std::size_t>(j)], v[static_cast<std::size_t>(j)]);
     }
     return;
   }

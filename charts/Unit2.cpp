@@ -7,9 +7,9 @@
 #include "charts/ChartGeometry.h"
 #include "charts/ChartSettings.h"
 #include "charts/ListedSamples.h"
-#include "platform/MainWindowLink.h"
 #include "platform/Canvas.h"
 #include "platform/LocaleText.h"
+#include "platform/MainWindowLink.h"
 #include "platform/MemoList.h"
 
 TForm2* Form2 = nullptr;
@@ -28,13 +28,13 @@ struct AngleLabel {
   int n;
 };
 constexpr AngleLabel AngleLabels[] = {
-    {5, "-180", -1}, {13, "-160", 37}, {12, "-140", 89}, {11, "-120", 142}, {10, "-100", 193},
-    {9, "-80", 248}, {3, "-60", 301},  {18, "-40", 352}, {17, "-20", 403},  {16, "0", 462},
-    {15, "20", 512}, {14, "40", 564},  {4, "60", 614},   {41, "80", 666},   {40, "100", 714},
+    {5, "-180", -1},  {13, "-160", 37}, {12, "-140", 89}, {11, "-120", 142}, {10, "-100", 193},
+    {9, "-80", 248},  {3, "-60", 301},  {18, "-40", 352}, {17, "-20", 403},  {16, "0", 462},
+    {15, "20", 512},  {14, "40", 564},  {4, "60", 614},   {41, "80", 666},   {40, "100", 714},
     {42, "120", 765}, {44, "140", 816}, {43, "160", 868}, {45, "180", -1}};
 
 // Value labels from the top edge (j = 0) to the bottom edge (j = 20).
-constexpr int ValueLabels[21] = {7, 39, 26, 38, 25, 37, 24, 36, 23, 35, 8,
+constexpr int ValueLabels[21] = {7,  39, 26, 38, 25, 37, 24, 36, 23, 35, 8,
                                  34, 19, 33, 20, 32, 21, 30, 22, 31, 6};
 
 }  // namespace

@@ -14,12 +14,12 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "platform/EntryFilterQt.h"
 #include "charts/ChartSettings.h"
-#include "platform/MainWindowLink.h"
+#include "platform/EntryFilterQt.h"
 #include "platform/FieldColour.h"
 #include "platform/Hints.h"
 #include "platform/LocaleText.h"
+#include "platform/MainWindowLink.h"
 #include "platform/Services.h"
 
 TForm3* Form3 = nullptr;
@@ -55,8 +55,8 @@ TForm3::TForm3(QWidget* parent)
 
 void TForm3::CreateControls() {
   // Group titles are bold and coloured; what the groups hold keeps the dialog's own look.
-  auto group = [this](QWidget* parent, const char* name, const QString& title,
-                      const QColor& colour, QRect geometry) {
+  auto group = [this](QWidget* parent, const char* name, const QString& title, const QColor& colour,
+                      QRect geometry) {
     auto* g = new QGroupBox(title, parent);
     g->setObjectName(QString::fromLatin1(name));
     g->setGeometry(geometry);
@@ -86,8 +86,7 @@ void TForm3::CreateControls() {
   frame("Bevel1", QRect(8, 176, 337 + Widening, 81));
   frame("Bevel2", QRect(352 + Widening, 25, 225, 231));
 
-  auto check = [](QWidget* parent, const char* name, const QString& text, bool on, int x,
-                  int y) {
+  auto check = [](QWidget* parent, const char* name, const QString& text, bool on, int x, int y) {
     auto* c = new QCheckBox(text, parent);
     c->setObjectName(QString::fromLatin1(name));
     c->setChecked(on);
@@ -98,13 +97,13 @@ void TForm3::CreateControls() {
   CheckBox7 = check(GroupBox2, "CheckBox7", QStringLiteral("Polárny graf"), true, 16, 24);
   CheckBox6 = check(GroupBox2, "CheckBox6", QStringLiteral("Pravouhlý graf"), false, 16, 48);
   CheckBox3 = check(GroupBox1, "CheckBox3", QStringLiteral("Zobraziť mriežku"), true, Right, 48);
-  CheckBox1 = check(GroupBox1, "CheckBox1",
-                    QStringLiteral("Po výpočte automaticky zobraziť graf"), false, Right, 80);
+  CheckBox1 = check(GroupBox1, "CheckBox1", QStringLiteral("Po výpočte automaticky zobraziť graf"),
+                    false, Right, 80);
   CheckBox4 = check(GroupBox1, "CheckBox4", QStringLiteral("Priehľadný graf"), false, Right, 112);
   CheckBox5 =
       check(GroupBox1, "CheckBox5", QStringLiteral("Hlavné okno na popredí"), false, Right, 144);
-  CheckBox2 = check(GroupBox1, "CheckBox2",
-                    QStringLiteral("Vykreslovať charakteristiku pri zmene"), true, Right, 176);
+  CheckBox2 = check(GroupBox1, "CheckBox2", QStringLiteral("Vykreslovať charakteristiku pri zmene"),
+                    true, Right, 176);
   CheckBox8 =
       check(GroupBox1, "CheckBox8", QStringLiteral("Zobrazovať nápovedu"), true, Right, 208);
 
@@ -118,8 +117,7 @@ void TForm3::CreateControls() {
   Label1 = label(GroupBox1, "Label1", QStringLiteral("veľkosti okna grafu"), Right + 18, 192);
 
   // The scale buttons lie over the values group, in the outer group.
-  RadioButton2 =
-      new QRadioButton(QStringLiteral("Graf v absolútnch hodnotách"), GroupBox1);
+  RadioButton2 = new QRadioButton(QStringLiteral("Graf v absolútnch hodnotách"), GroupBox1);
   RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
   RadioButton2->move(16, 120);
   RadioButton2->adjustSize();
@@ -196,8 +194,8 @@ void TForm3::CreateControls() {
       "Graf vyžarovacej charakteristiky bude v decibeloch od dohnoty F(theta)dB až po 0dB"));
   RadioButton2->setToolTip(
       QStringLiteral("Graf vyžarovacej charakteristiky bude v rozmedzí hodnôt 0 až 1."));
-  Edit9->setToolTip(QStringLiteral(
-      "F(Theta): Záporné reálne číslo v rozsahu -1000dB až -3dB, napríklad: -50dB"));
+  Edit9->setToolTip(
+      QStringLiteral("F(Theta): Záporné reálne číslo v rozsahu -1000dB až -3dB, napríklad: -50dB"));
   Panel1->setToolTip(QStringLiteral("Kliknutím nastavíte farbu okolia."));
   Panel2->setToolTip(QStringLiteral("Kliknutím nastavíte farbu výplne."));
   Panel3->setToolTip(QStringLiteral("Kliknutím nastavíte farbu priebehu."));
@@ -284,7 +282,8 @@ bool TForm3::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonRelease) {
     auto* me = static_cast<QMouseEvent*>(event);
     auto* w = qobject_cast<QWidget*>(watched);
-    if (me->button() == Qt::LeftButton && w && w->isEnabled() && w->rect().contains(me->position().toPoint())) {
+    if (me->button() == Qt::LeftButton && w && w->isEnabled() &&
+        w->rect().contains(me->position().toPoint())) {
       if (watched == Panel1)
         Panel1Click();
       else if (watched == Panel2)

@@ -18,21 +18,21 @@ class TForm3 : public QWidget {
  public:
   explicit TForm3(QWidget* parent = nullptr);
 
-  QCheckBox* CheckBox1 = nullptr;  // "Po výpočte automaticky zobraziť graf"
-  QCheckBox* CheckBox2 = nullptr;  // "Vykreslovať charakteristiku pri zmene"
-  QCheckBox* CheckBox3 = nullptr;  // "Zobraziť mriežku"
-  QCheckBox* CheckBox4 = nullptr;  // "Priehľadný graf"
-  QCheckBox* CheckBox5 = nullptr;  // "Hlavné okno na popredí"
-  QCheckBox* CheckBox6 = nullptr;  // "Pravouhlý graf"
-  QCheckBox* CheckBox7 = nullptr;  // "Polárny graf"
-  QCheckBox* CheckBox8 = nullptr;  // "Zobrazovať nápovedu"
+  QCheckBox* CheckBox1 = nullptr;        // "Po výpočte automaticky zobraziť graf"
+  QCheckBox* CheckBox2 = nullptr;        // "Vykreslovať charakteristiku pri zmene"
+  QCheckBox* CheckBox3 = nullptr;        // "Zobraziť mriežku"
+  QCheckBox* CheckBox4 = nullptr;        // "Priehľadný graf"
+  QCheckBox* CheckBox5 = nullptr;        // "Hlavné okno na popredí"
+  QCheckBox* CheckBox6 = nullptr;        // "Pravouhlý graf"
+  QCheckBox* CheckBox7 = nullptr;        // "Polárny graf"
+  QCheckBox* CheckBox8 = nullptr;        // "Zobrazovať nápovedu"
   QRadioButton* RadioButton1 = nullptr;  // dB
   QRadioButton* RadioButton2 = nullptr;  // absolute
   QLineEdit* Edit9 = nullptr;            // Fmin
-  QLabel* Label1 = nullptr;   // "veľkosti okna grafu", the second line of CheckBox2
-  QLabel* Label9 = nullptr;   // "Farba okolia grafu :"
-  QLabel* Label10 = nullptr;  // "Farba výplne grafu :"
-  QLabel* Label11 = nullptr;  // "Farba priebehu :"
+  QLabel* Label1 = nullptr;              // "veľkosti okna grafu", the second line of CheckBox2
+  QLabel* Label9 = nullptr;              // "Farba okolia grafu :"
+  QLabel* Label10 = nullptr;             // "Farba výplne grafu :"
+  QLabel* Label11 = nullptr;             // "Farba priebehu :"
   QLabel* Label12 = nullptr;
   QLabel* Label13 = nullptr;
   QFrame* Panel1 = nullptr;  // background colour swatch

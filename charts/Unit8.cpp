@@ -9,11 +9,11 @@
 #include "charts/ChartGeometry.h"
 #include "charts/ChartSettings.h"
 #include "charts/ListedSamples.h"
-#include "platform/MainWindowLink.h"
 #include "model/Constants.h"
 #include "model/PolarGeometry.h"
 #include "platform/Canvas.h"
 #include "platform/LocaleText.h"
+#include "platform/MainWindowLink.h"
 #include "platform/MemoList.h"
 
 TForm8* Form8 = nullptr;
@@ -32,10 +32,10 @@ struct AngleLabel {
   long double b;
 };
 const AngleLabel AngleLabels[] = {
-    {5, "0°", 0.492L, -0.03L},     {6, "-30°", 0.216L, 0.034L},  {7, "30°", 0.754L, 0.034L},
-    {8, "-60°", 0.022L, 0.224L},   {9, "60°", 0.94L, 0.224L},    {10, "-90°", -0.05L, 0.486L},
-    {11, "90°", 1.01L, 0.486L},    {12, "-120°", 0.006L, 0.752L}, {13, "120°", 0.934L, 0.752L},
-    {14, "-150°", 0.204L, 0.94L},  {15, "150°", 0.748L, 0.94L},  {16, "180°", 0.476L, 1.01L}};
+    {5, "0°", 0.492L, -0.03L},    {6, "-30°", 0.216L, 0.034L},   {7, "30°", 0.754L, 0.034L},
+    {8, "-60°", 0.022L, 0.224L},  {9, "60°", 0.94L, 0.224L},     {10, "-90°", -0.05L, 0.486L},
+    {11, "90°", 1.01L, 0.486L},   {12, "-120°", 0.006L, 0.752L}, {13, "120°", 0.934L, 0.752L},
+    {14, "-150°", 0.204L, 0.94L}, {15, "150°", 0.748L, 0.94L},   {16, "180°", 0.476L, 1.01L}};
 
 // Radius labels Label1 … Label4, from the innermost circle outwards.
 const long double RadiusLabelLeft[4] = {0.604L, 0.704L, 0.804L, 0.904L};
@@ -61,7 +61,8 @@ void TForm8::CreateLabels() {
   auto make = [this, &font](int number, const QString& caption) {
     return MakeLabel(number, caption, font);
   };
-  for (int j = 1; j <= 4; ++j) make(j, platform::FloatText(static_cast<long double>(j) / 5))->hide();
+  for (int j = 1; j <= 4; ++j)
+    make(j, platform::FloatText(static_cast<long double>(j) / 5))->hide();
   for (const AngleLabel& a : AngleLabels) {
     QLabel* l = make(a.number, QString::fromUtf8(a.caption));
     l->move(charts::PixelTrunc(a.a * 500 + 30), charts::PixelTrunc(a.b * 500 + 30));
@@ -186,8 +187,7 @@ void TForm8::FormResize() {
   if (angles && values) {
     const auto a0 = angles->Number(0);
     const auto v0 = values->Number(0);
-    if (a0 && v0)
-      current.setY(charts::PixelTrunc(R + charts::PolarRadius(*v0, scale, Fmin, R)));
+    if (a0 && v0) current.setY(charts::PixelTrunc(R + charts::PolarRadius(*v0, scale, Fmin, R)));
   }
   c.MoveTo(current.x(), current.y());
 

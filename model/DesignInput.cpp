@@ -31,8 +31,7 @@ TValidationResult ValidateDesignInput(const TDesignTexts& t, std::string_view se
   in.Fmin = *fmin;
 
   const auto f = numtext::TryStrToFloat(t.f, sep);
-  if (!f)
-    return Info(F::f, "V políčku: \"Pracovná frekvencia\" sa nenachádza žiadne číslo.");
+  if (!f) return Info(F::f, "V políčku: \"Pracovná frekvencia\" sa nenachádza žiadne číslo.");
   in.f = *f * 1000000;
   // A frequency so large or so small that the wavelength or its powers overflow is out of
   // range as surely as a negative one.

@@ -20,8 +20,10 @@ bool DesignIsFinite(const TDesignInput& in) {
   const THelixDesign d = ComputeHelixDesign(in);
   const TDesignOutputs o = DesignOutputs(d, in.n);
   const TPatternParams p = PatternParams(d, in.n);
-  return AllFinite({d.Lambda, d.C, d.RZ, d.D, d.L, d.LZ, d.G, d.R, d.SinN, d.P, o.G, o.R, o.L,
-                    o.D, o.Lambda, o.RZ, o.LZ, o.LV, o.DR, p.RZoverLambda, p.LZoverLambda}) &&
+  return AllFinite(
+             {d.Lambda,      d.C, d.RZ, d.D, d.L,      d.LZ, d.G,  d.R,  d.SinN, d.P,
+              o.G,           o.R, o.L,  o.D, o.Lambda, o.RZ, o.LZ, o.LV, o.DR,   p.RZoverLambda,
+              p.LZoverLambda}) &&
          d.Lambda > 0 && d.P != 0;
 }
 

@@ -33,14 +33,8 @@ THelixDesign ComputeHelixDesign(const TDesignInput& in) {
 
 TDesignOutputs DesignOutputs(const THelixDesign& d, std::int32_t n) {
   return TDesignOutputs{
-      d.G,
-      d.R,
-      d.L * 100,
-      d.D * 100,
-      d.Lambda,
-      d.RZ * 100,
-      d.LZ * 100,
-      (d.LZ * 100) * static_cast<long double>(n),
+      d.G,           d.R,        d.L * 100,  d.D * 100,
+      d.Lambda,      d.RZ * 100, d.LZ * 100, (d.LZ * 100) * static_cast<long double>(n),
       d.Lambda * 75,
   };
 }

@@ -45,7 +45,8 @@ bool TermsStayFinite(const TSiCiSum& sum) {
 
 bool TermsStayFinite(const TFresnelSum& sum) {
   const long double t = static_cast<long double>(sum.Steps - 1) * sum.h;
-  return std::isfinite(HalfPi * t * t) && std::isfinite(static_cast<long double>(sum.Steps) * sum.h);
+  return std::isfinite(HalfPi * t * t) &&
+         std::isfinite(static_cast<long double>(sum.Steps) * sum.h);
 }
 
 bool TermsStayFinite(const TBesselSum& sum) {

@@ -59,9 +59,7 @@ inline constexpr long double SweepPlotRadius = 202;
 // the centre is 0 (Fmin or below in dB).
 long double SweepRadius(long double F, long double m, TScale scale, long double Fmin);
 // The value named by radius label j = 1 … 4 on the dB scale.
-inline long double SweepRadiusLabelValue(long double Fmin, int j) {
-  return Fmin - Fmin * j / 5;
-}
+inline long double SweepRadiusLabelValue(long double Fmin, int j) { return Fmin - Fmin * j / 5; }
 
 // The angles of the trace, j·a − 180 for j = 0 … PU − 1 (a = 360 / PU), with the sine and
 // cosine that place them on the plot. They depend on PU alone, so a run works them out once

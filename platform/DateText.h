@@ -7,7 +7,7 @@
 namespace numtext {
 
 struct TDateTimeParts {
-  int year = 2000, month = 1, day = 1;  // month 1..12
+  int year = 2000, month = 1, day = 1;   // month 1..12
   int hour = 0, minute = 0, second = 0;  // hour 0..23
 };
 

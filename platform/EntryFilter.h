@@ -25,5 +25,4 @@ inline constexpr char16_t Backspace = u'\b';
 
 // `text` is the field's whole current text, `ch` the typed character, `sep` the locale's
 // decimal separator. DecimalOrInteger must be resolved first; unresolved it counts as decimal.
-TFilterResult FilterKey(TEntryFilterKind kind, std::u16string_view text, char16_t ch,
-                        char16_t sep);
+TFilterResult FilterKey(TEntryFilterKind kind, std::u16string_view text, char16_t ch, char16_t sep);

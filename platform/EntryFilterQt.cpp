@@ -15,7 +15,11 @@ class EntryFilter final : public QObject {
  public:
   EntryFilter(QWidget* field, QLineEdit* edit, TEntryFilterKind kind,
               std::function<bool()> wholeNumber)
-      : QObject(edit), field_(field), edit_(edit), kind_(kind), wholeNumber_(std::move(wholeNumber)) {}
+      : QObject(edit),
+        field_(field),
+        edit_(edit),
+        kind_(kind),
+        wholeNumber_(std::move(wholeNumber)) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -39,14 +43,16 @@ class EntryFilter final : public QObject {
     if (key->key() == Qt::Key_Delete ||
         (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
       return false;
-    const QChar sep = QLocale().decimalPoint().isEmpty() ? QChar(u'.') : QLocale().decimalPoint().at(0);
+    const QChar sep =
+        QLocale().decimalPoint().isEmpty() ? QChar(u'.') : QLocale().decimalPoint().at(0);
     const TEntryFilterKind kind = KindInForce(kind_, wholeNumber_ && wholeNumber_());
     const QString current = edit_->text();
     for (const QChar ch : text) {
       const char16_t c = key->key() == Qt::Key_Backspace ? Backspace : ch.unicode();
       const TFilterResult r =
-          FilterKey(kind, std::u16string_view(reinterpret_cast<const char16_t*>(current.utf16()),
-                                              static_cast<std::size_t>(current.size())),
+          FilterKey(kind,
+                    std::u16string_view(reinterpret_cast<const char16_t*>(current.utf16()),
+                                        static_cast<std::size_t>(current.size())),
                     c, sep.unicode());
       if (!r.pass) {
         if (r.beep) platform::Beep();

@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QMenu>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -185,9 +185,9 @@ void MemoList::paintEvent(QPaintEvent*) {
     const int y = r * lh;
     const bool selected = line >= first && line <= last;
     if (selected) {
-      p.fillRect(QRect(0, y, viewport()->width(), lh),
-                 palette().color(active ? QPalette::Active : QPalette::Inactive,
-                                 QPalette::Highlight));
+      p.fillRect(
+          QRect(0, y, viewport()->width(), lh),
+          palette().color(active ? QPalette::Active : QPalette::Inactive, QPalette::Highlight));
       p.setPen(palette().color(QPalette::HighlightedText));
     } else {
       p.setPen(palette().color(QPalette::Text));

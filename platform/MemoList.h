@@ -73,7 +73,7 @@ class MemoList : public QAbstractScrollArea {
   std::int64_t shownLines_ = 0;  // lines the scroll bar knows of
   std::int64_t anchor_ = -1;     // selection: anchor and current line, -1 none
   std::int64_t current_ = -1;
-  int widest_ = 0;               // widest line painted so far, for the horizontal bar
+  int widest_ = 0;  // widest line painted so far, for the horizontal bar
 };
 
 }  // namespace platform

@@ -133,9 +133,12 @@ std::optional<long double> TryStrToFloat(std::string_view text, std::string_view
   }
   if (!mantissa) return std::nullopt;
   // strtold needs a digit: a lone separator reads as 0.
-  if (c == ".") c = "0.";
-  else if (c == "-.") c = "-0.";
-  else if (c == "+.") c = "+0.";
+  if (c == ".")
+    c = "0.";
+  else if (c == "-.")
+    c = "-0.";
+  else if (c == "+.")
+    c = "+0.";
   if (i < n && (text[i] == 'e' || text[i] == 'E')) {
     ++i;
     std::string e = "e";
@@ -145,8 +148,10 @@ std::optional<long double> TryStrToFloat(std::string_view text, std::string_view
       e.push_back(text[i++]);
       expDigits = true;
     }
-    if (expDigits) c += e;  // "1e" reads as 1
-    else if (e.size() > 1) return std::nullopt;  // "1e-" is not a number
+    if (expDigits)
+      c += e;  // "1e" reads as 1
+    else if (e.size() > 1)
+      return std::nullopt;  // "1e-" is not a number
   }
   while (i < n && text[i] == ' ') ++i;
   if (i != n) return std::nullopt;

@@ -27,7 +27,8 @@ bool PrintSafely(QPrinter& printer, const std::function<bool(QPrinter&)>& print)
   if (printer.outputFormat() != QPrinter::PdfFormat || target.isEmpty()) return print(printer);
 
   const QFileInfo info(target);
-  QTemporaryFile temporary(info.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(info.fileName())));
+  QTemporaryFile temporary(
+      info.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(info.fileName())));
   if (!temporary.open()) return false;
   temporary.close();  // the engine opens it again by name
   printer.setOutputFileName(temporary.fileName());

@@ -15,9 +15,7 @@ QPixmap SvgPixmap(const QString& resource, QSize size, qreal devicePixelRatio) {
   return pixmap;
 }
 
-QIcon SvgIcon(const QString& resource) {
-  return SvgIcon(resource, {16, 24, 32, 48, 64, 128, 256});
-}
+QIcon SvgIcon(const QString& resource) { return SvgIcon(resource, {16, 24, 32, 48, 64, 128, 256}); }
 
 QIcon SvgIcon(const QString& resource, std::initializer_list<int> sides) {
   QIcon icon;

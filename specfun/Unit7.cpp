@@ -11,14 +11,14 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-#include "platform/EntryFilterQt.h"
-#include "platform/SvgPicture.h"
-#include "platform/MainWindowLink.h"
 #include "model/SpecialFunctions.h"
+#include "platform/EntryFilterQt.h"
 #include "platform/EventPump.h"
 #include "platform/FieldColour.h"
 #include "platform/Gauge.h"
 #include "platform/LocaleText.h"
+#include "platform/MainWindowLink.h"
+#include "platform/SvgPicture.h"
 
 TForm7* Form7 = nullptr;
 bool IntegrationStopRequested = false;
@@ -221,22 +221,34 @@ void TForm7::CreateControls() {
   const QString xNotNumberFresnel = Utf8(
       "V políčku premennej \"X\" sa nenachádza žiadne číslo alebo je v ňom viac ako jeden znak "
       "\"-\". Zadajte prosím reálne číslo vrátane 0.");
-  siCi_ = {.compute = BitBtn1, .stop = BitBtn2, .gauge = Gauge1, .x = Edit1,
-           .zeroAllowed = false, .precision = ComboBox4,
+  siCi_ = {.compute = BitBtn1,
+           .stop = BitBtn2,
+           .gauge = Gauge1,
+           .x = Edit1,
+           .zeroAllowed = false,
+           .precision = ComboBox4,
            .runningCaption = Utf8("Velmorat - Prebieha výpočet intrgtálov Sin(x) a Cos(x)..."),
            .xNotNumber = Utf8("V políčku premennej \"X\" sa nenachádza žiadne číslo alebo je v "
                               "ňom viac ako jeden znak \"-\". Zadajte prosím reálne číslo "
                               "okrem 0."),
            .precisionNotNumber = Utf8("V políčku \"Presnosť\" sa nenachádza žiadne číslo. "
                                       "Zadajte prosím celé kladné číslo okrem nuly.")};
-  fresnel_ = {.compute = BitBtn5, .stop = BitBtn3, .gauge = Gauge2, .x = Edit3,
-              .zeroAllowed = true, .precision = ComboBox3,
+  fresnel_ = {.compute = BitBtn5,
+              .stop = BitBtn3,
+              .gauge = Gauge2,
+              .x = Edit3,
+              .zeroAllowed = true,
+              .precision = ComboBox3,
               .runningCaption = Utf8("Velmorat - Prebieha výpočet Fresnelovho integrálu..."),
               .xNotNumber = xNotNumberFresnel,
               .precisionNotNumber = Utf8("V políčku \"Presnosť\" sa nenachádza žiadne číslo.. "
                                          "Zadajte prosím kladné celé číslo okrem nuly.")};
-  bessel_ = {.compute = BitBtn6, .stop = BitBtn4, .gauge = Gauge3, .x = Edit7,
-             .zeroAllowed = true, .precision = ComboBox2,
+  bessel_ = {.compute = BitBtn6,
+             .stop = BitBtn4,
+             .gauge = Gauge3,
+             .x = Edit7,
+             .zeroAllowed = true,
+             .precision = ComboBox2,
              .runningCaption = Utf8("Velmorat - Prebieha výpočet Besselovhých funkcií..."),
              .xNotNumber = xNotNumberFresnel,
              .precisionNotNumber = Utf8("V políčku \"Presnosť\" sa nenachádza žiadne číslo. "
@@ -300,8 +312,7 @@ std::optional<std::int32_t> TForm7::ReadPrecision(const TTab& tab) {
       return std::nullopt;
     case model::TPrecisionStatus::TooLarge:
       // The number of steps is a 32-bit count.
-      Fail(tab, field,
-           Utf8("Presnosť môže byť najviac %1.").arg(model::MaxPrecision),
+      Fail(tab, field, Utf8("Presnosť môže byť najviac %1.").arg(model::MaxPrecision),
            platform::TMsgDlgType::mtWarning);
       return std::nullopt;
   }

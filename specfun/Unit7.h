@@ -70,9 +70,9 @@ class TForm7 : public QWidget {
   QFrame* Bevel5 = nullptr;
   QFrame* Bevel6 = nullptr;
   QLabel* Image3 = nullptr;
-  QLabel* Label9 = nullptr;   // "x="
+  QLabel* Label9 = nullptr;  // "x="
   QLineEdit* Edit7 = nullptr;
-  QLabel* Label11 = nullptr;  // "n="
+  QLabel* Label11 = nullptr;       // "n="
   QComboBox* ComboBox1 = nullptr;  // order
   QPushButton* BitBtn6 = nullptr;  // compute
   QPushButton* BitBtn4 = nullptr;  // Stop

@@ -14,10 +14,10 @@
 #include <QStylePainter>
 #include <cmath>
 
-#include "platform/EntryFilterQt.h"
 #include "charts/ChartSettings.h"
 #include "platform/Canvas.h"
 #include "platform/ColourKey.h"
+#include "platform/EntryFilterQt.h"
 #include "platform/FieldColour.h"
 #include "platform/FieldText.h"
 #include "platform/Gauge.h"
@@ -129,9 +129,9 @@ void TForm9::CreateControls() {
   GroupBox1 = new TitledGroupBox(Utf8(" Parametre simulácie "), QColor(255, 0, 0), this);
   GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
   GroupBox1->setGeometry(4, 0, 458, 138);
-  GroupBox2 = new TitledGroupBox(
-      Utf8(" Vplyv zmeny parametra antény na vyžarovaciu charakteristiku "), QColor(0, 0, 255),
-      GroupBox1);
+  GroupBox2 =
+      new TitledGroupBox(Utf8(" Vplyv zmeny parametra antény na vyžarovaciu charakteristiku "),
+                         QColor(0, 0, 255), GroupBox1);
   GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
   GroupBox2->setGeometry(6, 16, 446, 86);
 

@@ -55,25 +55,26 @@ class TForm9 : public QWidget {
   ~TForm9() override;
 
   QGroupBox* GroupBox1 = nullptr;  // " Parametre simulácie "
-  QGroupBox* GroupBox2 = nullptr;  // " Vplyv zmeny parametra antény na vyžarovaciu charakteristiku "
+  QGroupBox* GroupBox2 =
+      nullptr;  // " Vplyv zmeny parametra antény na vyžarovaciu charakteristiku "
   QRadioButton* RadioButton1 = nullptr;  // N
   QRadioButton* RadioButton2 = nullptr;  // Alfa
   QRadioButton* RadioButton3 = nullptr;  // O
   QCheckBox* CheckBox1 = nullptr;        // "N-celé číslo"
   QCheckBox* CheckBox2 = nullptr;        // "Graf dB"
   QCheckBox* CheckBox3 = nullptr;        // "Oneskorenie ="
-  QLineEdit* Edit1 = nullptr;   // N from
-  QLineEdit* Edit2 = nullptr;   // N to
-  QLineEdit* Edit3 = nullptr;   // Alfa from
-  QLineEdit* Edit4 = nullptr;   // Alfa to
-  QLineEdit* Edit5 = nullptr;   // O/Lambda from
-  QLineEdit* Edit6 = nullptr;   // O/Lambda to
-  QLineEdit* Edit7 = nullptr;   // PU
-  QLineEdit* Edit8 = nullptr;   // PK
-  QLineEdit* Edit9 = nullptr;   // Fmin
-  QLineEdit* Edit10 = nullptr;  // delay
-  QPushButton* BitBtn1 = nullptr;  // "Štart"
-  QPushButton* BitBtn2 = nullptr;  // "Stop"
+  QLineEdit* Edit1 = nullptr;            // N from
+  QLineEdit* Edit2 = nullptr;            // N to
+  QLineEdit* Edit3 = nullptr;            // Alfa from
+  QLineEdit* Edit4 = nullptr;            // Alfa to
+  QLineEdit* Edit5 = nullptr;            // O/Lambda from
+  QLineEdit* Edit6 = nullptr;            // O/Lambda to
+  QLineEdit* Edit7 = nullptr;            // PU
+  QLineEdit* Edit8 = nullptr;            // PK
+  QLineEdit* Edit9 = nullptr;            // Fmin
+  QLineEdit* Edit10 = nullptr;           // delay
+  QPushButton* BitBtn1 = nullptr;        // "Štart"
+  QPushButton* BitBtn2 = nullptr;        // "Stop"
   platform::Gauge* Gauge1 = nullptr;
   platform::Canvas* Image1 = nullptr;
 
@@ -144,8 +145,8 @@ class TForm9 : public QWidget {
   void Fail(const TSweepFailure& f);
   // Runs one block; false when the command ends (Stop, closing).
   bool RunBlock(model::TSweepParameter p, const model::TSweepRange& range,
-                const model::TSweepPlan& plan, const TSweepOptions& options,
-                const QString& caption, const QString& prefix);
+                const model::TSweepPlan& plan, const TSweepOptions& options, const QString& caption,
+                const QString& prefix);
   bool EndRequested() const;
 
   bool running_ = false;

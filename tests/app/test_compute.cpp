@@ -61,8 +61,8 @@ struct Snapshot {
 };
 
 Snapshot Take() {
-  return {Form1->windowTitle(), Form1->Edit5->text(), Form1->Edit9->text(),
-          Form6->Memo1->LineCount(), Form6->Memo1->Line(1), Form6->Memo2->toPlainText(),
+  return {Form1->windowTitle(),        Form1->Edit5->text(),  Form1->Edit9->text(),
+          Form6->Memo1->LineCount(),   Form6->Memo1->Line(1), Form6->Memo2->toPlainText(),
           Form1->Gauge1->PercentDone()};
 }
 
@@ -172,19 +172,28 @@ class ComputeRun : public QObject {
     for (const QLocale& l : {CommaLocale(), PointLocale()}) {
       const QString sep = l.decimalPoint();
       const QByteArray tag = l.name().toLatin1();
-      QTest::newRow(tag + " Fmin") << l << "Fmin" << "-3"
+      QTest::newRow(tag + " Fmin")
+          << l << "Fmin"
+          << "-3"
           << "Mimimálna hodnota F(theta) musí byť reálne záporné číslo v rozsahu (-1000 až -3)dB. "
              "F(theta) zmeníte v nastaveniach.";
-      QTest::newRow(tag + " f") << l << "f" << ""
-          << "V políčku: \"Pracovná frekvencia\" sa nenachádza žiadne číslo.";
-      QTest::newRow(tag + " k too small") << l << "k" << "0" + sep + "00005"
+      QTest::newRow(tag + " f") << l << "f"
+                                << ""
+                                << "V políčku: \"Pracovná frekvencia\" sa nenachádza žiadne číslo.";
+      QTest::newRow(tag + " k too small")
+          << l << "k"
+          << "0" + sep + "00005"
           << "Najmenší krok uhla \"k\" musí byť aspoň 0" + sep + "0001.";
       // Values the equations cannot hold are out of range like any other.
       const QString fRange =
           QStringLiteral("Pracovná frekvencia \"f\" musí byť kladné reálne číslo väčšie ako 0.");
-      QTest::newRow(tag + " f overflows") << l << "f" << "1e4932" << fRange;
-      QTest::newRow(tag + " f vanishes") << l << "f" << "1e-4900" << fRange;
-      QTest::newRow(tag + " O overflows") << l << "O" << "1E4932"
+      QTest::newRow(tag + " f overflows") << l << "f"
+                                          << "1e4932" << fRange;
+      QTest::newRow(tag + " f vanishes") << l << "f"
+                                         << "1e-4900" << fRange;
+      QTest::newRow(tag + " O overflows")
+          << l << "O"
+          << "1E4932"
           << "Obvod špirály \"O\" musí byť kladné reálne číslo väčšie ako 0.";
     }
   }
@@ -222,7 +231,8 @@ class ComputeRun : public QObject {
     QFETCH(QLocale, locale);
     FakeServices fake;
     FormsFixture forms(locale);
-    const std::pair<const char*, std::int64_t> steps[] = {{"0.36", 1000}, {"0.09", 4000}, {"0.72", 500}};
+    const std::pair<const char*, std::int64_t> steps[] = {
+        {"0.36", 1000}, {"0.09", 4000}, {"0.72", 500}};
     for (const auto& [k, samples] : steps) {
       Form1->Edit7->setText(Num(k));
       Compute();

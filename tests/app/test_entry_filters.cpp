@@ -7,11 +7,11 @@
 
 #include "app/Unit1.h"
 #include "charts/Unit3.h"
-#include "specfun/Unit7.h"
-#include "sweep/Unit9.h"
 #include "platform/FieldColour.h"
+#include "specfun/Unit7.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
+#include "sweep/Unit9.h"
 
 namespace {
 
@@ -44,22 +44,54 @@ class EntryFilters : public QObject {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("beeps");
     const QLocale comma = CommaLocale(), point = PointLocale();
-    QTest::newRow("second comma swallowed silently") << comma << "Edit1" << "1,5," << "1,5" << 0;
-    QTest::newRow("point beeps in a comma locale") << comma << "Edit1" << "1.5" << "15" << 1;
-    QTest::newRow("second point swallowed silently") << point << "Edit2" << "1.5." << "1.5" << 0;
-    QTest::newRow("comma beeps in a point locale") << point << "Edit2" << "1,5" << "15" << 1;
-    QTest::newRow("letter beeps") << comma << "Edit3" << "1a3" << "13" << 1;
-    QTest::newRow("minus, plus and blank beep") << comma << "Edit7" << "-+ 1" << "1" << 3;
-    QTest::newRow("exponent letter beeps") << point << "Edit3" << "1e5" << "15" << 1;
-    QTest::newRow("separator beeps in the turns") << comma << "Edit4" << "1,0" << "10" << 1;
-    QTest::newRow("point beeps in the turns") << point << "Edit4" << "1.0" << "10" << 1;
-    QTest::newRow("backspace passes") << comma << "Edit7" << "0,5\b\b7" << "07" << 0;
-    QTest::newRow("separator again after deleting it") << comma << "Edit2" << "1,\b,5" << "1,5" << 0;
-    QTest::newRow("at most eight characters") << comma << "Edit1" << "123456789" << "12345678" << 0;
-    QTest::newRow("eight in the turns") << point << "Edit4" << "9999999999" << "99999999" << 0;
-    QTest::newRow("eight in the step") << point << "Edit7" << "0.0000001" << "0.000000" << 0;
-    QTest::newRow("outputs take any typing") << comma << "Edit9" << "a,b.c" << "a,b.c" << 0;
-    QTest::newRow("reflector output too") << comma << "Edit14" << "x-1" << "x-1" << 0;
+    QTest::newRow("second comma swallowed silently") << comma << "Edit1"
+                                                     << "1,5,"
+                                                     << "1,5" << 0;
+    QTest::newRow("point beeps in a comma locale") << comma << "Edit1"
+                                                   << "1.5"
+                                                   << "15" << 1;
+    QTest::newRow("second point swallowed silently") << point << "Edit2"
+                                                     << "1.5."
+                                                     << "1.5" << 0;
+    QTest::newRow("comma beeps in a point locale") << point << "Edit2"
+                                                   << "1,5"
+                                                   << "15" << 1;
+    QTest::newRow("letter beeps") << comma << "Edit3"
+                                  << "1a3"
+                                  << "13" << 1;
+    QTest::newRow("minus, plus and blank beep") << comma << "Edit7"
+                                                << "-+ 1"
+                                                << "1" << 3;
+    QTest::newRow("exponent letter beeps") << point << "Edit3"
+                                           << "1e5"
+                                           << "15" << 1;
+    QTest::newRow("separator beeps in the turns") << comma << "Edit4"
+                                                  << "1,0"
+                                                  << "10" << 1;
+    QTest::newRow("point beeps in the turns") << point << "Edit4"
+                                              << "1.0"
+                                              << "10" << 1;
+    QTest::newRow("backspace passes") << comma << "Edit7"
+                                      << "0,5\b\b7"
+                                      << "07" << 0;
+    QTest::newRow("separator again after deleting it") << comma << "Edit2"
+                                                       << "1,\b,5"
+                                                       << "1,5" << 0;
+    QTest::newRow("at most eight characters") << comma << "Edit1"
+                                              << "123456789"
+                                              << "12345678" << 0;
+    QTest::newRow("eight in the turns") << point << "Edit4"
+                                        << "9999999999"
+                                        << "99999999" << 0;
+    QTest::newRow("eight in the step") << point << "Edit7"
+                                       << "0.0000001"
+                                       << "0.000000" << 0;
+    QTest::newRow("outputs take any typing") << comma << "Edit9"
+                                             << "a,b.c"
+                                             << "a,b.c" << 0;
+    QTest::newRow("reflector output too") << comma << "Edit14"
+                                          << "x-1"
+                                          << "x-1" << 0;
   }
   void typedKeys() {
     QFETCH(QLocale, locale);
@@ -140,9 +172,9 @@ class EntryFilters : public QObject {
       for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
         if (edit->isReadOnly() || !edit->isEnabled()) continue;
         ++fields;
-        const QString name = window->objectName() + "." +
-                             (edit->objectName().isEmpty() ? edit->parent()->objectName()
-                                                           : edit->objectName());
+        const QString name =
+            window->objectName() + "." +
+            (edit->objectName().isEmpty() ? edit->parent()->objectName() : edit->objectName());
         // Keys reach an editable combo box through the box itself.
         QWidget* target = qobject_cast<QComboBox*>(edit->parent()) ? edit->parentWidget() : edit;
         // Four digits, or as many as the field takes (the order of the Bessel function: 3).

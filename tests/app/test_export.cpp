@@ -1,5 +1,9 @@
 // Saving the chart values and the project: names, filters, Windows-1250 bytes, CR LF, the
 // ".txt" rule, cancelling, and a failed save that leaves the old file whole.
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -10,9 +14,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <sys/fsuid.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "app/Unit1.h"
 #include "app/Unit6.h"
@@ -189,9 +190,11 @@ class Export : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("message");
-    QTest::newRow("project") << true << "report" << "report.txt"
+    QTest::newRow("project") << true << "report"
+                             << "report.txt"
                              << "Projekt sa nepodarilo uložiť.";
-    QTest::newRow("values") << false << "values.csv" << "values.csv"
+    QTest::newRow("values") << false << "values.csv"
+                            << "values.csv"
                             << "Hodnoty grafu sa nepodarilo uložiť.";
   }
   void failedSaveKeepsOldFile() {

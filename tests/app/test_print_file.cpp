@@ -50,7 +50,7 @@ class PrintFile : public QObject {
         "%PDF-1.4\n1 0 obj\n<< >>\nendobj\nxref\n0 1\n0000000000 65535 f \ntrailer\n<< >>\n"
         "startxref\n30\n%%EOF\n";
     QVERIFY(platform::PdfWrittenWhole(pdf));
-    QVERIFY(!platform::PdfWrittenWhole(pdf.left(pdf.size() - 3)));    // tail lost
+    QVERIFY(!platform::PdfWrittenWhole(pdf.left(pdf.size() - 3)));       // tail lost
     QVERIFY(!platform::PdfWrittenWhole(QByteArray(pdf).remove(10, 4)));  // bytes lost inside
     QVERIFY(!platform::PdfWrittenWhole(QByteArray(pdf).replace("startxref\n30", "startxref\n99")));
     QVERIFY(!platform::PdfWrittenWhole(QByteArray(pdf).replace("startxref\n30", "startxref\n-1")));
@@ -79,9 +79,7 @@ class PrintFile : public QObject {
              QStringList{QStringLiteral("chart.pdf")});
   }
 
-  void fullDiskKeepsTheOldFile_data() {
-    AddCharts();
-  }
+  void fullDiskKeepsTheOldFile_data() { AddCharts(); }
   void fullDiskKeepsTheOldFile() {
     QFETCH(QString, action);
     FakeServices fake;

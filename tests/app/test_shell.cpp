@@ -42,7 +42,8 @@ struct SplashStep {
 
 QStringList ActionTexts(const QWidget* menu) {
   QStringList texts;
-  for (const QAction* a : menu->actions()) texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
+  for (const QAction* a : menu->actions())
+    texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
   return texts;
 }
 
@@ -87,8 +88,8 @@ class Shell : public QObject {
     fake.onProcessMessages = [&] {
       const QString text = Form10->Label1->text();
       if (steps.isEmpty() || steps.last().text != text)
-        steps.append({text, Form10->isVisible(), Form2->isVisible(), Form8->isVisible(),
-                      Form2->size()});
+        steps.append(
+            {text, Form10->isVisible(), Form2->isVisible(), Form8->isVisible(), Form2->size()});
     };
     ShowMainWindow();
     fake.onProcessMessages = nullptr;
@@ -141,9 +142,9 @@ class Shell : public QObject {
     QCOMPARE(Form1->Panel2->size(), QSize(297, 209));
     QCOMPARE(Form1->GroupBox3->size(), QSize(681, 113));
     VerifyLaidOut(Form1->centralWidget());
-    for (const QWidget* group : {static_cast<QWidget*>(Form1->GroupBox1),
-                                 static_cast<QWidget*>(Form1->GroupBox2),
-                                 static_cast<QWidget*>(Form1->GroupBox3)})
+    for (const QWidget* group :
+         {static_cast<QWidget*>(Form1->GroupBox1), static_cast<QWidget*>(Form1->GroupBox2),
+          static_cast<QWidget*>(Form1->GroupBox3)})
       VerifyLaidOut(group);
     QCOMPARE(Form1->GroupBox1->title(), QStringLiteral(" Vstupné parametre "));
     QCOMPARE(Form1->GroupBox2->title(), QStringLiteral(" Výpočet "));
@@ -186,15 +187,24 @@ class Shell : public QObject {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("comma 2400") << CommaLocale() << "2400" << "0,125";
-    QTest::newRow("point 2400") << PointLocale() << "2400" << "0.125";
-    QTest::newRow("comma 300") << CommaLocale() << "300" << "1";
-    QTest::newRow("comma 0,3") << CommaLocale() << "0,3" << "1000";
-    QTest::newRow("point 7") << PointLocale() << "7" << "42.8571428571429";
-    QTest::newRow("zero") << CommaLocale() << "0" << "Error -> f";
-    QTest::newRow("zero point") << PointLocale() << "0.0" << "Error -> f";
-    QTest::newRow("lone separator") << CommaLocale() << "," << "Error -> f";
-    QTest::newRow("empty") << CommaLocale() << "" << "";
+    QTest::newRow("comma 2400") << CommaLocale() << "2400"
+                                << "0,125";
+    QTest::newRow("point 2400") << PointLocale() << "2400"
+                                << "0.125";
+    QTest::newRow("comma 300") << CommaLocale() << "300"
+                               << "1";
+    QTest::newRow("comma 0,3") << CommaLocale() << "0,3"
+                               << "1000";
+    QTest::newRow("point 7") << PointLocale() << "7"
+                             << "42.8571428571429";
+    QTest::newRow("zero") << CommaLocale() << "0"
+                          << "Error -> f";
+    QTest::newRow("zero point") << PointLocale() << "0.0"
+                                << "Error -> f";
+    QTest::newRow("lone separator") << CommaLocale() << ","
+                                    << "Error -> f";
+    QTest::newRow("empty") << CommaLocale() << ""
+                           << "";
   }
   // A pasted frequency whose wavelength a long double cannot hold is as wrong as zero.
   void wavelengthPreviewOfPastedExtremes() {
@@ -266,12 +276,18 @@ class Shell : public QObject {
   void menuItemShowsItsWindow_data() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("window");
-    QTest::newRow("values") << "Zobrazihodnoty1" << "Form6";
-    QTest::newRow("settings") << "Nstaveniaprogramu1" << "Form3";
-    QTest::newRow("sweep") << "Simulciapirlovejantny1" << "Form9";
-    QTest::newRow("integrals") << "Vpoetintegrlnychfunkci1" << "Form7";
-    QTest::newRow("help") << "Opirlovchantnach1" << "Form4";
-    QTest::newRow("about") << "Oprograme1" << "Form5";
+    QTest::newRow("values") << "Zobrazihodnoty1"
+                            << "Form6";
+    QTest::newRow("settings") << "Nstaveniaprogramu1"
+                              << "Form3";
+    QTest::newRow("sweep") << "Simulciapirlovejantny1"
+                           << "Form9";
+    QTest::newRow("integrals") << "Vpoetintegrlnychfunkci1"
+                               << "Form7";
+    QTest::newRow("help") << "Opirlovchantnach1"
+                          << "Form4";
+    QTest::newRow("about") << "Oprograme1"
+                           << "Form5";
   }
   void menuItemShowsItsWindow() {
     QFETCH(QString, action);
@@ -346,7 +362,8 @@ class Shell : public QObject {
     QVERIFY(fake.messages.isEmpty());
     QCOMPARE(Form1->Edit12->text(), locale == CommaLocale() ? "0,125" : "0.125");
     QVERIFY(Form1->Edit5->text().startsWith(locale == CommaLocale() ? "16,8" : "16.8"));
-    QVERIFY(captions.contains(QStringLiteral("Velmorat - Prebieha výpočet vyžarovacej funkcie...")));
+    QVERIFY(
+        captions.contains(QStringLiteral("Velmorat - Prebieha výpočet vyžarovacej funkcie...")));
     QCOMPARE(Form1->windowTitle(), QStringLiteral("Velmorat"));
 
     // The keypad's Enter does the same; an invalid field then reports itself.
@@ -359,9 +376,9 @@ class Shell : public QObject {
     FakeServices fake;
     FormsFixture forms;
     ShowMainWindow();
-    for (QWidget* w : {static_cast<QWidget*>(Form1->Edit1), static_cast<QWidget*>(Form1->Edit14),
-                       static_cast<QWidget*>(Form1->BitBtn1),
-                       static_cast<QWidget*>(Form1->Button1)}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(Form1->Edit1), static_cast<QWidget*>(Form1->Edit14),
+          static_cast<QWidget*>(Form1->BitBtn1), static_cast<QWidget*>(Form1->Button1)}) {
       StopRequested = false;
       QTest::keyClick(w, Qt::Key_Escape);
       QVERIFY2(StopRequested, qPrintable(w->objectName()));

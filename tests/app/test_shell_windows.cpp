@@ -6,8 +6,8 @@
 #include <QTest>
 #include <QUrlQuery>
 
-#include "app/Unit1.h"
 #include "app/HelpColumns.h"
+#include "app/Unit1.h"
 #include "app/Unit4.h"
 #include "app/Unit5.h"
 #include "support/FakeServices.h"
@@ -29,14 +29,14 @@ class ShellWindows : public QObject {
     QCOMPARE(Form4->Lines.size(), 22);  // 21 lines, the sixth in two parts
     QCOMPARE(Form4->Lines.first()->text(), QStringLiteral("Špirálové antény (Helix Antennas)"));
     QCOMPARE(Form4->Lines[5]->text(),
-             QStringLiteral("3. Kužeľové (ak LZ>>Ls)   - Anténa vyžaruje maximálne v smere kužeľa, ktorý "));
+             QStringLiteral(
+                 "3. Kužeľové (ak LZ>>Ls)   - Anténa vyžaruje maximálne v smere kužeľa, ktorý "));
     QCOMPARE(Form4->Lines[6]->text(), QStringLiteral("zviera z osou špirály určitý uhol."));
     QCOMPARE(Form4->Lines[13]->text(), QStringLiteral("- Obvod špirály O=(3/4 až 3/4)*Lambda "));
     QCOMPARE(Form4->Lines.last()->text(), QStringLiteral("5. Výpočet -> Zobraziť graf"));
 
-    const QMap<int, QColor> headings = {{0, QColor(0, 0, 255)},
-                                        {12, QColor(0, 0, 255)},
-                                        {16, QColor(255, 0, 0)}};
+    const QMap<int, QColor> headings = {
+        {0, QColor(0, 0, 255)}, {12, QColor(0, 0, 255)}, {16, QColor(255, 0, 0)}};
     const QColor plain = QApplication::palette().color(QPalette::WindowText);
     int previousBottom = 0;
     for (int i = 0; i < Form4->Lines.size(); ++i) {
@@ -47,7 +47,8 @@ class ShellWindows : public QObject {
       // Top to bottom, whole, inside the group.
       QVERIFY(line->y() >= previousBottom);
       previousBottom = line->geometry().bottom();
-      QVERIFY2(Form4->GroupBox1->contentsRect().contains(line->geometry()), qPrintable(line->text()));
+      QVERIFY2(Form4->GroupBox1->contentsRect().contains(line->geometry()),
+               qPrintable(line->text()));
       QVERIFY(line->width() >= line->sizeHint().width());
     }
     // The three kinds of radiation: their dashes in one column, clear of the longest name, and
@@ -61,8 +62,8 @@ class ShellWindows : public QObject {
       QCOMPARE(line->Column(), column);
       QVERIFY(line->LeadWidth() < column);
     }
-    QCOMPARE(Form4->Lines[6]->x(),
-             Form4->Lines[5]->x() + column + Form4->Lines[5]->fontMetrics().horizontalAdvance("- "));
+    QCOMPARE(Form4->Lines[6]->x(), Form4->Lines[5]->x() + column +
+                                       Form4->Lines[5]->fontMetrics().horizontalAdvance("- "));
     QVERIFY(!Form4->BitBtn1->geometry().intersects(Form4->GroupBox1->geometry()));
   }
 
@@ -90,10 +91,9 @@ class ShellWindows : public QObject {
     QCOMPARE(Form5->Label6->text(), QStringLiteral("e-mail: "));
     QCOMPARE(Form5->Label7->text(), TForm5::MailAddress);
     QCOMPARE(Form5->Label8->text(), TForm5::WebAddress);
-    const QList<const QWidget*> face = {Form5->Image2, Form5->Label1, Form5->Label2,
-                                        Form5->Label3, Form5->Panel1, Form5->Label4,
-                                        Form5->Label5, Form5->Label6, Form5->Label7,
-                                        Form5->Label8};
+    const QList<const QWidget*> face = {Form5->Image2, Form5->Label1, Form5->Label2, Form5->Label3,
+                                        Form5->Panel1, Form5->Label4, Form5->Label5, Form5->Label6,
+                                        Form5->Label7, Form5->Label8};
     for (int i = 0; i < face.size(); ++i) {
       QVERIFY2(Form5->rect().contains(face[i]->geometry()), qPrintable(face[i]->objectName()));
       for (int j = i + 1; j < face.size(); ++j)
@@ -102,18 +102,15 @@ class ShellWindows : public QObject {
     }
 
     const QString hint = QStringLiteral("Kliknutím zavriete toto okno.");
-    for (const QWidget* w : {static_cast<QWidget*>(Form5->Image1),
-                             static_cast<QWidget*>(Form5->Image2),
-                             static_cast<QWidget*>(Form5->Label1),
-                             static_cast<QWidget*>(Form5->Label2),
-                             static_cast<QWidget*>(Form5->Label3),
-                             static_cast<QWidget*>(Form5->Label4),
-                             static_cast<QWidget*>(Form5->Label5),
-                             static_cast<QWidget*>(Form5->Label6)})
+    for (const QWidget* w :
+         {static_cast<QWidget*>(Form5->Image1), static_cast<QWidget*>(Form5->Image2),
+          static_cast<QWidget*>(Form5->Label1), static_cast<QWidget*>(Form5->Label2),
+          static_cast<QWidget*>(Form5->Label3), static_cast<QWidget*>(Form5->Label4),
+          static_cast<QWidget*>(Form5->Label5), static_cast<QWidget*>(Form5->Label6)})
       QCOMPARE(w->toolTip(), hint);
-    for (const QWidget* w : {static_cast<QWidget*>(Form5->Panel1),
-                             static_cast<QWidget*>(Form5->Label7),
-                             static_cast<QWidget*>(Form5->Label8)})
+    for (const QWidget* w :
+         {static_cast<QWidget*>(Form5->Panel1), static_cast<QWidget*>(Form5->Label7),
+          static_cast<QWidget*>(Form5->Label8)})
       QVERIFY(w->toolTip().isEmpty());
 
     // White is see-through: the rounded corners go, the face stays.
@@ -154,7 +151,8 @@ class ShellWindows : public QObject {
     // Encoded for the shell: no raw blanks or non-ASCII letters.
     const QByteArray encoded = url.toEncoded();
     QVERIFY(!encoded.contains(' '));
-    QVERIFY(encoded.startsWith("mailto:velmorat@example.org?subject=Velmorat%20v1.0&body=Va%C5%A1a"));
+    QVERIFY(
+        encoded.startsWith("mailto:velmorat@example.org?subject=Velmorat%20v1.0&body=Va%C5%A1a"));
   }
 
   void clickingALinkOpensItOrReports_data() {

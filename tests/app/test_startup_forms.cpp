@@ -45,10 +45,10 @@ class StartupForms : public QObject {
     QCOMPARE(Form3->parentWidget(), static_cast<QWidget*>(Form1));
     QCOMPARE(Form5->parentWidget(), static_cast<QWidget*>(Form1));
     QCOMPARE(Form10->parentWidget(), static_cast<QWidget*>(Form1));
-    for (QWidget* w : {static_cast<QWidget*>(Form2), static_cast<QWidget*>(Form4),
-                       static_cast<QWidget*>(Form6), static_cast<QWidget*>(Form7),
-                       static_cast<QWidget*>(Form8), static_cast<QWidget*>(Form9),
-                       static_cast<QWidget*>(Form11)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(Form2), static_cast<QWidget*>(Form4), static_cast<QWidget*>(Form6),
+          static_cast<QWidget*>(Form7), static_cast<QWidget*>(Form8), static_cast<QWidget*>(Form9),
+          static_cast<QWidget*>(Form11)})
       QVERIFY(w->parentWidget() == nullptr);
   }
 };

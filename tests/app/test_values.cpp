@@ -103,8 +103,7 @@ class ValuesWindows : public QObject {
     Form1->BitBtn1->click();
     platform::MemoList* list = Form11->Memo2;
     QCOMPARE(list->LineCount(), 360001);
-    QCOMPARE(list->verticalScrollBar()->maximum() + list->verticalScrollBar()->pageStep(),
-             360001);
+    QCOMPARE(list->verticalScrollBar()->maximum() + list->verticalScrollBar()->pageStep(), 360001);
     Form11->show();
     QTest::keyClick(list, Qt::Key_End);
     QCOMPARE(list->SelectionFirst(), 360000);

@@ -38,10 +38,10 @@ QString Sep(const QString& s) {
 // A whole run on the polar chart: frame, start and one segment per sample.
 void RunPolar(const DefaultRun& run, TScale scale, long double Fmin) {
   Form8->DrawPolarFrame(scale, Fmin);
-  Form8->BeginTrace(run.Value(model::PatternFactorAtRadians(
-                                  run.params, model::PolarEvaluationRadians(-180)),
-                              scale, Fmin),
-                    scale, Fmin);
+  Form8->BeginTrace(
+      run.Value(model::PatternFactorAtRadians(run.params, model::PolarEvaluationRadians(-180)),
+                scale, Fmin),
+      scale, Fmin);
   run.ForEach([&](std::int64_t, long double theta) {
     const long double t = model::PolarEvaluationRadians(theta);
     Form8->ExtendTrace(t, run.Value(model::PatternFactorAtRadians(run.params, t), scale, Fmin),
@@ -102,12 +102,12 @@ class PolarChart : public QObject {
       QCOMPARE(Form8->Label(n)->font().family(), QStringLiteral("Liberation Sans"));
     }
     const int D = std::min(W - 88, H - 107);
-    QCOMPARE(Form8->Label(9)->pos(),
-             QPoint(int(0.94L * D + 30), int(0.224L * D + 30)));
+    QCOMPARE(Form8->Label(9)->pos(), QPoint(int(0.94L * D + 30), int(0.224L * D + 30)));
     // The chart keeps to the top-left square; the rest is background.
     const QImage& img = Form8->Image1->Image();
     QCOMPARE(img.pixelColor(D / 2, D / 2 + 3), img.pixelColor(D / 2 + 3, D / 2));
-    if (H - 107 > D + 2) QCOMPARE(img.pixelColor(D / 2, D + 2), Form8->palette().color(QPalette::Window));
+    if (H - 107 > D + 2)
+      QCOMPARE(img.pixelColor(D / 2, D + 2), Form8->palette().color(QPalette::Window));
   }
 
   void radiusCaptions_data() {
@@ -180,7 +180,8 @@ class PolarChart : public QObject {
     for (int y = 0; y < 500; ++y)
       for (int x = 0; x < 500; ++x)
         if (img.pixelColor(x, y) == Red)
-          QVERIFY2(std::hypot(x + 0.5 - 250, y + 0.5 - 250) <= 251, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+          QVERIFY2(std::hypot(x + 0.5 - 250, y + 0.5 - 250) <= 251,
+                   qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
   }
 
   void redrawFromLists() {
@@ -273,19 +274,23 @@ class PolarChart : public QObject {
     const int info = int(RecordedMessage::Kind::Information);
     const int warn = int(RecordedMessage::Kind::Warning);
     QTest::newRow("Fmin two minus signs")
-        << "--5" << "1"
+        << "--5"
+        << "1"
         << "V políčku: \"Mimimálna hodnota F(theta)\" sa nachádza neplatný znak. F(theta) "
            "zmeníte v nastaveniach."
         << info << false;
     QTest::newRow("Fmin -3")
-        << "-3" << "1"
+        << "-3"
+        << "1"
         << "Mimimálna hodnota F(theta) musí byť reálne záporné číslo v rozsahu (-1000 až -3)dB. "
            "F(theta) zmeníte v nastaveniach."
         << warn << false;
-    QTest::newRow("k letters") << "-50" << "1a"
+    QTest::newRow("k letters") << "-50"
+                               << "1a"
                                << "V políčku: \"Najmenší krok uhla\" sa nachádza neplatný znak."
                                << info << true;
-    QTest::newRow("k 37") << "-50" << "37"
+    QTest::newRow("k 37") << "-50"
+                          << "37"
                           << "Najmenší krok uhla \"k\" musí byť kladné reálne číslo väčšie ako 0 "
                              "a mešie ako 37."
                           << warn << true;

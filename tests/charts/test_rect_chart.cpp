@@ -1,20 +1,20 @@
 // The rectangular chart: grid, labels and captions by window size and scale, the trace of a
 // run, the redraw from the lists with its messages, transparency and printing.
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QCheckBox>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "ChartTestUtil.h"
 #include "charts/ChartGeometry.h"
 #include "charts/ListedSamples.h"
 #include "charts/Unit2.h"
 #include "charts/Unit3.h"
-#include "ChartTestUtil.h"
 #include "platform/Canvas.h"
 #include "platform/WindowPrint.h"
 #include "support/FakeServices.h"
@@ -25,7 +25,7 @@ using model::TScale;
 
 namespace {
 
-const int ValueLabels[21] = {7, 39, 26, 38, 25, 37, 24, 36, 23, 35, 8,
+const int ValueLabels[21] = {7,  39, 26, 38, 25, 37, 24, 36, 23, 35, 8,
                              34, 19, 33, 20, 32, 21, 30, 22, 31, 6};
 
 // Sizes are the outer ones the chart's arithmetic uses; the client area is 16 × 38 smaller.
@@ -92,24 +92,28 @@ class RectChart : public QObject {
     ResizeOuter(670, 502);
     const QImage& img = Form2->Image1->Image();
     QCOMPARE(ColumnsWith(img, Gray, QRect(1, 1, 598, 12)),
-             Expected({33, 66, 100, 133, 166, 199, 233, 266, 300, 333, 366, 400, 433, 466, 500,
-                       533, 566}));
+             Expected({33, 66, 100, 133, 166, 199, 233, 266, 300, 333, 366, 400, 433, 466, 500, 533,
+                       566}));
     QList<int> rows;
     for (int y = 20; y <= 380; y += 20) rows.append(y);
     QCOMPARE(RowsWith(img, Gray, QRect(1, 1, 12, 398)), rows);
 
     ResizeOuter(450, 307);
     QCOMPARE(ColumnsWith(Form2->Image1->Image(), Gray, QRect(1, 1, 378, 12)),
-             Expected({21, 42, 63, 84, 105, 126, 147, 168, 190, 211, 232, 253, 274, 295, 316,
-                       337, 358}));
+             Expected({21, 42, 63, 84, 105, 126, 147, 168, 190, 211, 232, 253, 274, 295, 316, 337,
+                       358}));
   }
 
   void labelPlaces() {
     ResizeOuter(670, 502);
     const int top = 502 - 68;
-    const QList<QPair<int, int>> angleLefts = {
-        {5, 28},   {13, 38 + 600 * 37 / 930},  {12, 38 + 600 * 89 / 930}, {16, 38 + 462 * 600 / 930},
-        {4, 38 + 614 * 600 / 930}, {43, 38 + 868 * 600 / 930}, {45, 670 - 38}};
+    const QList<QPair<int, int>> angleLefts = {{5, 28},
+                                               {13, 38 + 600 * 37 / 930},
+                                               {12, 38 + 600 * 89 / 930},
+                                               {16, 38 + 462 * 600 / 930},
+                                               {4, 38 + 614 * 600 / 930},
+                                               {43, 38 + 868 * 600 / 930},
+                                               {45, 670 - 38}};
     for (const auto& [number, left] : angleLefts)
       QCOMPARE(Form2->Label(number)->pos(), QPoint(left, top));
     QCOMPARE(Form2->Label(2)->pos(), QPoint(670 - 64, 502 - 55));
@@ -144,12 +148,12 @@ class RectChart : public QObject {
     QStringList db50{"0"};
     for (int j = 1; j <= 20; ++j)
       db50 << (j % 2 ? QStringLiteral("-%1.5").arg(j * 5 / 2) : QString::number(-j * 5 / 2));
-    const QStringList db35{"0",      "-0.175", "-0.35",  "-0.525", "-0.7",  "-0.875", "-1.05",
-                           "-1.225", "-1.4",   "-1.575", "-1.75",  "-1.925", "-2.1", "-2.275",
-                           "-2.45",  "-2.625", "-2.8",   "-2.975", "-3.15", "-3.325", "-3.5"};
-    const QStringList abs{"1",    "0.95", "0.9",  "0.85", "0.8", "0.75", "0.7",
-                          "0.65", "0.6",  "0.55", "0.5",  "0.45", "0.4", "0.35",
-                          "0.3",  "0.25", "0.2",  "0.15", "0.1", "0.05", "0"};
+    const QStringList db35{"0",      "-0.175", "-0.35",  "-0.525", "-0.7",   "-0.875", "-1.05",
+                           "-1.225", "-1.4",   "-1.575", "-1.75",  "-1.925", "-2.1",   "-2.275",
+                           "-2.45",  "-2.625", "-2.8",   "-2.975", "-3.15",  "-3.325", "-3.5"};
+    const QStringList abs{"1",    "0.95", "0.9",  "0.85", "0.8",  "0.75", "0.7",
+                          "0.65", "0.6",  "0.55", "0.5",  "0.45", "0.4",  "0.35",
+                          "0.3",  "0.25", "0.2",  "0.15", "0.1",  "0.05", "0"};
     QList<int> dbLefts{7}, absLefts{28};
     for (int j = 1; j <= 20; ++j) {
       dbLefts << 5;
@@ -197,8 +201,8 @@ class RectChart : public QObject {
     const DefaultRun run(1);
     Form2->DrawRectFrame(scale, -50);
     const long double Fstart = model::PatternFactor(run.params, 180);
-    Form2->BeginTrace(decibel ? 20 * std::log10(Fstart / run.maximum) : Fstart / run.maximum,
-                      scale, -50);
+    Form2->BeginTrace(decibel ? 20 * std::log10(Fstart / run.maximum) : Fstart / run.maximum, scale,
+                      -50);
     run.ForEach([&](std::int64_t, long double theta) {
       Form2->ExtendTrace(theta, run.Value(model::PatternFactor(run.params, theta), scale, -50),
                          scale, -50);
@@ -225,7 +229,8 @@ class RectChart : public QObject {
     const QImage& img = Form2->Image1->Image();
     int drawn = 0;
     run.ForEach([&](std::int64_t, long double theta) {
-      const long double v = run.Value(model::PatternFactor(run.params, theta), TScale::Decibel, -50);
+      const long double v =
+          run.Value(model::PatternFactor(run.params, theta), TScale::Decibel, -50);
       const model::TPixel p = charts::RectPoint(theta, v, TScale::Decibel, -50, 630, 418);
       if (p.y >= 418) return;
       QCOMPARE(img.pixelColor(p.x, p.y), Red);
@@ -331,21 +336,32 @@ class RectChart : public QObject {
     const QString fminRange = QStringLiteral(
         "Mimimálna hodnota F(theta) musí byť reálne záporné číslo v rozsahu (-1000 až -3)dB. "
         "F(theta) zmeníte v nastaveniach.");
-    const QString kText = QStringLiteral("V políčku: \"Najmenší krok uhla\" sa nachádza neplatný znak.");
+    const QString kText =
+        QStringLiteral("V políčku: \"Najmenší krok uhla\" sa nachádza neplatný znak.");
     const QString kRange = QStringLiteral(
         "Najmenší krok uhla \"k\" musí byť kladné reálne číslo väčšie ako 0 a mešie ako 37.");
     const int info = int(RecordedMessage::Kind::Information);
     const int warn = int(RecordedMessage::Kind::Warning);
-    QTest::newRow("Fmin -2") << true << "-2" << "1" << fminRange << warn << false << true;
-    QTest::newRow("Fmin -3") << true << "-3" << "1" << fminRange << warn << false << true;
-    QTest::newRow("Fmin -1001") << true << "-1001" << "1" << fminRange << warn << false << true;
-    QTest::newRow("Fmin lone minus") << true << "-" << "1" << fminText << info << false << true;
-    QTest::newRow("Fmin empty") << true << "" << "1" << fminText << info << false << true;
-    QTest::newRow("Fmin ignored on absolute") << false << "-2" << "1" << QString() << 0 << true << false;
-    QTest::newRow("k empty") << true << "-50" << "" << kText << info << true << false;
-    QTest::newRow("k 0") << true << "-50" << "0" << kRange << warn << true << false;
-    QTest::newRow("k 36,5") << true << "-50" << "36,5" << kRange << warn << true << false;
-    QTest::newRow("k 36") << true << "-50" << "36" << QString() << 0 << true << true;
+    QTest::newRow("Fmin -2") << true << "-2"
+                             << "1" << fminRange << warn << false << true;
+    QTest::newRow("Fmin -3") << true << "-3"
+                             << "1" << fminRange << warn << false << true;
+    QTest::newRow("Fmin -1001") << true << "-1001"
+                                << "1" << fminRange << warn << false << true;
+    QTest::newRow("Fmin lone minus") << true << "-"
+                                     << "1" << fminText << info << false << true;
+    QTest::newRow("Fmin empty") << true << ""
+                                << "1" << fminText << info << false << true;
+    QTest::newRow("Fmin ignored on absolute") << false << "-2"
+                                              << "1" << QString() << 0 << true << false;
+    QTest::newRow("k empty") << true << "-50"
+                             << "" << kText << info << true << false;
+    QTest::newRow("k 0") << true << "-50"
+                         << "0" << kRange << warn << true << false;
+    QTest::newRow("k 36,5") << true << "-50"
+                            << "36,5" << kRange << warn << true << false;
+    QTest::newRow("k 36") << true << "-50"
+                          << "36" << QString() << 0 << true << true;
   }
   void redrawMessages() {
     QFETCH(bool, decibel);
@@ -402,9 +418,9 @@ class RectChart : public QObject {
 
     QVERIFY(!mask.isEmpty());
     const QPoint image = Form2->Image1->pos();
-    QVERIFY(!mask.contains(image + QPoint(10, 10)));    // inside the frame
-    QVERIFY(mask.contains(image + QPoint(0, 10)));      // the frame's outline
-    QVERIFY(mask.contains(QPoint(5, 300)));             // the window around the chart
+    QVERIFY(!mask.contains(image + QPoint(10, 10)));  // inside the frame
+    QVERIFY(mask.contains(image + QPoint(0, 10)));    // the frame's outline
+    QVERIFY(mask.contains(QPoint(5, 300)));           // the window around the chart
     Form3->CheckBox4->setChecked(false);
     ResizeOuter(700, 520);
     QVERIFY(Form2->mask().isEmpty());
@@ -461,7 +477,8 @@ class RectChart : public QObject {
         for (int dx = -1; dx <= 1; ++dx)
           if (at + dx >= 0 && at + dx < small.width())
             darkest = std::min(darkest, qGray(small.pixel(at + dx, 25)));
-        QVERIFY2(darkest < 200, qPrintable(QStringLiteral("factor %1, line %2").arg(factor).arg(x)));
+        QVERIFY2(darkest < 200,
+                 qPrintable(QStringLiteral("factor %1, line %2").arg(factor).arg(x)));
       }
     }
   }
@@ -478,7 +495,9 @@ class RectChart : public QObject {
     const QByteArray bytes = pdf.readAll();
     QVERIFY(bytes.size() > 1000);
     QVERIFY(bytes.contains("/Subtype /Image"));  // the chart's picture
-    QCOMPARE(QString::fromLatin1(bytes).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))), 1);
+    QCOMPARE(
+        QString::fromLatin1(bytes).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))),
+        1);
 
     QPrinter broken(QPrinter::HighResolution);
     broken.setOutputFormat(QPrinter::PdfFormat);

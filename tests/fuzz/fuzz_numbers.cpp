@@ -65,8 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::size_t from = 0;
   while (fields.size() < 6) {
     const std::size_t end = rest.find('\n', from);
-    fields.emplace_back(rest.substr(from, end == std::string_view::npos ? rest.size() - from
-                                                                        : end - from));
+    fields.emplace_back(
+        rest.substr(from, end == std::string_view::npos ? rest.size() - from : end - from));
     if (end == std::string_view::npos) break;
     from = end + 1;
   }

@@ -56,10 +56,14 @@ TEST_P(ValidationFailure, ReportsTheFirstFailingStep) {
 INSTANTIATE_TEST_SUITE_P(
     Steps, ValidationFailure,
     ::testing::Values(
-        FailureCase{"1 empty Fmin", With(0, ""), TInputField::Fmin, TMessageKind::mtInformation, kFminNaN},
-        FailureCase{"1 two minus signs", With(0, "--50"), TInputField::Fmin, TMessageKind::mtInformation, kFminNaN},
-        FailureCase{"2 Fmin -3", With(0, "-3"), TInputField::Fmin, TMessageKind::mtWarning, kFminRange},
-        FailureCase{"2 Fmin -1000,5", With(0, "-1000,5"), TInputField::Fmin, TMessageKind::mtWarning, kFminRange},
+        FailureCase{"1 empty Fmin", With(0, ""), TInputField::Fmin, TMessageKind::mtInformation,
+                    kFminNaN},
+        FailureCase{"1 two minus signs", With(0, "--50"), TInputField::Fmin,
+                    TMessageKind::mtInformation, kFminNaN},
+        FailureCase{"2 Fmin -3", With(0, "-3"), TInputField::Fmin, TMessageKind::mtWarning,
+                    kFminRange},
+        FailureCase{"2 Fmin -1000,5", With(0, "-1000,5"), TInputField::Fmin,
+                    TMessageKind::mtWarning, kFminRange},
         FailureCase{"3 empty f", With(1, ""), TInputField::f, TMessageKind::mtInformation,
                     "V políčku: \"Pracovná frekvencia\" sa nenachádza žiadne číslo."},
         FailureCase{"4 f 0", With(1, "0"), TInputField::f, TMessageKind::mtWarning,
@@ -127,9 +131,20 @@ TEST(Validation, PointLocaleReadsPointsAndWritesTheLimitWithAPoint) {
 
 // Whatever the texts, validation ends in a result or a failure.
 TEST(Validation, AnyTextEndsInAResultOrAFailure) {
-  const std::string odd[] = {"",      "--5",   "1e9999", "1e-9999", "ľščť", "\xff\xfe",
-                             "      ", "1,2,3", "+",      "9999999999999999999999999999",
-                             std::string(10000, '9'), std::string("1\0" "2", 3)};
+  const std::string odd[] = {"",
+                             "--5",
+                             "1e9999",
+                             "1e-9999",
+                             "ľščť",
+                             "\xff\xfe",
+                             "      ",
+                             "1,2,3",
+                             "+",
+                             "9999999999999999999999999999",
+                             std::string(10000, '9'),
+                             std::string("1\0"
+                                         "2",
+                                         3)};
   for (const auto& s : odd) {
     for (int field = 0; field < 6; ++field) {
       const auto r = model::ValidateDesignInput(With(field, s), ",");
@@ -158,14 +173,15 @@ TEST(Validation, ValuesTheEquationsCannotHoldAreOutOfRange) {
     const char* message;
   };
   const Case cases[] = {
-      {With(1, "1e4932"), TInputField::f, fRange},     // f · 10^6 overflows
-      {With(1, "1e4926"), TInputField::f, fRange},     // the wavelength's cube vanishes
-      {With(1, "1e-4900"), TInputField::f, fRange},    // the wavelength overflows
-      {With(1, "1e-1700"), TInputField::f, fRange},    // the wavelength's cube overflows
-      {With(2, "1e4932"), TInputField::O, oRange},     // the circumference squared overflows
-      {With(2, "1e-4930"), TInputField::O, oRange},    // the gain's argument vanishes
+      {With(1, "1e4932"), TInputField::f, fRange},   // f · 10^6 overflows
+      {With(1, "1e4926"), TInputField::f, fRange},   // the wavelength's cube vanishes
+      {With(1, "1e-4900"), TInputField::f, fRange},  // the wavelength overflows
+      {With(1, "1e-1700"), TInputField::f, fRange},  // the wavelength's cube overflows
+      {With(2, "1e4932"), TInputField::O, oRange},   // the circumference squared overflows
+      {With(2, "1e-4930"), TInputField::O, oRange},  // the gain's argument vanishes
       {{"-50", "1e-1500", "1e2000", "13,5", "10", "0,1"}, TInputField::O, oRange},
-      {{"-50", "1e-1500", "1e-300", "89,999999999999999999", "10", "0,1"}, TInputField::Alfa,
+      {{"-50", "1e-1500", "1e-300", "89,999999999999999999", "10", "0,1"},
+       TInputField::Alfa,
        alfaRange},
   };
   for (const Case& c : cases) {

@@ -26,10 +26,10 @@ struct GridCase {
 TEST(AngleGrid, CountsAndEnds) {
   // Steps that divide 360 end at +180° even without an exact binary form; others keep the
   // truncated quotient.
-  const GridCase cases[] = {{36, 10, 180},       {7, 51, 177},          {0.1L, 3600, 180},
-                            {1.1L, 327, 179.7L}, {0.36L, 1000, 180},    {0.09L, 4000, 180},
-                            {0.18L, 2000, 180},  {0.72L, 500, 180},     {0.0001L, 3600000, 180},
-                            {0.7L, 514, 179.8L}, {0.3601L, 999, 179.7399L}};
+  const GridCase cases[] = {
+      {36, 10, 180},           {7, 51, 177},        {0.1L, 3600, 180},        {1.1L, 327, 179.7L},
+      {0.36L, 1000, 180},      {0.09L, 4000, 180},  {0.18L, 2000, 180},       {0.72L, 500, 180},
+      {0.0001L, 3600000, 180}, {0.7L, 514, 179.8L}, {0.3601L, 999, 179.7399L}};
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<double>(c.k));
     EXPECT_EQ(model::GridLastIndex(c.k), c.N);
@@ -70,7 +70,8 @@ TEST(SampleValue, StaysWithinItsScale) {
       const long double m = model::PatternMaximum(p, k);
       long double top = -1e9L;
       for (std::int64_t i = 0; i <= model::GridLastIndex(k); ++i) {
-        const long double F = model::PatternFactor(p, model::GridAngle(k, static_cast<long double>(i)));
+        const long double F =
+            model::PatternFactor(p, model::GridAngle(k, static_cast<long double>(i)));
         const long double a = model::SampleValue(F, m, model::TScale::Absolute, -50);
         const long double db = model::SampleValue(F, m, model::TScale::Decibel, -50);
         EXPECT_GE(a, 0);

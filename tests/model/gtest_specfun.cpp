@@ -121,11 +121,9 @@ TEST(SpecfunBessel, CasesOfTheRule) {
     long double expected;
     double tolerance;
   } const cases[] = {
-      {0, 0, 1, 1e-12},
-      {1, 0, bias, 1e-15},  // cos t at the N left ends sums to 1/N instead of 0
-      {0, 1, J0at1, 1e-12},
-      {1, 1, J1at1 + bias, 1e-9},
-      {-1, 1, -J1at1 + bias, 1e-9},
+      {0, 0, 1, 1e-12},     {1, 0, bias, 1e-15},  // cos t at the N left ends sums to 1/N instead of
+                                                  // 0
+      {0, 1, J0at1, 1e-12}, {1, 1, J1at1 + bias, 1e-9}, {-1, 1, -J1at1 + bias, 1e-9},
   };
   for (const auto& c : cases) {
     const long double j = model::BesselResult(RunAll(model::StartBessel(c.x, c.n, N)));
@@ -144,7 +142,8 @@ void ExpectSliceIndependent(const Sum& start, Values values) {
   for (const std::vector<std::int64_t>& pattern :
        std::vector<std::vector<std::int64_t>>{{1}, {7}, {1024}, {3, 1000, 1, 4096, 0, 17}}) {
     Sum s = start;
-    for (std::size_t k = 0; !model::Finished(s); ++k) model::Advance(s, pattern[k % pattern.size()]);
+    for (std::size_t k = 0; !model::Finished(s); ++k)
+      model::Advance(s, pattern[k % pattern.size()]);
     EXPECT_EQ(s.Done, s.Steps);
     EXPECT_EQ(values(s), whole);
     model::Advance(s, 5);  // past the end: nothing more is added
@@ -154,10 +153,12 @@ void ExpectSliceIndependent(const Sum& start, Values values) {
 
 TEST(SpecfunSlices, ResultDoesNotDependOnSlicing) {
   const std::int32_t N = 10007;
-  ExpectSliceIndependent(model::StartSiCi(-2.5L, N),
-                         [](const model::TSiCiSum& s) { return std::vector{s.A, s.B}; });
-  ExpectSliceIndependent(model::StartFresnel(1.5L, N),
-                         [](const model::TFresnelSum& s) { return std::vector{s.S, s.C}; });
+  ExpectSliceIndependent(model::StartSiCi(-2.5L, N), [](const model::TSiCiSum& s) {
+    return std::vector{s.A, s.B};
+  });
+  ExpectSliceIndependent(model::StartFresnel(1.5L, N), [](const model::TFresnelSum& s) {
+    return std::vector{s.S, s.C};
+  });
   ExpectSliceIndependent(model::StartBessel(3.25L, -2, N),
                          [](const model::TBesselSum& s) { return std::vector{s.J}; });
 }

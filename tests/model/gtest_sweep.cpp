@@ -149,13 +149,14 @@ TEST(SweepParams, RealTurnsAndTheSweptValue) {
 
 // The maximum covers Trunc(PU / 2) angles from 0° upward and leaves 180° out.
 TEST(SweepMaximum, HalfCircleAngles) {
-  for (const auto& p : {model::SweepPatternParams(1.1L, 13.5L, 10),
-                        model::SweepPatternParams(2.5L, 30, 3),
-                        model::SweepPatternParams(0.5L, 5, 50)}) {
+  for (const auto& p :
+       {model::SweepPatternParams(1.1L, 13.5L, 10), model::SweepPatternParams(2.5L, 30, 3),
+        model::SweepPatternParams(0.5L, 5, 50)}) {
     for (const int PU : {36, 37, 1800}) {
       long double expected = 1;
       const long double a = 360.0L / PU;
-      for (int k = 0; k < PU / 2; ++k) expected = std::fmax(expected, model::PatternFactor(p, k * a));
+      for (int k = 0; k < PU / 2; ++k)
+        expected = std::fmax(expected, model::PatternFactor(p, k * a));
       EXPECT_EQ(model::SweepHalfCircleMaximum(p, PU), expected);
     }
   }
@@ -221,25 +222,26 @@ TEST(SweepTrace, AnglesAndOpenEnd) {
     model::TScale scale;
     long double Fmin;
   };
-  const Scale scales[] = {{model::TScale::Absolute, -50},
-                          {model::TScale::Decibel, -50},
-                          {model::TScale::Decibel, -3}};
+  const Scale scales[] = {
+      {model::TScale::Absolute, -50}, {model::TScale::Decibel, -50}, {model::TScale::Decibel, -3}};
   model::TSweepTrace t;
-  for (const auto& p : {model::SweepPatternParams(1.1L, 13.5L, 10),
-                        model::SweepPatternParams(3.7L, 40, 2.5L)}) {
+  for (const auto& p :
+       {model::SweepPatternParams(1.1L, 13.5L, 10), model::SweepPatternParams(3.7L, 40, 2.5L)}) {
     for (const Scale& s : scales) {
       for (const int PU : {36, 37, 1800}) {
         const long double m = model::SweepHalfCircleMaximum(p, PU);
         model::SweepTraceInto(p, PU, m, s.scale, s.Fmin, t);
         ASSERT_EQ(t.Points.size(), static_cast<std::size_t>(PU));
-        const long double r0 = model::SweepRadius(model::PatternFactor(p, -180), m, s.scale, s.Fmin);
+        const long double r0 =
+            model::SweepRadius(model::PatternFactor(p, -180), m, s.scale, s.Fmin);
         EXPECT_EQ(t.Start, (model::TPixel{202, static_cast<int>(std::nearbyint(202 + r0))}));
         const long double a = 360.0L / PU;
         long double j = -1;
         for (int k = 0; k < PU; ++k) {
           j += 1;
           const long double theta = j * a - 180;
-          const long double r = model::SweepRadius(model::PatternFactor(p, theta), m, s.scale, s.Fmin);
+          const long double r =
+              model::SweepRadius(model::PatternFactor(p, theta), m, s.scale, s.Fmin);
           ASSERT_EQ(t.Points[static_cast<std::size_t>(k)], model::PolarPoint(202, theta, r));
         }
       }
@@ -248,9 +250,9 @@ TEST(SweepTrace, AnglesAndOpenEnd) {
   // PU 36: the last point lies at 170°, one step short of closing the trace.
   const auto p = model::SweepPatternParams(1.1L, 13.5L, 10);
   model::SweepTraceInto(p, 36, 1, model::TScale::Decibel, -50, t);
-  EXPECT_EQ(t.Points.back(),
-            model::PolarPoint(202, 170, model::SweepRadius(model::PatternFactor(p, 170), 1,
-                                                           model::TScale::Decibel, -50)));
+  EXPECT_EQ(t.Points.back(), model::PolarPoint(202, 170,
+                                               model::SweepRadius(model::PatternFactor(p, 170), 1,
+                                                                  model::TScale::Decibel, -50)));
 }
 
 TEST(SweepTrace, AnglesAreWorkedOutOncePerAngleCount) {
@@ -290,25 +292,43 @@ TEST(SweepPoint, FarRadiiStayOnTheirRay) {
 }
 
 TEST(SweepPoint, TruncPixelIsTrunc) {
-  const long double cases[] = {0,      0.5L,   0.9999999999999999999L, 1,       1.5L,
-                               2.5L,   202,    201.99999999999999999L, 202.5L,  403.75L,
-                               -0.25L, -0.5L,  -1,                     -1.5L,   -2.5L,
-                               -202.9L, 1e6L,  -1e6L,                  1e6L + 0.5L, 123456789.75L};
+  const long double cases[] = {0,
+                               0.5L,
+                               0.9999999999999999999L,
+                               1,
+                               1.5L,
+                               2.5L,
+                               202,
+                               201.99999999999999999L,
+                               202.5L,
+                               403.75L,
+                               -0.25L,
+                               -0.5L,
+                               -1,
+                               -1.5L,
+                               -2.5L,
+                               -202.9L,
+                               1e6L,
+                               -1e6L,
+                               1e6L + 0.5L,
+                               123456789.75L};
   for (const long double x : cases) {
-    EXPECT_EQ(model::TruncPixel(x), static_cast<std::int64_t>(std::trunc(x))) << static_cast<double>(x);
+    EXPECT_EQ(model::TruncPixel(x), static_cast<std::int64_t>(std::trunc(x)))
+        << static_cast<double>(x);
     EXPECT_EQ(model::TruncPixel(-x), static_cast<std::int64_t>(std::trunc(-x)));
   }
   long double x = -1000.123456789L;
   for (int i = 0; i < 200000; ++i) {
     x += 0.0100000001L;
-    ASSERT_EQ(model::TruncPixel(x), static_cast<std::int64_t>(std::trunc(x))) << static_cast<double>(x);
+    ASSERT_EQ(model::TruncPixel(x), static_cast<std::int64_t>(std::trunc(x)))
+        << static_cast<double>(x);
   }
 }
 
 TEST(SweepFrame, Diameters) {
   const std::vector<model::TSegment> expected = {
-      {{0, 202}, {404, 202}},   {{202, 0}, {202, 404}},   {{27, 101}, {377, 303}},
-      {{101, 27}, {303, 377}},  {{27, 303}, {377, 101}},  {{303, 27}, {101, 377}},
+      {{0, 202}, {404, 202}},  {{202, 0}, {202, 404}},  {{27, 101}, {377, 303}},
+      {{101, 27}, {303, 377}}, {{27, 303}, {377, 101}}, {{303, 27}, {101, 377}},
   };
   const auto d = model::SweepGridDiameters();
   ASSERT_EQ(d.size(), expected.size());

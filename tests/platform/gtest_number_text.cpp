@@ -70,9 +70,9 @@ TEST(TryStrToFloat, AcceptsTheGrammar) {
     const char* text;
     long double value;
   } const cases[] = {
-      {"13,5", 13.5L}, {"  -2,5 ", -2.5L}, {"+7", 7}, {",", 0}, {"-,5", -0.5L}, {"5,", 5},
-      {"1e", 1},       {"1e6", 1e6L},      {"1E-3", 1e-3L}, {"1e+2", 100}, {"1e-99999", 0},
-      {"0,1", 0.1L},   {"-0", 0},
+      {"13,5", 13.5L}, {"  -2,5 ", -2.5L}, {"+7", 7},     {",", 0},        {"-,5", -0.5L},
+      {"5,", 5},       {"1e", 1},          {"1e6", 1e6L}, {"1E-3", 1e-3L}, {"1e+2", 100},
+      {"1e-99999", 0}, {"0,1", 0.1L},      {"-0", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -85,15 +85,19 @@ TEST(TryStrToFloat, AcceptsTheGrammar) {
 }
 
 TEST(TryStrToFloat, RefusesEverythingElse) {
-  const char* refused[] = {"",    " ",    "-",   "--5", "5-",  "E5",     "e",  "1,000,0",
-                           "1.5", "\t1",  "INF", "NAN", "0x10", "1e9999", "1e-", "1 2",
-                           "٣",   "ľ",    "1,5,", "+-1", "1e5e5"};
+  const char* refused[] = {"",        " ",   "-",   "--5", "5-",   "E5",   "e",
+                           "1,000,0", "1.5", "\t1", "INF", "NAN",  "0x10", "1e9999",
+                           "1e-",     "1 2", "٣",   "ľ",   "1,5,", "+-1",  "1e5e5"};
   for (const char* t : refused) {
     SCOPED_TRACE(t);
     EXPECT_FALSE(TryStrToFloat(t, ",").has_value());
   }
   EXPECT_FALSE(TryStrToFloat("1,5", ".").has_value());
-  EXPECT_FALSE(TryStrToFloat(std::string("1\0" "5", 3), ",").has_value());
+  EXPECT_FALSE(TryStrToFloat(std::string("1\0"
+                                         "5",
+                                         3),
+                             ",")
+                   .has_value());
   EXPECT_FALSE(TryStrToFloat(std::string(5000, '9'), ",").has_value());
 }
 
@@ -129,9 +133,9 @@ TEST(NumberTexts, IndependentOfTheCLibraryLocale) {
     const char* sep;
     long double value;
   };
-  const Case cases[] = {{"13,5", ",", 13.5L},       {"13.5", ".", 13.5L},
-                        {"1,1", ",", 1.1L},         {"-0,00001", ",", -0.00001L},
-                        {"2,5E-3", ",", 0.0025L},   {"1e308", ".", 1e308L}};
+  const Case cases[] = {{"13,5", ",", 13.5L},     {"13.5", ".", 13.5L},
+                        {"1,1", ",", 1.1L},       {"-0,00001", ",", -0.00001L},
+                        {"2,5E-3", ",", 0.0025L}, {"1e308", ".", 1e308L}};
   for (const Case& c : cases) {
     const auto v = TryStrToFloat(c.text, c.sep);
     ASSERT_TRUE(v.has_value()) << c.text;

@@ -57,14 +57,27 @@ struct TabControls {
 TabControls Tab(TForm7& w, int index) {
   switch (index) {
     case 0:
-      return {0, w.Edit1, w.ComboBox4, w.BitBtn1, w.BitBtn2, w.Gauge1, {w.Label2, w.Label3},
+      return {0,
+              w.Edit1,
+              w.ComboBox4,
+              w.BitBtn1,
+              w.BitBtn2,
+              w.Gauge1,
+              {w.Label2, w.Label3},
               "Velmorat - Prebieha výpočet intrgtálov Sin(x) a Cos(x)..."};
     case 1:
-      return {1, w.Edit3, w.ComboBox3, w.BitBtn5, w.BitBtn3, w.Gauge2, {w.Label6, w.Label5},
+      return {1,
+              w.Edit3,
+              w.ComboBox3,
+              w.BitBtn5,
+              w.BitBtn3,
+              w.Gauge2,
+              {w.Label6, w.Label5},
               "Velmorat - Prebieha výpočet Fresnelovho integrálu..."};
     default:
-      return {2, w.Edit7, w.ComboBox2, w.BitBtn6, w.BitBtn4, w.Gauge3, {w.Label10},
-              "Velmorat - Prebieha výpočet Besselovhých funkcií..."};
+      return {
+          2,         w.Edit7,  w.ComboBox2, w.BitBtn6,
+          w.BitBtn4, w.Gauge3, {w.Label10}, "Velmorat - Prebieha výpočet Besselovhých funkcií..."};
   }
 }
 
@@ -137,7 +150,7 @@ void TestSpecfunWindow::controlsAndDefaults() {
     QCOMPARE(t.x->maxLength(), 7);
     QCOMPARE(t.x->geometry(), QRect(48, 128, 57, 21));
     QCOMPARE(t.x->toolTip(), i == 0 ? U("X: Reálne číslo okrem 0, napríklad: 1")
-                                     : U("X: Reálne číslo, napríklad: 1"));
+                                    : U("X: Reálne číslo, napríklad: 1"));
     QVERIFY(t.precision->isEditable());
     QCOMPARE(t.precision->currentText(), QStringLiteral("1e6"));
     QCOMPARE(t.precision->lineEdit()->maxLength(), 10);
@@ -309,7 +322,8 @@ void TestSpecfunWindow::besselResults() {
   QCOMPARE(run("0", "0", "1e4"), QStringLiteral("Jn(x)=1"));
   // cos t at the left ends sums to 1/N: 0,0001 up to rounding.
   const QString oneOverN = run("1", "0", "1e4");
-  QVERIFY2(qAbs(platform::ReadFloat(oneOverN.mid(6)).value() - 1e-4L) < 1e-15L, qPrintable(oneOverN));
+  QVERIFY2(qAbs(platform::ReadFloat(oneOverN.mid(6)).value() - 1e-4L) < 1e-15L,
+           qPrintable(oneOverN));
   QVERIFY(run("0", "1", "1e4").startsWith(QStringLiteral("Jn(x)=0,765197686")));
   const long double j1 = *platform::ReadFloat(run("1", "1", "1e4").mid(6));
   QVERIFY(qAbs(j1 - (0.440050585744933516L + 1e-4L)) < 1e-9L);
@@ -331,26 +345,26 @@ void TestSpecfunWindow::failuresInOrder_data() {
   QTest::addColumn<QString>("field");
   QTest::addColumn<QString>("message");
   QTest::addColumn<int>("kind");
-  const QString xSiCi = U(
-      "V políčku premennej \"X\" sa nenachádza žiadne číslo alebo je v ňom viac ako jeden znak "
-      "\"-\". Zadajte prosím reálne číslo okrem 0.");
-  const QString xOthers = U(
-      "V políčku premennej \"X\" sa nenachádza žiadne číslo alebo je v ňom viac ako jeden znak "
-      "\"-\". Zadajte prosím reálne číslo vrátane 0.");
-  const QString pSiCi = U(
-      "V políčku \"Presnosť\" sa nenachádza žiadne číslo. Zadajte prosím celé kladné číslo okrem "
-      "nuly.");
+  const QString xSiCi =
+      U("V políčku premennej \"X\" sa nenachádza žiadne číslo alebo je v ňom viac ako jeden znak "
+        "\"-\". Zadajte prosím reálne číslo okrem 0.");
+  const QString xOthers =
+      U("V políčku premennej \"X\" sa nenachádza žiadne číslo alebo je v ňom viac ako jeden znak "
+        "\"-\". Zadajte prosím reálne číslo vrátane 0.");
+  const QString pSiCi =
+      U("V políčku \"Presnosť\" sa nenachádza žiadne číslo. Zadajte prosím celé kladné číslo okrem "
+        "nuly.");
   const QString pFresnel = U(
       "V políčku \"Presnosť\" sa nenachádza žiadne číslo.. Zadajte prosím kladné celé číslo okrem "
       "nuly.");
-  const QString pBessel = U(
-      "V políčku \"Presnosť\" sa nenachádza žiadne číslo. Zadajte prosím kladné celé číslo okrem "
-      "nuly.");
+  const QString pBessel =
+      U("V políčku \"Presnosť\" sa nenachádza žiadne číslo. Zadajte prosím kladné celé číslo okrem "
+        "nuly.");
   const QString notPositive = U("Presnosť musí byť kladné celé číslo.");
   const QString tooLarge = U("Presnosť môže byť najviac 2147483647.");
-  const QString order = U(
-      "V políčku rád Besselovej funkcie \"n\" sa nenachádza žiadne číslo alebo je v ňom viac ako "
-      "jeden znak \"-\". Zadajte prosím celé číslo v rátane nuly.");
+  const QString order =
+      U("V políčku rád Besselovej funkcie \"n\" sa nenachádza žiadne číslo alebo je v ňom viac ako "
+        "jeden znak \"-\". Zadajte prosím celé číslo v rátane nuly.");
   const int info = static_cast<int>(Kind::Information), warn = static_cast<int>(Kind::Warning);
   auto row = [](const char* name, int tab, const char* x, const char* precision, const char* order,
                 const char* field, const QString& message, int kind) {
@@ -360,7 +374,8 @@ void TestSpecfunWindow::failuresInOrder_data() {
   row("SiCi x --1", 0, "--1", "e", "0", "Edit1", xSiCi, info);
   row("SiCi x empty", 0, "", "1e4", "0", "Edit1", xSiCi, info);
   row("SiCi x 0", 0, "0", "e", "0", "Edit1", U("Premenná \"X\" na nesmie rovnať nule."), warn);
-  row("SiCi x -0,0", 0, "-0,0", "1e4", "0", "Edit1", U("Premenná \"X\" na nesmie rovnať nule."), warn);
+  row("SiCi x -0,0", 0, "-0,0", "1e4", "0", "Edit1", U("Premenná \"X\" na nesmie rovnať nule."),
+      warn);
   row("SiCi precision e", 0, "1", "e", "0", "ComboBox4", pSiCi, info);
   row("SiCi precision 0,5", 0, "1", "0,5", "0", "ComboBox4", notPositive, warn);
   row("SiCi precision 9999999999", 0, "1", "9999999999", "0", "ComboBox4", tooLarge, warn);
@@ -400,7 +415,7 @@ void TestSpecfunWindow::failuresInOrder() {
     t.x->setText(D(x.toUtf8().constData()));
     t.precision->setEditText(D(precision.toUtf8().constData()));
     w.ComboBox1->setEditText(order == QLatin1String("x") ? QStringLiteral("0")
-                                                          : D(order.toUtf8().constData()));
+                                                         : D(order.toUtf8().constData()));
     QTest::mouseClick(t.compute, Qt::LeftButton);
     QCOMPARE(win.fake.messages.size(), 1);
     QCOMPARE(win.fake.messages[0].text, message);

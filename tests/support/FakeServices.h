@@ -18,7 +18,7 @@ struct RecordedMessage {
 
 class FakeServices final : public platform::Services {
  public:
-  FakeServices();   // installs itself
+  FakeServices();            // installs itself
   ~FakeServices() override;  // restores the real services
 
   void MessageDlg(const QString& text, platform::TMsgDlgType kind) override;

@@ -2,8 +2,8 @@
 // Helpers for tests that drive the real windows.
 
 #include <QLocale>
-#include <Qt>
 #include <QString>
+#include <Qt>
 
 class QWidget;
 class QLineEdit;

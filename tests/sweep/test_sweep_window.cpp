@@ -104,20 +104,28 @@ void TestSweepWindow::controlsAtStart() {
     const char* hintStart;
   };
   const Field fields[] = {
-      {w.Edit5, D("0,5"), 7, "O/Lambda_min:"}, {w.Edit6, "20", 7, "O/Lambda_max:"},
-      {w.Edit3, "5", 7, "Alfa_min:"},          {w.Edit4, "89", 7, "Alfa_max:"},
-      {w.Edit1, "3", 7, "N_min:"},             {w.Edit2, "50", 7, "N_max:"},
-      {w.Edit8, "1000", 6, "PK:"},             {w.Edit7, "1800", 6, "PU:"},
-      {w.Edit9, "-50", 5, "Fmin:"},            {w.Edit10, "10", 5, "Onesk.:"},
+      {w.Edit5, D("0,5"), 7, "O/Lambda_min:"},
+      {w.Edit6, "20", 7, "O/Lambda_max:"},
+      {w.Edit3, "5", 7, "Alfa_min:"},
+      {w.Edit4, "89", 7, "Alfa_max:"},
+      {w.Edit1, "3", 7, "N_min:"},
+      {w.Edit2, "50", 7, "N_max:"},
+      {w.Edit8, "1000", 6, "PK:"},
+      {w.Edit7, "1800", 6, "PU:"},
+      {w.Edit9, "-50", 5, "Fmin:"},
+      {w.Edit10, "10", 5, "Onesk.:"},
   };
   for (const Field& f : fields) {
     QCOMPARE(f.e->text(), f.text);
     QCOMPARE(f.e->maxLength(), f.maxLength);
-    QVERIFY2(f.e->toolTip().startsWith(QString::fromUtf8(f.hintStart)), qPrintable(f.e->objectName()));
+    QVERIFY2(f.e->toolTip().startsWith(QString::fromUtf8(f.hintStart)),
+             qPrintable(f.e->objectName()));
     QVERIFY(f.e->isVisible());
   }
-  QCOMPARE(w.Edit7->toolTip(), QStringLiteral("PU: Kladné celé číslo väčšie ako 35, napríklad: 1800"));
-  QVERIFY(!w.RadioButton1->isChecked() && !w.RadioButton2->isChecked() && !w.RadioButton3->isChecked());
+  QCOMPARE(w.Edit7->toolTip(),
+           QStringLiteral("PU: Kladné celé číslo väčšie ako 35, napríklad: 1800"));
+  QVERIFY(!w.RadioButton1->isChecked() && !w.RadioButton2->isChecked() &&
+          !w.RadioButton3->isChecked());
   QVERIFY(!w.CheckBox1->isEnabled() && !w.CheckBox2->isChecked() && !w.CheckBox3->isChecked());
   for (QWidget* off : {static_cast<QWidget*>(w.Edit9), static_cast<QWidget*>(w.Edit10),
                        static_cast<QWidget*>(w.Label29), static_cast<QWidget*>(w.Label30),
@@ -135,14 +143,14 @@ void TestSweepWindow::controlsAtStart() {
     QPoint at;
   };
   const Lbl angles[] = {
-      {"Label20", "0°", {230, 185}},    {"Label21", "30°", {332, 212}},
-      {"Label22", "60°", {410, 290}},   {"Label17", "90°", {438, 393}},
-      {"Label28", "120°", {407, 504}},  {"Label27", "150°", {324, 580}},
-      {"Label26", "180°", {220, 605}},  {"Label25", "-150°", {108, 580}},
-      {"Label24", "-120°", {28, 504}},  {"Label23", "-90°", {5, 393}},
-      {"Label18", "-60°", {33, 290}},   {"Label19", "-30°", {114, 212}},
-      {"Label13", "0,2", {276, 401}},   {"Label14", "0,4", {317, 401}},
-      {"Label15", "0,6", {358, 401}},   {"Label16", "0,8", {397, 401}},
+      {"Label20", "0°", {230, 185}},   {"Label21", "30°", {332, 212}},
+      {"Label22", "60°", {410, 290}},  {"Label17", "90°", {438, 393}},
+      {"Label28", "120°", {407, 504}}, {"Label27", "150°", {324, 580}},
+      {"Label26", "180°", {220, 605}}, {"Label25", "-150°", {108, 580}},
+      {"Label24", "-120°", {28, 504}}, {"Label23", "-90°", {5, 393}},
+      {"Label18", "-60°", {33, 290}},  {"Label19", "-30°", {114, 212}},
+      {"Label13", "0,2", {276, 401}},  {"Label14", "0,4", {317, 401}},
+      {"Label15", "0,6", {358, 401}},  {"Label16", "0,8", {397, 401}},
   };
   for (const Lbl& l : angles) {
     auto* label = qobject_cast<QLabel*>(Find(l.name));
@@ -153,10 +161,11 @@ void TestSweepWindow::controlsAtStart() {
     QVERIFY(label->font().bold());
     QCOMPARE(label->font().pointSize(), 9);
   }
-  for (const char* name : {"GroupBox1", "GroupBox2", "Label1", "Label2", "Label3", "Label4",
-                           "Label5", "Label6", "Label7", "Label8", "Label9", "Label10",
-                           "Label11", "Label12", "CheckBox1", "CheckBox2", "CheckBox3",
-                           "RadioButton1", "RadioButton2", "RadioButton3", "Gauge1", "Image1"})
+  for (const char* name :
+       {"GroupBox1",    "GroupBox2",    "Label1",    "Label2",    "Label3",    "Label4",
+        "Label5",       "Label6",       "Label7",    "Label8",    "Label9",    "Label10",
+        "Label11",      "Label12",      "CheckBox1", "CheckBox2", "CheckBox3", "RadioButton1",
+        "RadioButton2", "RadioButton3", "Gauge1",    "Image1"})
     QVERIFY2(Find(name), name);
   QCOMPARE(w.Label11->text(), QStringLiteral("Parameter"));
   QCOMPARE(w.Label12->text(), QStringLiteral("Fmax"));
@@ -220,10 +229,14 @@ void TestSweepWindow::keyFilters() {
   };
   const QString decimalTyped = "1" + sep + sep + "5a-" + other;
   const Case cases[] = {
-      {w.Edit1, decimalTyped, "1" + sep + "5", 3}, {w.Edit2, decimalTyped, "1" + sep + "5", 3},
-      {w.Edit3, decimalTyped, "1" + sep + "5", 3}, {w.Edit4, decimalTyped, "1" + sep + "5", 3},
-      {w.Edit5, decimalTyped, "1" + sep + "5", 3}, {w.Edit6, decimalTyped, "1" + sep + "5", 3},
-      {w.Edit7, "12" + sep + "3-", "123", 2},      {w.Edit8, "12" + sep + "3e", "123", 2},
+      {w.Edit1, decimalTyped, "1" + sep + "5", 3},
+      {w.Edit2, decimalTyped, "1" + sep + "5", 3},
+      {w.Edit3, decimalTyped, "1" + sep + "5", 3},
+      {w.Edit4, decimalTyped, "1" + sep + "5", 3},
+      {w.Edit5, decimalTyped, "1" + sep + "5", 3},
+      {w.Edit6, decimalTyped, "1" + sep + "5", 3},
+      {w.Edit7, "12" + sep + "3-", "123", 2},
+      {w.Edit8, "12" + sep + "3e", "123", 2},
       {w.Edit10, "9" + sep + "9", "99", 1},
       {w.Edit9, "--5" + sep + sep + "5e", "--5" + sep + "5", 1},
   };
@@ -320,7 +333,11 @@ void TestSweepWindow::commonChecksInOrder() {
       {"delay empty", [](TForm9& w) { Delay(w, ""); },
        "V políčku: \"Oneskorenie\" sa nenachádza žiadne číslo. Zadajte prosím kladné celé číslo.",
        Kind::Information, "Edit10"},
-      {"delay 0 before a bad floor", [](TForm9& w) { Delay(w, "0"); Floor(w, "x"); },
+      {"delay 0 before a bad floor",
+       [](TForm9& w) {
+         Delay(w, "0");
+         Floor(w, "x");
+       },
        "Oneskorenie musí byť kladné celé číslo väčšie ako 0.", Kind::Warning, "Edit10"},
       {"floor with two minus signs", [](TForm9& w) { Floor(w, "--5"); },
        "V políčku: \"Fmin\" sa nenachádza žiadne číslo alebo je v ňom viac ako jeden znak \"-\".",
@@ -330,10 +347,18 @@ void TestSweepWindow::commonChecksInOrder() {
        Kind::Information, "Edit9"},
       {"floor -2,9", [](TForm9& w) { Floor(w, "-2,9"); }, BadFmin, Kind::Warning, "Edit9"},
       {"floor -1001", [](TForm9& w) { Floor(w, "-1001"); }, BadFmin, Kind::Warning, "Edit9"},
-      {"floor -3 accepted", [](TForm9& w) { Floor(w, "-3"); w.Edit8->setText("0"); }, BadPK,
-       Kind::Warning, "Edit8"},
-      {"floor -1000 accepted", [](TForm9& w) { Floor(w, "-1000"); w.Edit8->setText("0"); }, BadPK,
-       Kind::Warning, "Edit8"},
+      {"floor -3 accepted",
+       [](TForm9& w) {
+         Floor(w, "-3");
+         w.Edit8->setText("0");
+       },
+       BadPK, Kind::Warning, "Edit8"},
+      {"floor -1000 accepted",
+       [](TForm9& w) {
+         Floor(w, "-1000");
+         w.Edit8->setText("0");
+       },
+       BadPK, Kind::Warning, "Edit8"},
       {"unused delay and floor ignored",
        [](TForm9& w) {
          w.Edit10->setText("");
@@ -393,11 +418,16 @@ void TestSweepWindow::rangeChecksInOrder() {
   };
   const std::vector<CheckCase> cases = {
       // O block.
-      {"O start empty", o([](TForm9& w) { w.Edit5->setText(""); w.Edit6->setText(""); }),
+      {"O start empty", o([](TForm9& w) {
+         w.Edit5->setText("");
+         w.Edit6->setText("");
+       }),
        NoStartO, Kind::Information, "Edit5"},
-      {"O start 0", o([](TForm9& w) { w.Edit5->setText("0"); }), BadStartO, Kind::Warning,
-       "Edit5"},
-      {"O end empty", o([](TForm9& w) { w.Edit6->setText(""); w.Edit3->setText(""); }),
+      {"O start 0", o([](TForm9& w) { w.Edit5->setText("0"); }), BadStartO, Kind::Warning, "Edit5"},
+      {"O end empty", o([](TForm9& w) {
+         w.Edit6->setText("");
+         w.Edit3->setText("");
+       }),
        "V políčku: \"Konečná hodnota obvodu špirály\" sa nenachádza žiadne číslo.",
        Kind::Information, "Edit6"},
       {"O end 0", o([](TForm9& w) { w.Edit6->setText("0"); }),
@@ -406,21 +436,26 @@ void TestSweepWindow::rangeChecksInOrder() {
       {"O 20 to 20", o([](TForm9& w) { w.Edit5->setText("20"); }),
        "Konečná hodnota obvodu špirály musí byť väčšia ako počiatočná hodnota obvodu špirály.",
        Kind::Warning, "Edit6"},
-      {"O fixed Alfa empty", o([](TForm9& w) { w.Edit3->setText(""); w.Edit1->setText(""); }),
+      {"O fixed Alfa empty", o([](TForm9& w) {
+         w.Edit3->setText("");
+         w.Edit1->setText("");
+       }),
        NoFixedAlfa, Kind::Information, "Edit3"},
       {"O fixed Alfa 0", o([](TForm9& w) { w.Edit3->setText("0"); }), BadFixedAlfa, Kind::Warning,
        "Edit3"},
-      {"O fixed N empty", o([](TForm9& w) { w.Edit1->setText(""); }), NoFixedN,
-       Kind::Information, "Edit1"},
+      {"O fixed N empty", o([](TForm9& w) { w.Edit1->setText(""); }), NoFixedN, Kind::Information,
+       "Edit1"},
       {"O fixed N 0", o([](TForm9& w) { w.Edit1->setText(D("0,0")); }), BadFixedN, Kind::Warning,
        "Edit1"},
       // Alfa block: the fixed values first.
-      {"Alfa fixed O empty", alfa([](TForm9& w) { w.Edit5->setText(""); w.Edit1->setText(""); }),
+      {"Alfa fixed O empty", alfa([](TForm9& w) {
+         w.Edit5->setText("");
+         w.Edit1->setText("");
+       }),
        NoStartO, Kind::Information, "Edit5"},
       {"Alfa fixed O 0", alfa([](TForm9& w) { w.Edit5->setText("0"); }), BadStartO, Kind::Warning,
        "Edit5"},
-      {"Alfa fixed N empty before the range",
-       alfa([](TForm9& w) {
+      {"Alfa fixed N empty before the range", alfa([](TForm9& w) {
          w.Edit1->setText("");
          w.Edit3->setText("");
          w.Edit4->setText("95");
@@ -441,7 +476,10 @@ void TestSweepWindow::rangeChecksInOrder() {
       {"Alfa end 0", alfa([](TForm9& w) { w.Edit4->setText("0"); }),
        "Konečná hodnota uhla stúpania závitu musí byť kladné reálne číslo cäčšie ako 0.",
        Kind::Warning, "Edit4"},
-      {"Alfa 30 to 30", alfa([](TForm9& w) { w.Edit3->setText("30"); w.Edit4->setText("30"); }),
+      {"Alfa 30 to 30", alfa([](TForm9& w) {
+         w.Edit3->setText("30");
+         w.Edit4->setText("30");
+       }),
        "Konečná hodnota uhla stúpania závitu musí byť väčšia ako počiatočná hodnota uhla "
        "stúpania závitu.",
        Kind::Warning, "Edit4"},
@@ -460,15 +498,18 @@ void TestSweepWindow::rangeChecksInOrder() {
        "V políčku: \"Počiatočná hodnota počtu závitov\" sa nenachádza žiadne číslo.",
        Kind::Information, "Edit1"},
       {"N start 0", n([](TForm9& w) { w.Edit1->setText("0"); }),
-       "Počiatočná hodnota počtu závitov musí byť kladné reálne číslo väčšie ako 0.",
-       Kind::Warning, "Edit1"},
+       "Počiatočná hodnota počtu závitov musí byť kladné reálne číslo väčšie ako 0.", Kind::Warning,
+       "Edit1"},
       {"N end empty", n([](TForm9& w) { w.Edit2->setText(""); }),
        "V políčku: \"Konečná hodnota početu závitov\" sa nenachádza žiadne číslo.",
        Kind::Information, "Edit2"},
       {"N end 0", n([](TForm9& w) { w.Edit2->setText("0"); }),
        "Konečná hodnota počtu závitov musí byť kladné reálne číslo väčšie ako 0.", Kind::Warning,
        "Edit2"},
-      {"N 7 to 3", n([](TForm9& w) { w.Edit1->setText("7"); w.Edit2->setText("3"); }),
+      {"N 7 to 3", n([](TForm9& w) {
+         w.Edit1->setText("7");
+         w.Edit2->setText("3");
+       }),
        "Konečná hodnota počtu závitov musí byť väčšia ako počiatočná hodnota počtu závitov.",
        Kind::Warning, "Edit2"},
   };
@@ -498,8 +539,7 @@ void TestSweepWindow::floorFieldHoldsItsLongestValue() {
   QCOMPARE(s.w.Edit9->text(), QStringLiteral("-1000"));
   const int textWidth = s.w.Edit9->fontMetrics().horizontalAdvance(QStringLiteral("-1000"));
   const QRect cursor = s.w.Edit9->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-  QVERIFY2(cursor.center().x() - textWidth >= 0,
-           qPrintable(QString::number(s.w.Edit9->width())));
+  QVERIFY2(cursor.center().x() - textWidth >= 0, qPrintable(QString::number(s.w.Edit9->width())));
   QVERIFY(s.w.Label30->x() > s.w.Edit9->geometry().right());
   QVERIFY(s.w.Label30->geometry().right() < s.w.width());
 }
@@ -517,10 +557,12 @@ void TestSweepWindow::valuesPastTheRangeOfNumbers() {
       {"O end 1e4932", choose(&TForm9::RadioButton3, [](TForm9& w) { w.Edit6->setText("1e4932"); }),
        "Konečná hodnota obvodu špirály musí byť kladné reálne číslo väčšie ako 0.", Kind::Warning,
        "Edit6"},
-      {"fixed N 1e4932", choose(&TForm9::RadioButton3, [](TForm9& w) { w.Edit1->setText("1E4932"); }),
-       BadFixedN, Kind::Warning, "Edit1"},
-      {"fixed O 1e4932", choose(&TForm9::RadioButton2, [](TForm9& w) { w.Edit5->setText("1e4932"); }),
-       BadStartO, Kind::Warning, "Edit5"},
+      {"fixed N 1e4932",
+       choose(&TForm9::RadioButton3, [](TForm9& w) { w.Edit1->setText("1E4932"); }), BadFixedN,
+       Kind::Warning, "Edit1"},
+      {"fixed O 1e4932",
+       choose(&TForm9::RadioButton2, [](TForm9& w) { w.Edit5->setText("1e4932"); }), BadStartO,
+       Kind::Warning, "Edit5"},
       {"whole turns up to 1e308",
        choose(&TForm9::RadioButton1,
               [](TForm9& w) {
@@ -570,25 +612,42 @@ void TestSweepWindow::stepPlans() {
     QString lastText;
   };
   const std::vector<Case> cases = {
-      {"PK 1", &TForm9::RadioButton2, 1, [](TForm9&) {}, 2, {"Alfa = 5", "Alfa = 89"},
-       "Alfa = 89"},
-      {"O 0,5 to 20", &TForm9::RadioButton3, 1000, [](TForm9&) {}, 1001,
-       {D("O/Lambda = 0,5"), D("O/Lambda = 0,5195")}, "O/Lambda = 20"},
-      {"whole N 3 to 50", &TForm9::RadioButton1, 7,
-       [](TForm9& w) { w.CheckBox1->setChecked(true); }, 48, {"N = 3", "N = 4"}, "N = 50"},
-      {"whole N 2,5 to 5", &TForm9::RadioButton1, 7,
+      {"PK 1", &TForm9::RadioButton2, 1, [](TForm9&) {}, 2, {"Alfa = 5", "Alfa = 89"}, "Alfa = 89"},
+      {"O 0,5 to 20",
+       &TForm9::RadioButton3,
+       1000,
+       [](TForm9&) {},
+       1001,
+       {D("O/Lambda = 0,5"), D("O/Lambda = 0,5195")},
+       "O/Lambda = 20"},
+      {"whole N 3 to 50",
+       &TForm9::RadioButton1,
+       7,
+       [](TForm9& w) { w.CheckBox1->setChecked(true); },
+       48,
+       {"N = 3", "N = 4"},
+       "N = 50"},
+      {"whole N 2,5 to 5",
+       &TForm9::RadioButton1,
+       7,
        [](TForm9& w) {
          w.CheckBox1->setChecked(true);
          w.Edit1->setText(D("2,5"));  // pasted: the key filter would refuse it
          w.Edit2->setText("5");
        },
-       4, {D("N = 2,5"), D("N = 3,5"), D("N = 4,5"), D("N = 5,5")}, D("N = 5,5")},
-      {"real N", &TForm9::RadioButton1, 4,
+       4,
+       {D("N = 2,5"), D("N = 3,5"), D("N = 4,5"), D("N = 5,5")},
+       D("N = 5,5")},
+      {"real N",
+       &TForm9::RadioButton1,
+       4,
        [](TForm9& w) {
          w.Edit1->setText("3");
          w.Edit2->setText("5");
        },
-       5, {"N = 3", D("N = 3,5"), "N = 4", D("N = 4,5"), "N = 5"}, "N = 5"},
+       5,
+       {"N = 3", D("N = 3,5"), "N = 4", D("N = 4,5"), "N = 5"},
+       "N = 5"},
   };
   for (const Case& c : cases) {
     Sweep s(locale);
@@ -637,10 +696,8 @@ void TestSweepWindow::radiusCaptions_data() {
                                << QStringList{"-2,4", "-1,8", "-1,2", "-0,6"};
   QTest::newRow("dB -3 point") << PointLocale() << "-3"
                                << QStringList{"-2.4", "-1.8", "-1.2", "-0.6"};
-  QTest::newRow("absolute comma") << CommaLocale() << ""
-                                  << QStringList{"0.2", "0.4", "0.6", "0.8"};
-  QTest::newRow("absolute point") << PointLocale() << ""
-                                  << QStringList{"0.2", "0.4", "0.6", "0.8"};
+  QTest::newRow("absolute comma") << CommaLocale() << "" << QStringList{"0.2", "0.4", "0.6", "0.8"};
+  QTest::newRow("absolute point") << PointLocale() << "" << QStringList{"0.2", "0.4", "0.6", "0.8"};
 }
 
 void TestSweepWindow::radiusCaptions() {
