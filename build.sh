@@ -54,7 +54,8 @@ case "${1:-run}" in
     cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORAT_TESTS=OFF
     cmake --build build-bench -j "$jobs"
     export QT_QPA_PLATFORM=offscreen
-    for b in build-bench/bench/bench_*; do [ -x "$b" ] && "$b"; done
+    # Every benchmark program, and nothing else of the folder (moc folders, CMake files).
+    for b in build-bench/bench/bench_*; do [ -f "$b" ] && [ -x "$b" ] && "$b"; done
     ;;
   fuzz)
     install_missing "${FUZZ_PACKAGES[@]}"
