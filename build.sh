@@ -55,7 +55,9 @@ case "${1:-run}" in
     cmake --build build-bench -j "$jobs"
     export QT_QPA_PLATFORM=offscreen
     # Every benchmark program, and nothing else of the folder (moc folders, CMake files).
-    for b in build-bench/bench/bench_*; do [ -f "$b" ] && [ -x "$b" ] && "$b"; done
+    for b in build-bench/bench/bench_*; do
+      if [ -f "$b" ] && [ -x "$b" ]; then "$b"; fi
+    done
     ;;
   fuzz)
     install_missing "${FUZZ_PACKAGES[@]}"
