@@ -117,11 +117,8 @@ bool RunMustEnd() { return StopRequested || platform::ApplicationClosing(); }
 // the window system gets its turn. Returns false when the run was stopped.
 bool ChartPass(TRun& run, TChartKind kind, model::TScale scale) {
   platform::Gauge* gauge = run.form->Gauge1;
-  long double i = -1;
-  for (std::int64_t j = 1; j <= run.N + 1; ++j) {
+  return model::ForEachGridAngle(run.k, [&](std::int64_t j, long double theta) {
     gauge->SetProgress(j);
-    i += 1;
-    const long double theta = model::GridAngle(run.k, i);
     if (kind == TChartKind::Rectangular) {
       const long double F = model::PatternFactor(run.params, theta);
       const long double v = model::SampleValue(F, run.maximum, scale, run.Fmin);
@@ -136,8 +133,8 @@ bool ChartPass(TRun& run, TChartKind kind, model::TScale scale) {
     }
     if (RunMustEnd()) return false;
     run.pump.Poll();
-  }
-  return true;
+    return true;
+  });
 }
 
 // The frame of the rectangular chart (always), then the chosen chart passes on one scale.
@@ -207,15 +204,8 @@ void TForm1::BitBtn1Click() {
 
   // The maximum pass: a tight loop, only the gauge moves.
   Gauge1->SetMaxValue(run.N);
-  {
-    long double i = -1;
-    for (std::int64_t j = 1; j <= run.N + 1; ++j) {
-      Gauge1->SetProgress(j);
-      i += 1;
-      const long double F = model::PatternFactor(run.params, model::GridAngle(run.k, i));
-      if (!(run.maximum >= F)) run.maximum = F;
-    }
-  }
+  run.maximum =
+      model::PatternMaximum(run.params, run.k, [this](std::int64_t j) { Gauge1->SetProgress(j); });
 
   // A stopped run ends here: its lists are brought on screen, the report stays the old one.
   auto endEarly = [&] {

@@ -26,15 +26,7 @@ std::int64_t GridLastIndex(long double k) {
 }
 
 long double PatternMaximum(const TPatternParams& p, long double k) {
-  const std::int64_t N = GridLastIndex(k);
-  long double m = 1;
-  long double i = -1;
-  for (std::int64_t j = 0; j <= N; ++j) {
-    i += 1;
-    const long double F = PatternFactor(p, GridAngle(k, i));
-    if (!(m >= F)) m = F;
-  }
-  return m;
+  return PatternMaximum(p, k, [](std::int64_t) {});
 }
 
 std::string SampleText(const TPatternSample& s, std::string_view sep) {

@@ -49,7 +49,32 @@ inline long double PolarEvaluationRadians(long double thetaDeg) {
 std::int64_t GridLastIndex(long double k);  // N
 inline long double GridAngle(long double k, long double i) { return (k * i) + (-180.0L); }
 
-// The largest F over the grid, never below 1.
+// Steps through the grid: visit(j, theta) for j = 1 … N + 1, theta = GridAngle(k, j − 1) with
+// the counter held as an extended number, as the grid is defined. Stops (and returns false) as
+// soon as visit returns false. The run, the maximum and the tests all step with it.
+template <typename Visit>
+bool ForEachGridAngle(long double k, Visit&& visit) {
+  const std::int64_t N = GridLastIndex(k);
+  long double i = -1;
+  for (std::int64_t j = 1; j <= N + 1; ++j) {
+    i += 1;
+    if (!visit(j, GridAngle(k, i))) return false;
+  }
+  return true;
+}
+
+// The largest F over the grid, never below 1; progress(j) is told each step before its angle.
+template <typename Progress>
+long double PatternMaximum(const TPatternParams& p, long double k, Progress&& progress) {
+  long double m = 1;
+  ForEachGridAngle(k, [&](std::int64_t j, long double theta) {
+    progress(j);
+    const long double F = PatternFactor(p, theta);
+    if (!(m >= F)) m = F;
+    return true;
+  });
+  return m;
+}
 long double PatternMaximum(const TPatternParams& p, long double k);
 
 enum class TScale { Decibel, Absolute };

@@ -49,7 +49,7 @@ QString MemoList::Line(std::int64_t i) const {
     case TColumn::Value:
       return store_->ValueText(i);
     case TColumn::Sample:
-      return store_->AngleText(i) + QLatin1Char(';') + store_->ValueText(i);
+      return store_->SampleText(i);
   }
   return {};
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "model/Pattern.h"
 #include "platform/NumberText.h"
 
 namespace platform {
@@ -64,6 +65,10 @@ QString SampleStore::AngleText(std::int64_t i) const {
 }
 QString SampleStore::ValueText(std::int64_t i) const {
   return QString::fromStdString(numtext::FloatToStr(Value(i), sep_));
+}
+
+QString SampleStore::SampleText(std::int64_t i) const {
+  return QString::fromStdString(model::SampleText({Angle(i), Value(i)}, sep_));
 }
 
 void SampleStore::Read(std::int64_t from, std::int64_t n, long double* angles,

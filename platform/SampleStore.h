@@ -45,6 +45,8 @@ class SampleStore : public QObject {
   void Read(std::int64_t from, std::int64_t n, long double* angles, long double* values) const;
   QString AngleText(std::int64_t i) const;
   QString ValueText(std::int64_t i) const;
+  // "angle;value", the line of the chart values list.
+  QString SampleText(std::int64_t i) const;
   const std::string& Separator() const { return sep_; }
 
   // Emits a pending Grew() now (before reading the views' row counts in one go).

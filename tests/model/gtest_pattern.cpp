@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "model/HelixDesign.h"
 #include "model/Pattern.h"
@@ -60,6 +61,37 @@ TEST(PatternMaximum, NeverBelowOneAndCoversTheGrid) {
   EXPECT_EQ(m7, 1.0L);
   for (std::int64_t i = 0; i <= model::GridLastIndex(7); ++i)
     EXPECT_LT(model::PatternFactor(p, model::GridAngle(7, static_cast<long double>(i))) / m7, 1.0L);
+}
+
+// One stepper serves the run and the maximum: every grid angle once, in order, with its step
+// number; a visit that says stop ends the walk there.
+TEST(GridStepper, VisitsEveryAngleInOrderAndStopsWhenAsked) {
+  std::vector<long double> angles;
+  std::vector<std::int64_t> steps;
+  EXPECT_TRUE(model::ForEachGridAngle(36, [&](std::int64_t j, long double theta) {
+    steps.push_back(j);
+    angles.push_back(theta);
+    return true;
+  }));
+  ASSERT_EQ(angles.size(), 11u);
+  for (std::size_t j = 0; j < angles.size(); ++j) {
+    EXPECT_EQ(steps[j], static_cast<std::int64_t>(j) + 1);
+    EXPECT_EQ(angles[j], model::GridAngle(36, static_cast<long double>(j)));
+  }
+  int visits = 0;
+  EXPECT_FALSE(
+      model::ForEachGridAngle(0.1L, [&](std::int64_t, long double) { return ++visits < 5; }));
+  EXPECT_EQ(visits, 5);
+
+  std::int64_t last = 0, told = 0;
+  const auto p = DefaultParams();
+  const long double m = model::PatternMaximum(p, 0.36L, [&](std::int64_t j) {
+    ++told;
+    last = j;
+  });
+  EXPECT_EQ(m, model::PatternMaximum(p, 0.36L));
+  EXPECT_EQ(told, 1001);
+  EXPECT_EQ(last, 1001);
 }
 
 TEST(SampleValue, StaysWithinItsScale) {
