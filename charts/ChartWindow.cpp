@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "charts/ChartSettings.h"
+#include "model/FloorRule.h"
 #include "platform/Canvas.h"
 #include "platform/ColourKey.h"
 #include "platform/LocaleText.h"
@@ -119,7 +120,7 @@ std::optional<long double> TChartWindow::RedrawFloor(model::TScale scale, const 
     platform::MessageDlg(FminNotNumber, platform::TMsgDlgType::mtInformation);
     return std::nullopt;
   }
-  if (*f >= -3 || *f < -1000) {
+  if (!model::FloorInRange(*f, model::ChartFloor)) {
     platform::MessageDlg(FminOutOfRange, platform::TMsgDlgType::mtWarning);
     return std::nullopt;
   }

@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "charts/ChartSettings.h"
+#include "model/FloorRule.h"
 #include "platform/EntryFilterQt.h"
 #include "platform/FieldColour.h"
 #include "platform/Hints.h"
@@ -333,7 +334,7 @@ void TForm3::BitBtn1Click() {
     platform::MessageDlg(FminNotNumber, platform::TMsgDlgType::mtInformation);
     return;
   }
-  if (*Fmin >= -3 || *Fmin < -1000) {
+  if (!model::FloorInRange(*Fmin, model::ChartFloor)) {
     platform::MarkFieldError(Edit9);
     platform::MessageDlg(FminOutOfRange, platform::TMsgDlgType::mtWarning);
     return;

@@ -1,6 +1,7 @@
 #include "model/DesignInput.h"
 
 #include "model/DesignLimits.h"
+#include "model/FloorRule.h"
 #include "platform/NumberText.h"
 
 namespace model {
@@ -24,7 +25,7 @@ TValidationResult ValidateDesignInput(const TDesignTexts& t, std::string_view se
     return Info(F::Fmin,
                 "V políčku: \"Mimimálna hodnota F(theta)\" sa nenachádza žiadne číslo alebo je v "
                 "ňom viac ako jeden znak \"-\". F(theta) zmeníte v nastaveniach.");
-  if (*fmin >= -3 || *fmin < -1000)
+  if (!FloorInRange(*fmin, ChartFloor))
     return Warn(F::Fmin,
                 "Mimimálna hodnota F(theta) musí byť reálne záporné číslo v rozsahu (-1000 až "
                 "-3)dB. F(theta) zmeníte v nastaveniach.");

@@ -468,172 +468,71 @@ void TForm9::RefreshColourKey() {
 }
 
 // ---- Checks -------------------------------------------------------------------------------------
+// The checks themselves are the model's, over the fields' texts; here the texts are gathered
+// and a failure is turned back into the field it names.
 
-namespace {
-
-TSweepFailure Information(QWidget* field, const char* text) {
-  return {field, Utf8(text), TMsgDlgType::mtInformation};
+QLineEdit* TForm9::Field(model::TSweepField f) const {
+  using F = model::TSweepField;
+  switch (f) {
+    case F::Edit10:
+      return Edit10;
+    case F::Edit9:
+      return Edit9;
+    case F::Edit8:
+      return Edit8;
+    case F::Edit7:
+      return Edit7;
+    case F::Edit5:
+      return Edit5;
+    case F::Edit6:
+      return Edit6;
+    case F::Edit3:
+      return Edit3;
+    case F::Edit4:
+      return Edit4;
+    case F::Edit1:
+      return Edit1;
+    case F::Edit2:
+      return Edit2;
+    case F::None:
+      break;
+  }
+  return nullptr;
 }
-TSweepFailure Warning(QWidget* field, const char* text) {
-  return {field, Utf8(text), TMsgDlgType::mtWarning};
+
+TSweepFailure TForm9::Failure(const model::TSweepInputFailure& f) const {
+  return {Field(f.field), QString::fromStdString(f.message),
+          f.kind == model::TMessageKind::mtInformation ? TMsgDlgType::mtInformation
+                                                       : TMsgDlgType::mtWarning};
 }
-
-// A decimal field: its value, or the failure of its number test or of its range test.
-struct DecimalCheck {
-  QLineEdit* field;
-  const char* notANumber;
-  const char* notPositive;
-};
-
-std::variant<long double, TSweepFailure> ReadPositive(const DecimalCheck& c) {
-  const auto v = platform::ReadFloat(c.field->text());
-  if (!v) return Information(c.field, c.notANumber);
-  if (*v <= 0) return Warning(c.field, c.notPositive);
-  return *v;
-}
-
-const char* const NoStartO =
-    "V políčku: \"Počiatočná hodnota obvodu špirály\" sa nenachádza žiadne číslo.";
-const char* const BadStartO =
-    "Počiatočná hodnota obvodu špirály musí byť kladné reálne číslo väčšie ako 0.";
-const char* const NoFixedAlfa = "V políčku: \"Uhol stúpania špirály\" sa nenachádza žiadne číslo.";
-const char* const BadFixedAlfa =
-    "Hodnota uhla stúpania závitu musí byť kladné reálne číslo väčšie ako 0.";
-const char* const NoFixedN = "V políčku: \"Počet závitov\" sa nenachádza žiadne číslo.";
-const char* const BadFixedN = "Hodnota počtu závitov musí byť kladné reálne číslo väčšie ako 0.";
-
-}  // namespace
 
 std::variant<TSweepOptions, TSweepFailure> TForm9::ValidateSweepOptions() {
-  TSweepOptions o;
-  o.Delay = CheckBox3->isChecked();
-  if (o.Delay) {
-    const auto v = platform::ReadInt(Edit10->text());
-    if (!v)
-      return Information(Edit10,
-                         "V políčku: \"Oneskorenie\" sa nenachádza žiadne číslo. Zadajte prosím "
-                         "kladné celé číslo.");
-    if (*v < 1) return Warning(Edit10, "Oneskorenie musí byť kladné celé číslo väčšie ako 0.");
-    o.DelayMs = *v;
-  }
-  o.Decibel = CheckBox2->isChecked();
-  if (o.Decibel) {
-    const auto v = platform::ReadFloat(Edit9->text());
-    if (!v)
-      return Information(Edit9,
-                         "V políčku: \"Fmin\" sa nenachádza žiadne číslo alebo je v ňom viac ako "
-                         "jeden znak \"-\".");
-    if (*v < -1000 || *v > -3)
-      return Warning(Edit9, "Minimálna hodnota F(theta) musí byť v rozsahu (-1000 až -3)dB.");
-    o.Fmin = *v;
-  }
-  const auto pk = platform::ReadInt(Edit8->text());
-  if (!pk)
-    return Information(Edit8,
-                       "V políčku: \"Počet krokov\" sa nenachádza žiadne číslo. Zadajte prosím "
-                       "kladné celé číslo.");
-  if (*pk < 1) return Warning(Edit8, "Počet krokov musí byť kladné celé číslo väčšie ako 0.");
-  o.PK = *pk;
-  const auto pu = platform::ReadInt(Edit7->text());
-  if (!pu)
-    return Information(Edit7,
-                       "V políčku: \"Presnosť uhla\" sa nenachádza žiadne číslo. Zadajte prosím "
-                       "kladné celé číslo.");
-  if (*pu < 36)
-    return Warning(Edit7, "Presnosť uhla musí byť kladné celé číslo. Minimálna hodnota je 36.");
-  o.PU = *pu;
-  if (!RadioButton1->isChecked() && !RadioButton2->isChecked() && !RadioButton3->isChecked())
-    return Information(nullptr,
-                       "Prosím zvoľte parameter antény, ktorý sa pri simulácií bude meniť v "
-                       "rozsahu zadaných hodnôt.");
-  return o;
+  model::TSweepOptionTexts t;
+  t.Delay = CheckBox3->isChecked();
+  t.DelayMs = Edit10->text().toStdString();
+  t.Decibel = CheckBox2->isChecked();
+  t.Fmin = Edit9->text().toStdString();
+  t.PK = Edit8->text().toStdString();
+  t.PU = Edit7->text().toStdString();
+  t.ParameterChosen =
+      RadioButton1->isChecked() || RadioButton2->isChecked() || RadioButton3->isChecked();
+  const auto r = model::ValidateSweepOptions(t, platform::DecimalSeparator());
+  if (const auto* f = std::get_if<model::TSweepInputFailure>(&r)) return Failure(*f);
+  return std::get<TSweepOptions>(r);
 }
 
 std::variant<model::TSweepRange, TSweepFailure> TForm9::ValidateSweepRange(TSweepParameter p) {
-  model::TSweepRange r;
-  // Each read either stores the value or ends the check with its failure.
-  std::optional<TSweepFailure> failure;
-  // The helix as far as it is read, moderate stand-ins for the rest: a value with which its
-  // pattern can no longer be computed (O = 1e4932) is out of range like a negative one.
-  long double probe[] = {1, 45, 1};  // O, Alfa, N
-  auto slot = [&r, &probe](const long double& field) -> long double& {
-    return &field == &r.O ? probe[0] : &field == &r.Alfa ? probe[1] : probe[2];
-  };
-  auto computable = [&probe] { return model::SweepParamsFinite(probe[0], probe[1], probe[2]); };
-  auto read = [&](const DecimalCheck& c, long double& into) {
-    if (failure) return;
-    const auto v = ReadPositive(c);
-    if (const auto* f = std::get_if<TSweepFailure>(&v)) {
-      failure = *f;
-      return;
-    }
-    into = std::get<long double>(v);
-    slot(into) = into;
-    if (!computable()) failure = Warning(c.field, c.notPositive);
-  };
-  // The end of a range: a positive number greater than the start.
-  auto readEnd = [&](const DecimalCheck& c, long double& start, const char* notGreater) {
-    if (failure) return;
-    const auto v = ReadPositive(c);
-    if (const auto* f = std::get_if<TSweepFailure>(&v)) {
-      failure = *f;
-      return;
-    }
-    r.End = std::get<long double>(v);
-    if (r.End <= start) {
-      failure = Warning(c.field, notGreater);
-      return;
-    }
-    const long double kept = slot(start);
-    slot(start) = r.End;
-    if (!computable()) failure = Warning(c.field, c.notPositive);
-    slot(start) = kept;
-  };
-
-  switch (p) {
-    case TSweepParameter::O:
-      read({Edit5, NoStartO, BadStartO}, r.O);
-      readEnd({Edit6, "V políčku: \"Konečná hodnota obvodu špirály\" sa nenachádza žiadne číslo.",
-               "Konečná hodnota obvodu špirály musí byť kladné reálne číslo väčšie ako 0."},
-              r.O,
-              "Konečná hodnota obvodu špirály musí byť väčšia ako počiatočná hodnota obvodu "
-              "špirály.");
-      read({Edit3, NoFixedAlfa, BadFixedAlfa}, r.Alfa);
-      read({Edit1, NoFixedN, BadFixedN}, r.N);
-      break;
-    case TSweepParameter::Alfa:
-      read({Edit5, NoStartO, BadStartO}, r.O);
-      read({Edit1, NoFixedN, BadFixedN}, r.N);
-      read({Edit3,
-            "V políčku: \"Počiatočná hodnota uhola stúpania závitu\" sa nenachádza žiadne číslo.",
-            "Počiatočná hodnota uhola stúpania závitu závitu musí byť kladné reálne číslo väčšie "
-            "ako 0."},
-           r.Alfa);
-      readEnd({Edit4,
-               "V políčku: \"Konečná hodnota uhla stúpania zaávitu\" sa nenachádza žiadne číslo.",
-               "Konečná hodnota uhla stúpania závitu musí byť kladné reálne číslo cäčšie ako 0."},
-              r.Alfa,
-              "Konečná hodnota uhla stúpania závitu musí byť väčšia ako počiatočná hodnota uhla "
-              "stúpania závitu.");
-      if (!failure && r.End >= 90)
-        failure = Warning(Edit4, "Konečná hodnota uhla stúpania závitumusí byť menšia ako 90°");
-      break;
-    case TSweepParameter::N:
-      read({Edit5, NoStartO, BadStartO}, r.O);
-      read({Edit3, NoFixedAlfa, BadFixedAlfa}, r.Alfa);
-      read({Edit1, "V políčku: \"Počiatočná hodnota počtu závitov\" sa nenachádza žiadne číslo.",
-            "Počiatočná hodnota počtu závitov musí byť kladné reálne číslo väčšie ako 0."},
-           r.N);
-      readEnd({Edit2, "V políčku: \"Konečná hodnota početu závitov\" sa nenachádza žiadne číslo.",
-               "Konečná hodnota počtu závitov musí byť kladné reálne číslo väčšie ako 0."},
-              r.N,
-              "Konečná hodnota počtu závitov musí byť väčšia ako počiatočná hodnota počtu "
-              "závitov.");
-      r.WholeN = CheckBox1->isChecked();
-      break;
-  }
-  if (failure) return *failure;
-  return r;
+  model::TSweepRangeTexts t;
+  t.Edit5 = Edit5->text().toStdString();
+  t.Edit6 = Edit6->text().toStdString();
+  t.Edit3 = Edit3->text().toStdString();
+  t.Edit4 = Edit4->text().toStdString();
+  t.Edit1 = Edit1->text().toStdString();
+  t.Edit2 = Edit2->text().toStdString();
+  t.WholeN = CheckBox1->isChecked();
+  const auto r = model::ValidateSweepRange(p, t, platform::DecimalSeparator());
+  if (const auto* f = std::get_if<model::TSweepInputFailure>(&r)) return Failure(*f);
+  return std::get<model::TSweepRange>(r);
 }
 
 // ---- The run ------------------------------------------------------------------------------------
@@ -694,15 +593,14 @@ void TForm9::BitBtn1Click() {
     TSweepParameter p;
     const char* caption;
     const char* prefix;
-    QLineEdit* end;  // the end of the range, blamed when the steps cannot be counted
   };
   const Block blocks[] = {
       {RadioButton3, TSweepParameter::O, "Velmorat - Prebieha simulácia zmeny obvodu špirály...",
-       "O/Lambda = ", Edit6},
+       "O/Lambda = "},
       {RadioButton2, TSweepParameter::Alfa,
-       "Velmorat - Prebieha simulácia zmeny uhla stúpania špirály...", "Alfa = ", Edit4},
+       "Velmorat - Prebieha simulácia zmeny uhla stúpania špirály...", "Alfa = "},
       {RadioButton1, TSweepParameter::N,
-       "Velmorat - Prebieha simulácia zmeny počtu závitov špirály...", "N = ", Edit2},
+       "Velmorat - Prebieha simulácia zmeny počtu závitov špirály...", "N = "},
   };
   // Each block looks at its radio button when it is reached: a parameter chosen while an
   // earlier block runs is swept after it.
@@ -713,15 +611,13 @@ void TForm9::BitBtn1Click() {
       Fail(*f);
       return;
     }
-    const auto plan = model::SweepPlan(b.p, std::get<model::TSweepRange>(range), options.PK);
-    if (!plan) {
-      Fail(Warning(b.end,
-                   "Simulácia môže mať najviac 2147483648 krokov. Zadajte prosím menšiu konečnú "
-                   "hodnotu."));
+    const auto plan = model::PlanSweep(b.p, std::get<model::TSweepRange>(range), options.PK);
+    if (const auto* f = std::get_if<model::TSweepInputFailure>(&plan)) {
+      Fail(Failure(*f));
       return;
     }
-    if (!RunBlock(b.p, std::get<model::TSweepRange>(range), *plan, options, Utf8(b.caption),
-                  Utf8(b.prefix)))
+    if (!RunBlock(b.p, std::get<model::TSweepRange>(range), std::get<model::TSweepPlan>(plan),
+                  options, Utf8(b.caption), Utf8(b.prefix)))
       return;
   }
   EnterIdle();

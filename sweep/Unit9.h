@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/Sweep.h"
+#include "model/SweepInput.h"
 #include "platform/Services.h"
 
 class QCheckBox;
@@ -39,14 +40,7 @@ struct TSweepFailure {
 };
 
 // The options read once per Start.
-struct TSweepOptions {
-  bool Delay = false;
-  std::int32_t DelayMs = 0;
-  bool Decibel = false;
-  long double Fmin = -50;
-  std::int32_t PK = 0;
-  std::int32_t PU = 0;
-};
+using TSweepOptions = model::TSweepOptions;
 
 class TForm9 : public QWidget {
   Q_OBJECT
@@ -143,6 +137,10 @@ class TForm9 : public QWidget {
   void EnterRunning();
   void EnterIdle();
   void Fail(const TSweepFailure& f);
+  // The field a failure of the checks names (none for the parameter's choice), and the failure
+  // as the window shows it.
+  QLineEdit* Field(model::TSweepField f) const;
+  TSweepFailure Failure(const model::TSweepInputFailure& f) const;
   // Runs one block; false when the command ends (Stop, closing).
   bool RunBlock(model::TSweepParameter p, const model::TSweepRange& range,
                 const model::TSweepPlan& plan, const TSweepOptions& options, const QString& caption,

@@ -1,0 +1,22 @@
+#pragma once
+// The floor of the dB scale, Fmin: one rule for every window that reads it. The main window,
+// the settings dialog and the chart redraws keep -3 out ([-1000, -3)); the sweep lets it in
+// ([-1000, -3]), as it always has.
+
+namespace model {
+
+struct TFloorBounds {
+  long double Lowest = -1000;
+  long double Highest = -3;
+  bool HighestIncluded = false;
+};
+
+inline constexpr TFloorBounds ChartFloor{-1000, -3, false};
+inline constexpr TFloorBounds SweepFloor{-1000, -3, true};
+
+inline bool FloorInRange(long double Fmin, TFloorBounds b = ChartFloor) {
+  if (Fmin < b.Lowest) return false;
+  return b.HighestIncluded ? Fmin <= b.Highest : Fmin < b.Highest;
+}
+
+}  // namespace model

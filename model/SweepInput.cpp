@@ -1,0 +1,213 @@
+#include "model/SweepInput.h"
+
+#include <optional>
+
+#include "model/FloorRule.h"
+#include "platform/NumberText.h"
+
+namespace model {
+namespace {
+
+using F = TSweepField;
+
+TSweepInputFailure Information(F field, const char* text) {
+  return {field, text, TMessageKind::mtInformation};
+}
+TSweepInputFailure Warning(F field, const char* text) {
+  return {field, text, TMessageKind::mtWarning};
+}
+
+// A decimal field of the range: its text, its name and its two messages.
+struct TDecimalCheck {
+  const std::string& text;
+  F field;
+  const char* notANumber;
+  const char* notPositive;
+};
+
+const char* const NoStartO =
+    "V políčku: \"Počiatočná hodnota obvodu špirály\" sa nenachádza žiadne číslo.";
+const char* const BadStartO =
+    "Počiatočná hodnota obvodu špirály musí byť kladné reálne číslo väčšie ako 0.";
+const char* const NoFixedAlfa = "V políčku: \"Uhol stúpania špirály\" sa nenachádza žiadne číslo.";
+const char* const BadFixedAlfa =
+    "Hodnota uhla stúpania závitu musí byť kladné reálne číslo väčšie ako 0.";
+const char* const NoFixedN = "V políčku: \"Počet závitov\" sa nenachádza žiadne číslo.";
+const char* const BadFixedN = "Hodnota počtu závitov musí byť kladné reálne číslo väčšie ako 0.";
+
+// Reads the range's fields in the order of a block. Each read stores its value or ends the
+// check with its failure. The helix as far as it is read, with moderate stand-ins for the rest,
+// must stay computable: a value past the range of long double (O = 1e4932) is out of range like
+// a negative one.
+class TRangeReader {
+ public:
+  TRangeReader(TSweepRange& r, std::string_view sep) : r_(r), sep_(sep) {}
+
+  void Read(const TDecimalCheck& c, long double& into) {
+    if (failure) return;
+    const auto v = Positive(c);
+    if (!v) return;
+    into = *v;
+    Slot(into) = into;
+    if (!Computable()) failure = Warning(c.field, c.notPositive);
+  }
+
+  // The end of a range: a positive number greater than the start.
+  void ReadEnd(const TDecimalCheck& c, long double& start, const char* notGreater) {
+    if (failure) return;
+    const auto v = Positive(c);
+    if (!v) return;
+    r_.End = *v;
+    if (r_.End <= start) {
+      failure = Warning(c.field, notGreater);
+      return;
+    }
+    const long double kept = Slot(start);
+    Slot(start) = r_.End;
+    if (!Computable()) failure = Warning(c.field, c.notPositive);
+    Slot(start) = kept;
+  }
+
+  std::optional<TSweepInputFailure> failure;
+
+ private:
+  std::optional<long double> Positive(const TDecimalCheck& c) {
+    const auto v = numtext::TryStrToFloat(c.text, sep_);
+    if (!v) {
+      failure = Information(c.field, c.notANumber);
+      return std::nullopt;
+    }
+    if (*v <= 0) {
+      failure = Warning(c.field, c.notPositive);
+      return std::nullopt;
+    }
+    return v;
+  }
+  long double& Slot(const long double& field) {
+    return &field == &r_.O ? probe_[0] : &field == &r_.Alfa ? probe_[1] : probe_[2];
+  }
+  bool Computable() const { return SweepParamsFinite(probe_[0], probe_[1], probe_[2]); }
+
+  TSweepRange& r_;
+  std::string_view sep_;
+  long double probe_[3] = {1, 45, 1};  // O, Alfa, N
+};
+
+}  // namespace
+
+std::variant<TSweepOptions, TSweepInputFailure> ValidateSweepOptions(const TSweepOptionTexts& t,
+                                                                     std::string_view sep) {
+  TSweepOptions o;
+  o.Delay = t.Delay;
+  if (o.Delay) {
+    const auto v = numtext::TryStrToInt(t.DelayMs);
+    if (!v)
+      return Information(F::Edit10,
+                         "V políčku: \"Oneskorenie\" sa nenachádza žiadne číslo. Zadajte prosím "
+                         "kladné celé číslo.");
+    if (*v < 1) return Warning(F::Edit10, "Oneskorenie musí byť kladné celé číslo väčšie ako 0.");
+    o.DelayMs = *v;
+  }
+  o.Decibel = t.Decibel;
+  if (o.Decibel) {
+    const auto v = numtext::TryStrToFloat(t.Fmin, sep);
+    if (!v)
+      return Information(F::Edit9,
+                         "V políčku: \"Fmin\" sa nenachádza žiadne číslo alebo je v ňom viac ako "
+                         "jeden znak \"-\".");
+    if (!FloorInRange(*v, SweepFloor))
+      return Warning(F::Edit9, "Minimálna hodnota F(theta) musí byť v rozsahu (-1000 až -3)dB.");
+    o.Fmin = *v;
+  }
+  const auto pk = numtext::TryStrToInt(t.PK);
+  if (!pk)
+    return Information(F::Edit8,
+                       "V políčku: \"Počet krokov\" sa nenachádza žiadne číslo. Zadajte prosím "
+                       "kladné celé číslo.");
+  if (*pk < 1) return Warning(F::Edit8, "Počet krokov musí byť kladné celé číslo väčšie ako 0.");
+  o.PK = *pk;
+  const auto pu = numtext::TryStrToInt(t.PU);
+  if (!pu)
+    return Information(F::Edit7,
+                       "V políčku: \"Presnosť uhla\" sa nenachádza žiadne číslo. Zadajte prosím "
+                       "kladné celé číslo.");
+  if (*pu < 36)
+    return Warning(F::Edit7, "Presnosť uhla musí byť kladné celé číslo. Minimálna hodnota je 36.");
+  o.PU = *pu;
+  if (!t.ParameterChosen)
+    return Information(F::None,
+                       "Prosím zvoľte parameter antény, ktorý sa pri simulácií bude meniť v "
+                       "rozsahu zadaných hodnôt.");
+  return o;
+}
+
+std::variant<TSweepRange, TSweepInputFailure> ValidateSweepRange(TSweepParameter p,
+                                                                 const TSweepRangeTexts& t,
+                                                                 std::string_view sep) {
+  TSweepRange r;
+  TRangeReader in(r, sep);
+  switch (p) {
+    case TSweepParameter::O:
+      in.Read({t.Edit5, F::Edit5, NoStartO, BadStartO}, r.O);
+      in.ReadEnd(
+          {t.Edit6, F::Edit6,
+           "V políčku: \"Konečná hodnota obvodu špirály\" sa nenachádza žiadne číslo.",
+           "Konečná hodnota obvodu špirály musí byť kladné reálne číslo väčšie ako 0."},
+          r.O,
+          "Konečná hodnota obvodu špirály musí byť väčšia ako počiatočná hodnota obvodu špirály.");
+      in.Read({t.Edit3, F::Edit3, NoFixedAlfa, BadFixedAlfa}, r.Alfa);
+      in.Read({t.Edit1, F::Edit1, NoFixedN, BadFixedN}, r.N);
+      break;
+    case TSweepParameter::Alfa:
+      in.Read({t.Edit5, F::Edit5, NoStartO, BadStartO}, r.O);
+      in.Read({t.Edit1, F::Edit1, NoFixedN, BadFixedN}, r.N);
+      in.Read({t.Edit3, F::Edit3,
+               "V políčku: \"Počiatočná hodnota uhola stúpania závitu\" sa nenachádza žiadne "
+               "číslo.",
+               "Počiatočná hodnota uhola stúpania závitu závitu musí byť kladné reálne číslo "
+               "väčšie ako 0."},
+              r.Alfa);
+      in.ReadEnd(
+          {t.Edit4, F::Edit4,
+           "V políčku: \"Konečná hodnota uhla stúpania zaávitu\" sa nenachádza žiadne "
+           "číslo.",
+           "Konečná hodnota uhla stúpania závitu musí byť kladné reálne číslo cäčšie ako 0."},
+          r.Alfa,
+          "Konečná hodnota uhla stúpania závitu musí byť väčšia ako počiatočná hodnota uhla "
+          "stúpania závitu.");
+      if (!in.failure && r.End >= 90)
+        in.failure =
+            Warning(F::Edit4, "Konečná hodnota uhla stúpania závitumusí byť menšia ako 90°");
+      break;
+    case TSweepParameter::N:
+      in.Read({t.Edit5, F::Edit5, NoStartO, BadStartO}, r.O);
+      in.Read({t.Edit3, F::Edit3, NoFixedAlfa, BadFixedAlfa}, r.Alfa);
+      in.Read({t.Edit1, F::Edit1,
+               "V políčku: \"Počiatočná hodnota počtu závitov\" sa nenachádza žiadne číslo.",
+               "Počiatočná hodnota počtu závitov musí byť kladné reálne číslo väčšie ako 0."},
+              r.N);
+      in.ReadEnd(
+          {t.Edit2, F::Edit2,
+           "V políčku: \"Konečná hodnota početu závitov\" sa nenachádza žiadne číslo.",
+           "Konečná hodnota počtu závitov musí byť kladné reálne číslo väčšie ako 0."},
+          r.N,
+          "Konečná hodnota počtu závitov musí byť väčšia ako počiatočná hodnota počtu závitov.");
+      r.WholeN = t.WholeN;
+      break;
+  }
+  if (in.failure) return *in.failure;
+  return r;
+}
+
+std::variant<TSweepPlan, TSweepInputFailure> PlanSweep(TSweepParameter p, const TSweepRange& r,
+                                                       std::int32_t PK) {
+  if (const auto plan = SweepPlan(p, r, PK)) return *plan;
+  const F end = p == TSweepParameter::O      ? F::Edit6
+                : p == TSweepParameter::Alfa ? F::Edit4
+                                             : F::Edit2;
+  return Warning(end,
+                 "Simulácia môže mať najviac 2147483648 krokov. Zadajte prosím menšiu konečnú "
+                 "hodnotu.");
+}
+
+}  // namespace model
