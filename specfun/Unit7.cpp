@@ -218,41 +218,28 @@ void TForm7::CreateControls() {
   for (QPushButton* stop : {BitBtn2, BitBtn3, BitBtn4}) stop->hide();
   PageControl1->setCurrentIndex(0);
 
-  const QString xNotNumberFresnel = Utf8(
-      "V políčku premennej \"X\" sa nenachádza žiadne číslo alebo je v ňom viac ako jeden znak "
-      "\"-\". Zadajte prosím reálne číslo vrátane 0.");
   siCi_ = {.compute = BitBtn1,
            .stop = BitBtn2,
            .gauge = Gauge1,
            .x = Edit1,
-           .zeroAllowed = false,
            .precision = ComboBox4,
-           .runningCaption = Utf8("Velmorat - Prebieha výpočet intrgtálov Sin(x) a Cos(x)..."),
-           .xNotNumber = Utf8("V políčku premennej \"X\" sa nenachádza žiadne číslo alebo je v "
-                              "ňom viac ako jeden znak \"-\". Zadajte prosím reálne číslo "
-                              "okrem 0."),
-           .precisionNotNumber = Utf8("V políčku \"Presnosť\" sa nenachádza žiadne číslo. "
-                                      "Zadajte prosím celé kladné číslo okrem nuly.")};
+           .kind = model::TIntegral::SiCi,
+           .runningCaption = Utf8("Velmorat - Prebieha výpočet intrgtálov Sin(x) a Cos(x)...")};
   fresnel_ = {.compute = BitBtn5,
               .stop = BitBtn3,
               .gauge = Gauge2,
               .x = Edit3,
-              .zeroAllowed = true,
               .precision = ComboBox3,
-              .runningCaption = Utf8("Velmorat - Prebieha výpočet Fresnelovho integrálu..."),
-              .xNotNumber = xNotNumberFresnel,
-              .precisionNotNumber = Utf8("V políčku \"Presnosť\" sa nenachádza žiadne číslo.. "
-                                         "Zadajte prosím kladné celé číslo okrem nuly.")};
+              .kind = model::TIntegral::Fresnel,
+              .runningCaption = Utf8("Velmorat - Prebieha výpočet Fresnelovho integrálu...")};
   bessel_ = {.compute = BitBtn6,
              .stop = BitBtn4,
              .gauge = Gauge3,
              .x = Edit7,
-             .zeroAllowed = true,
              .precision = ComboBox2,
-             .runningCaption = Utf8("Velmorat - Prebieha výpočet Besselovhých funkcií..."),
-             .xNotNumber = xNotNumberFresnel,
-             .precisionNotNumber = Utf8("V políčku \"Presnosť\" sa nenachádza žiadne číslo. "
-                                        "Zadajte prosím kladné celé číslo okrem nuly.")};
+             .order = ComboBox1,
+             .kind = model::TIntegral::Bessel,
+             .runningCaption = Utf8("Velmorat - Prebieha výpočet Besselovhých funkcií...")};
 
   connect(BitBtn1, &QPushButton::clicked, this, &TForm7::BitBtn1Click);
   connect(BitBtn5, &QPushButton::clicked, this, &TForm7::BitBtn5Click);
@@ -281,42 +268,22 @@ void TForm7::Fail(const TTab& tab, QWidget* field, const QString& message,
   platform::MessageDlg(message, kind);
 }
 
-std::optional<long double> TForm7::ReadX(const TTab& tab) {
-  const auto x = platform::ReadFloat(tab.x->text());
-  if (!x) {
-    Fail(tab, tab.x, tab.xNotNumber, platform::TMsgDlgType::mtInformation);
+std::optional<model::TIntegralInput> TForm7::Check(const TTab& tab) {
+  model::TIntegralTexts texts;
+  texts.x = tab.x->text().toStdString();
+  texts.precision = tab.precision->currentText().toStdString();
+  if (tab.order) texts.order = tab.order->currentText().toStdString();
+  const auto checked = model::ValidateIntegralInput(tab.kind, texts, platform::DecimalSeparator());
+  if (const auto* f = std::get_if<model::TIntegralFailure>(&checked)) {
+    QWidget* field = f->field == model::TIntegralField::X           ? static_cast<QWidget*>(tab.x)
+                     : f->field == model::TIntegralField::Precision ? tab.precision
+                                                                    : tab.order;
+    Fail(tab, field, QString::fromStdString(f->message),
+         f->kind == model::TMessageKind::mtInformation ? platform::TMsgDlgType::mtInformation
+                                                       : platform::TMsgDlgType::mtWarning);
     return std::nullopt;
   }
-  if (!tab.zeroAllowed && *x == 0) {
-    Fail(tab, tab.x, Utf8("Premenná \"X\" na nesmie rovnať nule."),
-         platform::TMsgDlgType::mtWarning);
-    return std::nullopt;
-  }
-  return x;
-}
-
-std::optional<std::int32_t> TForm7::ReadPrecision(const TTab& tab) {
-  QComboBox* field = tab.precision;
-  const auto value = platform::ReadFloat(field->currentText());
-  if (!value) {
-    Fail(tab, field, tab.precisionNotNumber, platform::TMsgDlgType::mtInformation);
-    return std::nullopt;
-  }
-  const model::TPrecision p = model::PrecisionSteps(*value);
-  switch (p.Status) {
-    case model::TPrecisionStatus::Valid:
-      return p.N;
-    case model::TPrecisionStatus::NotPositive:
-      Fail(tab, field, Utf8("Presnosť musí byť kladné celé číslo."),
-           platform::TMsgDlgType::mtWarning);
-      return std::nullopt;
-    case model::TPrecisionStatus::TooLarge:
-      // The number of steps is a 32-bit count.
-      Fail(tab, field, Utf8("Presnosť môže byť najviac %1.").arg(model::MaxPrecision),
-           platform::TMsgDlgType::mtWarning);
-      return std::nullopt;
-  }
-  return std::nullopt;
+  return std::get<model::TIntegralInput>(checked);
 }
 
 template <typename Sum>
@@ -340,27 +307,19 @@ bool TForm7::Integrate(Sum& sum, const TTab& tab) {
 template <typename Start, typename Show>
 void TForm7::Run(const TTab& tab, Start start, Show show) {
   Begin(tab);
-  const auto x = ReadX(tab);
-  if (!x) return;
-  const auto N = ReadPrecision(tab);
-  if (!N) return;
-  auto sum = start(*x, *N);
-  if (!sum) return;
-  if (!model::TermsStayFinite(*sum)) {
-    Fail(tab, tab.x, Utf8("Premenná \"X\" je príliš veľká: integrál sa s ňou nedá vypočítať."),
-         platform::TMsgDlgType::mtWarning);
-    return;
-  }
+  const auto input = Check(tab);
+  if (!input) return;
+  auto sum = start(*input);
   SetMainCaption(tab.runningCaption);
-  if (!Integrate(*sum, tab)) return;
-  show(*sum);
+  if (!Integrate(sum, tab)) return;
+  show(sum);
   Idle(tab);
   SetMainCaption(Velmorat);
 }
 
 void TForm7::BitBtn1Click() {
   Run(
-      siCi_, [](long double x, std::int32_t N) { return std::optional(model::StartSiCi(x, N)); },
+      siCi_, [](const model::TIntegralInput& in) { return model::StartSiCi(in.x, in.N); },
       [this](const model::TSiCiSum& sum) {
         const model::TSiCiValues r = model::SiCiResult(sum);
         Label2->setText(QStringLiteral("Si(x)=") + platform::FloatText(r.Si));
@@ -370,8 +329,7 @@ void TForm7::BitBtn1Click() {
 
 void TForm7::BitBtn5Click() {
   Run(
-      fresnel_,
-      [](long double x, std::int32_t N) { return std::optional(model::StartFresnel(x, N)); },
+      fresnel_, [](const model::TIntegralInput& in) { return model::StartFresnel(in.x, in.N); },
       [this](const model::TFresnelSum& sum) {
         const model::TFresnelValues r = model::FresnelResult(sum);
         Label5->setText(QStringLiteral("S(x)=") + platform::FloatText(r.S));
@@ -380,20 +338,8 @@ void TForm7::BitBtn5Click() {
 }
 
 void TForm7::BitBtn6Click() {
-  // The order is checked after x and the precision.
   Run(
-      bessel_,
-      [this](long double x, std::int32_t N) -> std::optional<model::TBesselSum> {
-        const auto n = platform::ReadInt(ComboBox1->currentText());
-        if (!n) {
-          Fail(bessel_, ComboBox1,
-               Utf8("V políčku rád Besselovej funkcie \"n\" sa nenachádza žiadne číslo alebo je "
-                    "v ňom viac ako jeden znak \"-\". Zadajte prosím celé číslo v rátane nuly."),
-               platform::TMsgDlgType::mtInformation);
-          return std::nullopt;
-        }
-        return model::StartBessel(x, *n, N);
-      },
+      bessel_, [](const model::TIntegralInput& in) { return model::StartBessel(in.x, in.n, in.N); },
       [this](const model::TBesselSum& sum) {
         Label10->setText(QStringLiteral("Jn(x)=") + platform::FloatText(model::BesselResult(sum)));
       });

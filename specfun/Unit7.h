@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "model/IntegralInput.h"
 #include "platform/Services.h"
 
 class QComboBox;
@@ -103,11 +104,10 @@ class TForm7 : public QWidget {
     QPushButton* stop = nullptr;
     platform::Gauge* gauge = nullptr;
     QLineEdit* x = nullptr;
-    bool zeroAllowed = true;
     QComboBox* precision = nullptr;
+    QComboBox* order = nullptr;  // Bessel only
+    model::TIntegral kind = model::TIntegral::SiCi;
     QString runningCaption;
-    QString xNotNumber;
-    QString precisionNotNumber;
   };
 
   void CreateControls();
@@ -115,13 +115,12 @@ class TForm7 : public QWidget {
   void Idle(const TTab& tab);
   void Fail(const TTab& tab, QWidget* field, const QString& message, platform::TMsgDlgType kind);
   // The checks of a run, in order; nothing when a field failed (already reported).
-  std::optional<long double> ReadX(const TTab& tab);
-  std::optional<std::int32_t> ReadPrecision(const TTab& tab);
+  std::optional<model::TIntegralInput> Check(const TTab& tab);
   // Adds up the whole sum between event points; false when Stop or closing ended it.
   template <typename Sum>
   bool Integrate(Sum& sum, const TTab& tab);
-  // A compute button's run: checks x and the precision, then `start` (its own checks and the
-  // sum, or nothing when one failed), adds up the sum and hands it to `show`.
+  // A compute button's run: the tab's checks, then the sum `start` makes of the checked values
+  // is added up and handed to `show`.
   template <typename Start, typename Show>
   void Run(const TTab& tab, Start start, Show show);
   void StopClick(const TTab& tab);
