@@ -6,9 +6,10 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <variant>
 
 #include "charts/ChartSettings.h"
-#include "model/FloorRule.h"
+#include "model/RedrawInput.h"
 #include "platform/Canvas.h"
 #include "platform/ColourKey.h"
 #include "platform/LocaleText.h"
@@ -19,16 +20,17 @@
 
 namespace {
 
-const QString FminNotNumber = QStringLiteral(
-    "V políčku: \"Mimimálna hodnota F(theta)\" sa nachádza neplatný znak. F(theta) zmeníte v "
-    "nastaveniach.");
-const QString FminOutOfRange = QStringLiteral(
-    "Mimimálna hodnota F(theta) musí byť reálne záporné číslo v rozsahu (-1000 až -3)dB. "
-    "F(theta) zmeníte v nastaveniach.");
-const QString KNotNumber =
-    QStringLiteral("V políčku: \"Najmenší krok uhla\" sa nachádza neplatný znak.");
-const QString KOutOfRange = QStringLiteral(
-    "Najmenší krok uhla \"k\" musí byť kladné reálne číslo väčšie ako 0 a mešie ako 37.");
+// A redraw's value, or nothing after its message was shown.
+std::optional<long double> Shown(const std::variant<long double, model::TRedrawFailure>& r) {
+  if (const auto* f = std::get_if<model::TRedrawFailure>(&r)) {
+    platform::MessageDlg(QString::fromStdString(f->message),
+                         f->kind == model::TMessageKind::mtInformation
+                             ? platform::TMsgDlgType::mtInformation
+                             : platform::TMsgDlgType::mtWarning);
+    return std::nullopt;
+  }
+  return std::get<long double>(r);
+}
 
 QFont BoldLabelFont() {
   QFont f(QStringLiteral("Liberation Sans"));
@@ -114,32 +116,14 @@ platform::Canvas& TChartWindow::TracePen() {
 }
 
 std::optional<long double> TChartWindow::RedrawFloor(model::TScale scale, const QString& fminText) {
-  if (scale != model::TScale::Decibel) return -50;
-  const auto f = platform::ReadFloat(fminText);
-  if (!f) {
-    platform::MessageDlg(FminNotNumber, platform::TMsgDlgType::mtInformation);
-    return std::nullopt;
-  }
-  if (!model::FloorInRange(*f, model::ChartFloor)) {
-    platform::MessageDlg(FminOutOfRange, platform::TMsgDlgType::mtWarning);
-    return std::nullopt;
-  }
-  return *f;
+  return Shown(
+      model::CheckRedrawFloor(scale, fminText.toStdString(), platform::DecimalSeparator()));
 }
 
 std::optional<long double> TChartWindow::RedrawStep() {
   const auto& stepText = platform::MainWindowLink().StepText;
   if (!stepText) return std::nullopt;
-  const auto k = platform::ReadFloat(stepText());
-  if (!k) {
-    platform::MessageDlg(KNotNumber, platform::TMsgDlgType::mtInformation);
-    return std::nullopt;
-  }
-  if (*k <= 0 || *k > 36) {
-    platform::MessageDlg(KOutOfRange, platform::TMsgDlgType::mtWarning);
-    return std::nullopt;
-  }
-  return *k;
+  return Shown(model::CheckRedrawStep(stepText().toStdString(), platform::DecimalSeparator()));
 }
 
 std::int64_t TChartWindow::RedrawCount(const platform::MemoList& angles,
