@@ -24,6 +24,7 @@
 #include "platform/LocaleText.h"
 #include "platform/MainWindowLink.h"
 #include "platform/VectorState.h"
+#include "sweep/Unit9Layout.h"
 
 bool SweepStopRequested = false;
 TForm9* Form9 = nullptr;
@@ -32,55 +33,17 @@ namespace {
 
 using model::TSweepParameter;
 using platform::TMsgDlgType;
+using namespace sweep_layout;
 
 // The key colour of a see-through plot.
 const QColor Purple(128, 0, 128);
 const QColor Gray(128, 128, 128);
-
-constexpr int PlotLeft = 30;
-constexpr int PlotTop = 200;
-constexpr int UnitBesideEnd = 404;
-constexpr int UnitBesideStart = 328;
 
 QString Utf8(const char* s) { return QString::fromUtf8(s); }
 
 void SetCaption(const QString& text) {
   if (const auto& set = platform::MainWindowLink().SetCaption) set(text);
 }
-
-// The labels' own font: Arial bold 9 points.
-QFont PlotLabelFont() {
-  QFont f(QStringLiteral("Liberation Sans"));
-  f.setPointSize(9);
-  f.setBold(true);
-  return f;
-}
-
-QFont BoldOf(QFont f) {
-  f.setBold(true);
-  return f;
-}
-
-// A group box whose bold caption has a colour of its own; the controls inside keep the
-// window's font and colours.
-class TitledGroupBox : public QGroupBox {
- public:
-  TitledGroupBox(const QString& title, const QColor& colour, QWidget* parent)
-      : QGroupBox(title, parent), colour_(colour) {}
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QStylePainter p(this);
-    QStyleOptionGroupBox option;
-    initStyleOption(&option);
-    option.textColor = colour_;
-    option.palette.setColor(QPalette::WindowText, colour_);  // what Fusion draws the caption with
-    p.drawComplexControl(QStyle::CC_GroupBox, option);
-  }
-
- private:
-  QColor colour_;
-};
 
 }  // namespace
 
@@ -107,208 +70,6 @@ TForm9::TForm9(QWidget* parent) : QWidget(parent) {
 }
 
 TForm9::~TForm9() = default;
-
-void TForm9::CreateControls() {
-  auto label = [](QWidget* parent, const char* name, const char* text, int x, int y) {
-    auto* l = new QLabel(Utf8(text), parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->move(x, y);
-    l->adjustSize();
-    return l;
-  };
-  auto edit = [](QWidget* parent, const char* name, const QString& text, int x, int y, int w,
-                 int maxLength, const char* hint) {
-    auto* e = new QLineEdit(text, parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setGeometry(x, y, w, 21);
-    e->setMaxLength(maxLength);
-    e->setToolTip(Utf8(hint));
-    return e;
-  };
-
-  GroupBox1 = new TitledGroupBox(Utf8(" Parametre simulácie "), QColor(255, 0, 0), this);
-  GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-  GroupBox1->setGeometry(4, 0, 458, 138);
-  GroupBox2 =
-      new TitledGroupBox(Utf8(" Vplyv zmeny parametra antény na vyžarovaciu charakteristiku "),
-                         QColor(0, 0, 255), GroupBox1);
-  GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
-  GroupBox2->setGeometry(6, 16, 446, 86);
-
-  // The three rows: radio button, start label and field, "do" and end field, unit.
-  const int rowO = 18, rowAlfa = 40, rowN = 62;
-  RadioButton3 = new QRadioButton(Utf8("F=f(O) - Zmena obvodu špirály"), GroupBox2);
-  RadioButton3->setObjectName(QStringLiteral("RadioButton3"));
-  RadioButton3->setGeometry(8, rowO, 220, 20);
-  RadioButton2 = new QRadioButton(Utf8("F=f(Alfa) - Zmena uhla stúpania závitu"), GroupBox2);
-  RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
-  RadioButton2->setGeometry(8, rowAlfa, 220, 20);
-  RadioButton1 = new QRadioButton(Utf8("F=f(N) - Zmena počtu závitov"), GroupBox2);
-  RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-  RadioButton1->setGeometry(8, rowN, 164, 20);
-  CheckBox1 = new QCheckBox(Utf8("N-celé číslo"), GroupBox2);
-  CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-  CheckBox1->setGeometry(172, rowN, 80, 20);
-  CheckBox1->setEnabled(false);
-
-  auto rightAligned = [](QLabel* l, int right) { l->move(right - l->width(), l->y()); };
-  Label5 = label(GroupBox2, "Label5", "O/Lamda =", 0, rowO + 3);
-  rightAligned(Label5, 274);
-  Edit5 = edit(GroupBox2, "Edit5", platform::FloatText(0.5L), 276, rowO, 48, 7,
-               "O/Lambda_min: Kladné reálne číslo menšie ako O/Lambda_max.");
-  Label6 = label(GroupBox2, "Label6", "do", 332, rowO + 3);
-  Edit6 = edit(GroupBox2, "Edit6", QStringLiteral("20"), 352, rowO, 48, 7,
-               "O/Lambda_max: Kladné reálne číslo väčšie ako O/Lambda_min.");
-  Label3 = label(GroupBox2, "Label3", "Alfa =", 0, rowAlfa + 3);
-  rightAligned(Label3, 274);
-  Edit3 = edit(GroupBox2, "Edit3", QStringLiteral("5"), 276, rowAlfa, 48, 7,
-               "Alfa_min: Kladné reálne číslo menšie ako Alfa_max.");
-  Label4 = label(GroupBox2, "Label4", "do", 332, rowAlfa + 3);
-  Edit4 = edit(GroupBox2, "Edit4", QStringLiteral("89"), 352, rowAlfa, 48, 7,
-               "Alfa_max: Kladné reálne číslo väčšie ako Alfa_min a menšie ako 90°");
-  Label10 = label(GroupBox2, "Label10", "deg", UnitBesideEnd, rowAlfa + 3);
-  Label1 = label(GroupBox2, "Label1", "N =", 0, rowN + 3);
-  rightAligned(Label1, 274);
-  Edit1 = edit(GroupBox2, "Edit1", QStringLiteral("3"), 276, rowN, 48, 7,
-               "N_min: Kladné reálne/celé číslo menšie ako N_max.");
-  Label2 = label(GroupBox2, "Label2", "do", 332, rowN + 3);
-  Edit2 = edit(GroupBox2, "Edit2", QStringLiteral("50"), 352, rowN, 48, 7,
-               "N_max: Kladné reálne/celé číslo väčšie ako N_min.");
-  Label9 = label(GroupBox2, "Label9", "záv", UnitBesideEnd, rowN + 3);
-
-  // The bottom row of the group: Start and Stop in one place, the gauge, PK and PU.
-  BitBtn1 = new QPushButton(Utf8("Štart"), GroupBox1);
-  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-  BitBtn1->setGeometry(8, 107, 75, 25);
-  BitBtn2 = new QPushButton(QStringLiteral("Stop"), GroupBox1);
-  BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-  BitBtn2->setGeometry(8, 107, 75, 25);
-  BitBtn2->hide();
-  Gauge1 = new platform::Gauge(GroupBox1);
-  Gauge1->setObjectName(QStringLiteral("Gauge1"));
-  Gauge1->setGeometry(90, 110, 106, 19);
-  Gauge1->SetForeColor(Qt::blue);
-  Gauge1->SetBackColor(QColor());
-  Gauge1->SetProgress(0);
-  Label8 = label(GroupBox1, "Label8", "Počet krokov=", 204, 113);
-  Edit8 = edit(GroupBox1, "Edit8", QStringLiteral("1000"), 274, 109, 46, 6,
-               "PK: Kladné celé číslo, napríklad: 1000");
-  Label7 = label(GroupBox1, "Label7", "Presnosť uhla =", 0, 113);
-  rightAligned(Label7, 402);
-  Edit7 = edit(GroupBox1, "Edit7", QStringLiteral("1800"), 404, 109, 46, 6,
-               "PU: Kladné celé číslo väčšie ako 35, napríklad: 1800");
-
-  // Only the captions of the groups are bold: the controls inside hold the window's font.
-  QFont plain = font();
-  plain.setBold(false);
-  for (QWidget* child : GroupBox1->findChildren<QWidget*>()) {
-    if (child != GroupBox2) child->setFont(plain);
-  }
-  GroupBox2->setFont(BoldOf(font()));
-  GroupBox1->setFont(BoldOf(font()));
-
-  // The row under the group: delay, the swept value, the scale and its floor.
-  const int row2 = 144;
-  CheckBox3 = new QCheckBox(Utf8("Oneskorenie ="), this);
-  CheckBox3->setObjectName(QStringLiteral("CheckBox3"));
-  CheckBox3->setGeometry(12, row2, 96, 20);
-  Edit10 = edit(this, "Edit10", QStringLiteral("10"), 108, row2 - 1, 44, 5,
-                "Onesk.: Kladné celé číslo od 1ms do 99999ms, napríklad: 10ms");
-  Edit10->setEnabled(false);
-  Label31 = label(this, "Label31", "ms", 156, row2 + 3);
-  Label31->setEnabled(false);
-  Label11 = label(this, "Label11", "Parameter", 184, row2 + 3);
-  Label11->setFont(BoldOf(font()));
-  Label11->resize(130, Label11->height());
-  CheckBox2 = new QCheckBox(QStringLiteral("Graf dB"), this);
-  CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
-  CheckBox2->setGeometry(316, row2, 64, 20);
-  Label29 = label(this, "Label29", "Fmin =", 380, row2 + 3);
-  Label29->setEnabled(false);
-  Edit9 = edit(this, "Edit9", QStringLiteral("-50"), 414, row2 - 1, 30, 5,
-               "Fmin: Záporné reálne číslo v rozsahu -1000dB až -3dB, napríklad: -50dB");
-  Edit9->setEnabled(false);
-  // Wide enough for the floor's longest value, "-1000", in the window's face; the scale's
-  // controls move left by what it grows, taken from the room of the swept value's caption.
-  const int floorWidth = Edit9->fontMetrics().horizontalAdvance(QStringLiteral("-1000")) + 12;
-  if (floorWidth > Edit9->width()) {
-    const int grow = floorWidth - Edit9->width();
-    for (QWidget* w : {static_cast<QWidget*>(CheckBox2), static_cast<QWidget*>(Label29),
-                       static_cast<QWidget*>(Edit9)})
-      w->move(w->x() - grow, w->y());
-    Edit9->resize(floorWidth, Edit9->height());
-    Label11->resize(Label11->width() - grow, Label11->height());
-  }
-  Label30 = label(this, "Label30", "dB", Edit9->geometry().right() + 4, row2 + 3);
-  Label30->setEnabled(false);
-
-  Label12 = label(this, "Label12", "Fmax", 12, 170);
-  Label12->setFont(BoldOf(font()));
-  Label12->resize(130, Label12->height());
-
-  // The plot, and its labels on top of it.
-  Image1 = new platform::Canvas(QSize(model::SweepPlotSize, model::SweepPlotSize), this);
-  Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->move(PlotLeft, PlotTop);
-  Image1->SetSize(400, 400);
-  const QFont plotFont = PlotLabelFont();
-  auto plotLabel = [&](const char* name, const char* text, int x, int y) {
-    QLabel* l = label(this, name, text, x, y);
-    l->setFont(plotFont);
-    l->adjustSize();
-    l->setAttribute(Qt::WA_TranslucentBackground);
-    return l;
-  };
-  Label20 = plotLabel("Label20", "0°", 230, 185);
-  Label21 = plotLabel("Label21", "30°", 332, 212);
-  Label22 = plotLabel("Label22", "60°", 410, 290);
-  Label17 = plotLabel("Label17", "90°", 438, 393);
-  Label28 = plotLabel("Label28", "120°", 407, 504);
-  Label27 = plotLabel("Label27", "150°", 324, 580);
-  Label26 = plotLabel("Label26", "180°", 220, 605);
-  Label25 = plotLabel("Label25", "-150°", 108, 580);
-  Label24 = plotLabel("Label24", "-120°", 28, 504);
-  Label23 = plotLabel("Label23", "-90°", 5, 393);
-  Label18 = plotLabel("Label18", "-60°", 33, 290);
-  Label19 = plotLabel("Label19", "-30°", 114, 212);
-  // The radius labels carry captions of up to five characters ("-2,4", "-800", "0.8").
-  const QString sep = QLocale().decimalPoint();
-  Label13 = plotLabel("Label13", "", 276, 401);
-  Label14 = plotLabel("Label14", "", 317, 401);
-  Label15 = plotLabel("Label15", "", 358, 401);
-  Label16 = plotLabel("Label16", "", 397, 401);
-  const char* design[] = {"2", "4", "6", "8"};
-  QLabel* radius[] = {Label13, Label14, Label15, Label16};
-  for (int j = 0; j < 4; ++j) {
-    radius[j]->setText(QStringLiteral("0") + sep + QString::fromLatin1(design[j]));
-    radius[j]->adjustSize();
-  }
-
-  // Key filters: N follows "N-celé číslo".
-  const auto wholeN = [this] { return CheckBox1->isChecked(); };
-  AttachEntryFilter(Edit1, TEntryFilterKind::DecimalOrInteger, wholeN);
-  AttachEntryFilter(Edit2, TEntryFilterKind::DecimalOrInteger, wholeN);
-  for (QLineEdit* e : {Edit3, Edit4, Edit5, Edit6})
-    AttachEntryFilter(e, TEntryFilterKind::UnsignedDecimal);
-  for (QLineEdit* e : {Edit7, Edit8, Edit10})
-    AttachEntryFilter(e, TEntryFilterKind::UnsignedInteger);
-  AttachEntryFilter(Edit9, TEntryFilterKind::SignedDecimal);
-
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-  connect(RadioButton1, &QRadioButton::toggled, this, [this](bool on) {
-    if (on) RadioButton1Click();
-  });
-  connect(RadioButton2, &QRadioButton::toggled, this, [this](bool on) {
-    if (on) RadioButton2Click();
-  });
-  connect(RadioButton3, &QRadioButton::toggled, this, [this](bool on) {
-    if (on) RadioButton3Click();
-  });
-  connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
-  connect(CheckBox2, &QCheckBox::toggled, this, [this] { CheckBox2Click(); });
-  connect(CheckBox3, &QCheckBox::toggled, this, [this] { CheckBox3Click(); });
-}
 
 // ---- Option handlers ------------------------------------------------------------------------
 

@@ -128,7 +128,14 @@ class TForm9 : public QWidget {
   void keyPressEvent(QKeyEvent* e) override;
 
  private:
+  // Construction (Unit9Controls.cpp), one part of the window each.
   void CreateControls();
+  void CreateParameterRows();
+  void CreateRunRow();
+  void CreateOptionsRow();
+  void CreatePlot();
+  void AttachFilters();
+  void ConnectHandlers();
   void FormShow();
   void DrawFrame(bool hideRadiusLabelsAfterDisc);
   void ComposeFrame(const QColor& brush, bool grid);

@@ -1,0 +1,116 @@
+#include "platform/Controls.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
+
+#include "platform/SvgPicture.h"
+
+namespace platform {
+
+TTitledGroupBox::TTitledGroupBox(const QString& title, const QColor& colour, QWidget* parent)
+    : QGroupBox(title, parent), colour_(colour) {}
+
+void TTitledGroupBox::paintEvent(QPaintEvent*) {
+  QStylePainter p(this);
+  QFont bold = font();
+  bold.setBold(true);
+  p.setFont(bold);
+  QStyleOptionGroupBox option;
+  initStyleOption(&option);
+  option.fontMetrics = QFontMetrics(bold);
+  option.textColor = colour_;
+  option.palette.setColor(QPalette::WindowText, colour_);  // what Fusion draws the caption with
+  p.drawComplexControl(QStyle::CC_GroupBox, option);
+}
+
+QFont ArialFont(int pointSize, bool bold) {
+  QFont f(QStringLiteral("Arial"));
+  f.setPointSize(pointSize);
+  f.setBold(bold);
+  return f;
+}
+
+QFont TahomaPixels(int pixelSize) {
+  QFont f(QStringLiteral("Tahoma"));
+  f.setPixelSize(pixelSize);
+  return f;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x, int y) {
+  auto* l = new QLabel(text, parent);
+  l->setObjectName(QString::fromLatin1(name));
+  l->move(x, y);
+  l->adjustSize();
+  return l;
+}
+
+QLabel* MakeRightLabel(QWidget* parent, const char* name, const QString& text, int right, int y) {
+  QLabel* l = MakeLabel(parent, name, text, 0, y);
+  l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  l->move(right - l->width(), y);
+  return l;
+}
+
+QLineEdit* MakeField(QWidget* parent, const char* name, const QString& text, QRect geometry,
+                     int maxLength, const QString& hint) {
+  auto* e = new QLineEdit(text, parent);
+  e->setObjectName(QString::fromLatin1(name));
+  e->setGeometry(geometry);
+  e->setMaxLength(maxLength);
+  e->setCursorPosition(0);
+  if (!hint.isEmpty()) e->setToolTip(hint);
+  return e;
+}
+
+QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& text, QPoint at,
+                        bool checked) {
+  auto* c = new QCheckBox(text, parent);
+  c->setObjectName(QString::fromLatin1(name));
+  c->setChecked(checked);
+  c->move(at);
+  c->adjustSize();
+  return c;
+}
+
+QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& text, QRect geometry,
+                        bool checked) {
+  QCheckBox* c = MakeCheckBox(parent, name, text, geometry.topLeft(), checked);
+  c->setGeometry(geometry);
+  return c;
+}
+
+QRadioButton* MakeRadioButton(QWidget* parent, const char* name, const QString& text,
+                              QRect geometry) {
+  auto* r = new QRadioButton(text, parent);
+  r->setObjectName(QString::fromLatin1(name));
+  r->setGeometry(geometry);
+  return r;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, QRect geometry,
+                        const QString& glyph) {
+  auto* b = new QPushButton(text, parent);
+  b->setObjectName(QString::fromLatin1(name));
+  b->setGeometry(geometry);
+  if (!glyph.isEmpty()) {
+    b->setIcon(SvgIcon(glyph));
+    b->setIconSize(QSize(16, 16));
+  }
+  b->setAutoDefault(true);
+  return b;
+}
+
+TTitledGroupBox* MakeGroup(QWidget* parent, const char* name, const QString& title,
+                           const QColor& colour, QRect geometry) {
+  auto* g = new TTitledGroupBox(title, colour, parent);
+  g->setObjectName(QString::fromLatin1(name));
+  g->setGeometry(geometry);
+  return g;
+}
+
+}  // namespace platform

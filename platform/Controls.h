@@ -1,0 +1,56 @@
+#pragma once
+// The one maker of the controls the windows are built from: labels, fields, check boxes, radio
+// buttons, glyph buttons and groups with a coloured bold caption, each with its objectName at
+// its fixed place. Every control takes its parent's face; only a group's caption is bold and
+// coloured, so what a group holds keeps the window's own look without further ado.
+
+#include <QColor>
+#include <QFont>
+#include <QGroupBox>
+#include <QRect>
+#include <QString>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace platform {
+
+// A group box whose caption is drawn bold in a colour of its own.
+class TTitledGroupBox : public QGroupBox {
+ public:
+  TTitledGroupBox(const QString& title, const QColor& colour, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  QColor colour_;
+};
+
+// The classic faces by their classic names (drawn with their free counterparts).
+QFont ArialFont(int pointSize, bool bold = false);
+QFont TahomaPixels(int pixelSize);
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x, int y);
+// A label whose right edge stands at `right`.
+QLabel* MakeRightLabel(QWidget* parent, const char* name, const QString& text, int right, int y);
+QLineEdit* MakeField(QWidget* parent, const char* name, const QString& text, QRect geometry,
+                     int maxLength = 32767, const QString& hint = QString());
+QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& text, QPoint at,
+                        bool checked = false);
+QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& text, QRect geometry,
+                        bool checked = false);
+QRadioButton* MakeRadioButton(QWidget* parent, const char* name, const QString& text,
+                              QRect geometry);
+// A push button, with the SVG glyph `glyph` (":/…svg") when given; Enter presses it when it
+// has the focus.
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, QRect geometry,
+                        const QString& glyph = QString());
+TTitledGroupBox* MakeGroup(QWidget* parent, const char* name, const QString& title,
+                           const QColor& colour, QRect geometry);
+
+}  // namespace platform
