@@ -110,7 +110,38 @@ class TForm7 : public QWidget {
     QString runningCaption;
   };
 
+  // The object names of one tab's controls and where the window keeps them.
+  struct TTabNames {
+    QFrame** frame;
+    const char* frameName;
+    QLabel** image;
+    const char* imageName;
+    QLabel** xLabel;
+    const char* xLabelName;
+    const char* xName;
+    QPushButton** compute;
+    const char* computeName;
+    QPushButton** stop;
+    const char* stopName;
+    platform::Gauge** gauge;
+    const char* gaugeName;
+    QLabel** precisionLabel;
+    const char* precisionLabelName;
+    QComboBox** precision;
+    const char* precisionName;
+  };
+
+  // Construction (Unit7Controls.cpp).
   void CreateControls();
+  QWidget* AddSheet(const char* name, const char* caption);
+  QLineEdit* AddFormulaAndX(QWidget* page, const TTabNames& n, const char* formula,
+                            const char* xHint);
+  void AddRunControls(QWidget* page, const TTabNames& n);
+  void CreateSiCiTab();
+  void CreateFresnelTab();
+  void CreateBesselTab();
+  void DescribeTabs();
+  void ConnectHandlers();
   void Begin(const TTab& tab);
   void Idle(const TTab& tab);
   void Fail(const TTab& tab, QWidget* field, const QString& message, platform::TMsgDlgType kind);
