@@ -71,8 +71,14 @@ class TForm3 : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Construction (Unit3Controls.cpp).
   void CreateControls();
+  void CreateOptionColumn();
+  void CreateScaleRows();
+  void CreateColourRows();
   void PlaceFloorRow();
+  void AddHints();
+  void ConnectHandlers();
   void ShowSwatch(QFrame* panel, const QColor& c);
 
   QColor background_;
