@@ -92,7 +92,13 @@ class TForm1 : public QMainWindow {
   void keyPressEvent(QKeyEvent* e) override;
 
  private:
+  // Construction (Unit1Controls.cpp).
   void CreateControls();
+  void CreateInputs(QWidget* client, int* labels);
+  void CreateRunGroup(QWidget* client, int* labels);
+  void CreatePicture(QWidget* client);
+  void CreateOutputs(QWidget* client, int* labels);
+  void SetUpFields();
   void CreateMenu();
   void FormShow();  // the start-up sequence, on the first showing
 

@@ -41,25 +41,26 @@ QFont TahomaPixels(int pixelSize) {
   return f;
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x, int y) {
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int x, int y) {
   auto* l = new QLabel(text, parent);
-  l->setObjectName(QString::fromLatin1(name));
+  l->setObjectName(name);
   l->move(x, y);
   l->adjustSize();
   return l;
 }
 
-QLabel* MakeRightLabel(QWidget* parent, const char* name, const QString& text, int right, int y) {
+QLabel* MakeRightLabel(QWidget* parent, const QString& name, const QString& text, int right,
+                       int y) {
   QLabel* l = MakeLabel(parent, name, text, 0, y);
   l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   l->move(right - l->width(), y);
   return l;
 }
 
-QLineEdit* MakeField(QWidget* parent, const char* name, const QString& text, QRect geometry,
+QLineEdit* MakeField(QWidget* parent, const QString& name, const QString& text, QRect geometry,
                      int maxLength, const QString& hint) {
   auto* e = new QLineEdit(text, parent);
-  e->setObjectName(QString::fromLatin1(name));
+  e->setObjectName(name);
   e->setGeometry(geometry);
   e->setMaxLength(maxLength);
   e->setCursorPosition(0);
@@ -67,35 +68,35 @@ QLineEdit* MakeField(QWidget* parent, const char* name, const QString& text, QRe
   return e;
 }
 
-QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& text, QPoint at,
+QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& text, QPoint at,
                         bool checked) {
   auto* c = new QCheckBox(text, parent);
-  c->setObjectName(QString::fromLatin1(name));
+  c->setObjectName(name);
   c->setChecked(checked);
   c->move(at);
   c->adjustSize();
   return c;
 }
 
-QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& text, QRect geometry,
+QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& text, QRect geometry,
                         bool checked) {
   QCheckBox* c = MakeCheckBox(parent, name, text, geometry.topLeft(), checked);
   c->setGeometry(geometry);
   return c;
 }
 
-QRadioButton* MakeRadioButton(QWidget* parent, const char* name, const QString& text,
+QRadioButton* MakeRadioButton(QWidget* parent, const QString& name, const QString& text,
                               QRect geometry) {
   auto* r = new QRadioButton(text, parent);
-  r->setObjectName(QString::fromLatin1(name));
+  r->setObjectName(name);
   r->setGeometry(geometry);
   return r;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, QRect geometry,
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& text, QRect geometry,
                         const QString& glyph) {
   auto* b = new QPushButton(text, parent);
-  b->setObjectName(QString::fromLatin1(name));
+  b->setObjectName(name);
   b->setGeometry(geometry);
   if (!glyph.isEmpty()) {
     b->setIcon(SvgIcon(glyph));
@@ -105,10 +106,10 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, 
   return b;
 }
 
-TTitledGroupBox* MakeGroup(QWidget* parent, const char* name, const QString& title,
+TTitledGroupBox* MakeGroup(QWidget* parent, const QString& name, const QString& title,
                            const QColor& colour, QRect geometry) {
   auto* g = new TTitledGroupBox(title, colour, parent);
-  g->setObjectName(QString::fromLatin1(name));
+  g->setObjectName(name);
   g->setGeometry(geometry);
   return g;
 }

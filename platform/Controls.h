@@ -35,22 +35,22 @@ class TTitledGroupBox : public QGroupBox {
 QFont ArialFont(int pointSize, bool bold = false);
 QFont TahomaPixels(int pixelSize);
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x, int y);
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int x, int y);
 // A label whose right edge stands at `right`.
-QLabel* MakeRightLabel(QWidget* parent, const char* name, const QString& text, int right, int y);
-QLineEdit* MakeField(QWidget* parent, const char* name, const QString& text, QRect geometry,
+QLabel* MakeRightLabel(QWidget* parent, const QString& name, const QString& text, int right, int y);
+QLineEdit* MakeField(QWidget* parent, const QString& name, const QString& text, QRect geometry,
                      int maxLength = 32767, const QString& hint = QString());
-QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& text, QPoint at,
+QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& text, QPoint at,
                         bool checked = false);
-QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const QString& text, QRect geometry,
+QCheckBox* MakeCheckBox(QWidget* parent, const QString& name, const QString& text, QRect geometry,
                         bool checked = false);
-QRadioButton* MakeRadioButton(QWidget* parent, const char* name, const QString& text,
+QRadioButton* MakeRadioButton(QWidget* parent, const QString& name, const QString& text,
                               QRect geometry);
 // A push button, with the SVG glyph `glyph` (":/…svg") when given; Enter presses it when it
 // has the focus.
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, QRect geometry,
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& text, QRect geometry,
                         const QString& glyph = QString());
-TTitledGroupBox* MakeGroup(QWidget* parent, const char* name, const QString& title,
+TTitledGroupBox* MakeGroup(QWidget* parent, const QString& name, const QString& title,
                            const QColor& colour, QRect geometry);
 
 }  // namespace platform
