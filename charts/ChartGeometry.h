@@ -1,6 +1,7 @@
 #pragma once
 // Pixel arithmetic shared by the two chart windows. Pure: no window is read here.
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/Pattern.h"
@@ -84,5 +85,66 @@ inline long double PolarRadius(long double v, model::TScale scale, long double F
   if (scale == model::TScale::Absolute) return R * v;
   return R + v * R / std::fabs(Fmin);
 }
+
+// How far x lies from the nearest whole number, where truncation would change.
+inline long double MarginToWhole(long double x) {
+  const long double f = x - std::floor(x);
+  return std::min(f, 1 - f);
+}
+
+// PolarRadius and PolarPoint for many samples on one circle of radius R about (R, R), the
+// polar counterpart of TRectMapper. Many listed samples share a pixel: a sample close enough
+// to the last one mapped that it cannot cross a pixel edge is known to land on that pixel
+// without its sine and cosine, since the point moves by at most |Δr| + |r|·|Δt| in each
+// direction. The estimate runs in double precision, whose error stays far below the slack kept
+// from the pixel edges. Exactly the pixels of one PolarPoint per sample.
+class TPolarMapper {
+ public:
+  TPolarMapper(model::TScale scale, long double Fmin, long double R)
+      : scale_(scale),
+        Fmin_(Fmin),
+        R_(R),
+        Rd_(static_cast<double>(R)),
+        perFmin_(static_cast<double>(R / std::fabs(Fmin))) {}
+
+  // True when the sample surely lands on `last`, the pixel of the last sample mapped.
+  bool SurelyOn(long double theta, long double v, model::TPixel last) const {
+    if (!haveRef_ || last != refPixel_) return false;
+    if (refAtCentre_ && v == refValue_) return true;  // the floor again: the centre again
+    const double td = static_cast<double>(theta) * ToRadians;
+    const double vd = static_cast<double>(v);
+    const double rd = scale_ == model::TScale::Absolute ? Rd_ * vd : Rd_ + vd * perFmin_;
+    return std::fabs(rd - rRef_) + std::fabs(rRef_) * std::fabs(td - tRef_) < marginRef_;
+  }
+
+  // The pixel of the sample; `near` is the likely answer. The sample becomes the reference.
+  model::TPixel Map(long double theta, long double v, model::TPixel near) {
+    const long double t = theta * model::Pi / 180;
+    const long double r = PolarRadius(v, scale_, Fmin_, R_);
+    // The floor maps to the centre itself, where every angle gives the same point.
+    const bool centre = r == 0;
+    const long double x = centre ? R_ : R_ + r * std::sin(t);
+    const long double y = centre ? R_ : R_ - r * std::cos(t);
+    haveRef_ = true;
+    refAtCentre_ = centre;
+    refValue_ = v;
+    tRef_ = static_cast<double>(theta) * ToRadians;
+    const double vd = static_cast<double>(v);
+    rRef_ = scale_ == model::TScale::Absolute ? Rd_ * vd : Rd_ + vd * perFmin_;
+    marginRef_ = static_cast<double>(std::min(MarginToWhole(x), MarginToWhole(y))) - 1e-6;
+    refPixel_ = {PixelTruncNear(x, near.x), PixelTruncNear(y, near.y)};
+    return refPixel_;
+  }
+
+ private:
+  static constexpr double ToRadians = static_cast<double>(model::Pi / 180);
+  model::TScale scale_;
+  long double Fmin_, R_;
+  double Rd_, perFmin_;
+  bool haveRef_ = false, refAtCentre_ = false;
+  long double refValue_ = 0;
+  double tRef_ = 0, rRef_ = 0, marginRef_ = 0;
+  model::TPixel refPixel_;
+};
 
 }  // namespace charts

@@ -42,12 +42,6 @@ const long double RadiusLabelLeft[4] = {0.604L, 0.704L, 0.804L, 0.904L};
 
 int LabelPoints(int D) { return D >= 350 ? 9 : (D >= 250 ? 8 : 7); }
 
-// How far x lies from the nearest whole number, where truncation would change.
-long double MarginToWhole(long double x) {
-  const long double f = x - std::floor(x);
-  return std::min(f, 1 - f);
-}
-
 }  // namespace
 
 TForm8::TForm8(QWidget* parent)
@@ -189,48 +183,21 @@ void TForm8::FormResize() {
     const auto v0 = values->Number(0);
     if (a0 && v0) current.setY(charts::PixelTrunc(R + charts::PolarRadius(*v0, scale, Fmin, R)));
   }
-  c.MoveTo(current.x(), current.y());
 
   const auto k = RedrawStep();
   if (!k || !angles || !values) return;
   const std::int64_t count = RedrawCount(*angles, *values, *k);
 
-  // Many listed samples share a pixel. A sample close enough to the last one computed that
-  // it cannot cross a pixel edge is known to land on the same pixel without its sine and
-  // cosine: the point moves by at most |Δr| + |r|·|Δt| in each direction. The estimate runs
-  // in double precision, whose error stays far below the slack kept from the pixel edges.
-  const double toRadians = static_cast<double>(model::Pi / 180);
-  const double Rd = static_cast<double>(R);
-  const double perFmin = static_cast<double>(R / std::fabs(Fmin));
-  const bool absolute = scale == TScale::Absolute;
+  c.MoveTo(current.x(), current.y());
+  charts::TPolarMapper map(scale, Fmin, R);
   std::vector<QPoint> points;
-  bool haveRef = false;
-  double tRef = 0, rRef = 0, marginRef = 0;
-  bool refAtCentre = false;
-  long double refValue = 0;
+  model::TPixel last{current.x(), current.y()};
   charts::ForEachListed(*angles, *values, count, [&](long double a, long double v) {
-    if (refAtCentre && v == refValue) return;  // the floor again: the centre again
-    const double td = static_cast<double>(a) * toRadians;
-    const double vd = static_cast<double>(v);
-    const double rd = absolute ? Rd * vd : Rd + vd * perFmin;
-    if (haveRef && std::fabs(rd - rRef) + std::fabs(rRef) * std::fabs(td - tRef) < marginRef)
-      return;
-    const long double t = a * model::Pi / 180;
-    const long double r = charts::PolarRadius(v, scale, Fmin, R);
-    // The floor maps to the centre itself, where every angle gives the same point.
-    const bool centre = r == 0;
-    const long double x = centre ? R : R + r * std::sin(t);
-    const long double y = centre ? R : R - r * std::cos(t);
-    haveRef = true;
-    refAtCentre = centre;
-    refValue = v;
-    tRef = td;
-    rRef = rd;
-    marginRef = static_cast<double>(std::min(MarginToWhole(x), MarginToWhole(y))) - 1e-6;
-    const QPoint q(charts::PixelTruncNear(x, current.x()), charts::PixelTruncNear(y, current.y()));
-    if (q == current) return;
-    points.push_back(q);
-    current = q;
+    if (map.SurelyOn(a, v, last)) return;
+    const model::TPixel p = map.Map(a, v, last);
+    if (p == last) return;  // a segment within one pixel adds nothing
+    points.emplace_back(p.x, p.y);
+    last = p;
   });
   c.PolylineTo(points.data(), static_cast<qsizetype>(points.size()));
   ColourKeyChanged();
