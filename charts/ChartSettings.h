@@ -1,6 +1,7 @@
 #pragma once
-// The chart options as the settings dialog holds them at this moment. Readers call
-// CurrentChartSettings() each time they draw or compute: nothing is cached.
+// The chart options as the settings dialog holds them at this moment. The dialog publishes every
+// change to one store; readers call CurrentChartSettings() each time they draw or compute, and
+// need no settings window (without one they get the defaults, or what was set last).
 
 #include <QColor>
 #include <QString>
@@ -21,8 +22,10 @@ struct TChartSettings {
   bool ShowHints = true;
 };
 
-// Reads the settings dialog's controls.
+// The settings in force.
 TChartSettings CurrentChartSettings();
+// Replaces the settings in force (the settings dialog, on every change; tests).
+void SetChartSettings(const TChartSettings& s);
 
 // A colour of the settings resolved for drawing: an invalid colour is the button face.
 QColor ResolveColour(const QColor& c);

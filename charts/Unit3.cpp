@@ -48,6 +48,8 @@ TForm3::TForm3(QWidget* parent)
   small.setPointSize(8);
   setFont(small);
   CreateControls();
+  published_ = true;
+  Publish();
 }
 
 void TForm3::ShowSwatch(QFrame* panel, const QColor& c) {
@@ -59,14 +61,17 @@ void TForm3::ShowSwatch(QFrame* panel, const QColor& c) {
 void TForm3::SetBackgroundColour(const QColor& c) {
   background_ = c;
   ShowSwatch(Panel1, c);
+  Publish();
 }
 void TForm3::SetFillColour(const QColor& c) {
   fill_ = c;
   ShowSwatch(Panel2, c);
+  Publish();
 }
 void TForm3::SetTraceColour(const QColor& c) {
   trace_ = c;
   ShowSwatch(Panel3, c);
+  Publish();
 }
 
 void TForm3::RadioButton1Click() {
@@ -160,25 +165,25 @@ void TForm3::BitBtn1Click() {
   hide();
 }
 
-TChartSettings CurrentChartSettings() {
+// What the dialog's controls hold now, as the drawing code reads it.
+TChartSettings TForm3::Settings() const {
   TChartSettings s;
-  if (!Form3) return s;
-  s.ShowPolar = Form3->CheckBox7->isChecked();
-  s.ShowRectangular = Form3->CheckBox6->isChecked();
-  s.DecibelScale = Form3->RadioButton1->isChecked();
-  s.FminText = Form3->Edit9->text();
-  s.BackgroundColour = Form3->BackgroundColour();
-  s.FillColour = Form3->FillColour();
-  s.TraceColour = Form3->TraceColour();
-  s.ShowGrid = Form3->CheckBox3->isChecked();
-  s.AutoShow = Form3->CheckBox1->isChecked();
-  s.TransparentChart = Form3->CheckBox4->isChecked();
-  s.MainOnTop = Form3->CheckBox5->isChecked();
-  s.RedrawOnResize = Form3->CheckBox2->isChecked();
-  s.ShowHints = Form3->CheckBox8->isChecked();
+  s.ShowPolar = CheckBox7->isChecked();
+  s.ShowRectangular = CheckBox6->isChecked();
+  s.DecibelScale = RadioButton1->isChecked();
+  s.FminText = Edit9->text();
+  s.BackgroundColour = background_;
+  s.FillColour = fill_;
+  s.TraceColour = trace_;
+  s.ShowGrid = CheckBox3->isChecked();
+  s.AutoShow = CheckBox1->isChecked();
+  s.TransparentChart = CheckBox4->isChecked();
+  s.MainOnTop = CheckBox5->isChecked();
+  s.RedrawOnResize = CheckBox2->isChecked();
+  s.ShowHints = CheckBox8->isChecked();
   return s;
 }
 
-QColor ResolveColour(const QColor& c) {
-  return c.isValid() ? c : QApplication::palette().color(QPalette::Button);
+void TForm3::Publish() {
+  if (published_) SetChartSettings(Settings());
 }

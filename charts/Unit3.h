@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QWidget>
 
+#include "charts/ChartSettings.h"
+
 class QCheckBox;
 class QRadioButton;
 class QLineEdit;
@@ -72,6 +74,9 @@ class TForm3 : public QWidget {
 
  private:
   // Construction (Unit3Controls.cpp).
+  // The controls' state as settings, and its publication to the store on every change.
+  TChartSettings Settings() const;
+  void Publish();
   void CreateControls();
   void CreateOptionColumn();
   void CreateScaleRows();
@@ -87,6 +92,7 @@ class TForm3 : public QWidget {
   // The colour each of the three colour dialogs last returned; they open with it.
   QColor chosen_[3] = {Qt::black, Qt::black, Qt::black};
   bool placed_ = false;
+  bool published_ = false;  // set once every control exists
 };
 
 extern TForm3* Form3;

@@ -146,6 +146,12 @@ void TForm3::AddHints() {
 }
 
 void TForm3::ConnectHandlers() {
+  // Every change reaches the settings store at once: drawing code reads the store, not us.
+  for (QCheckBox* c :
+       {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6, CheckBox7, CheckBox8})
+    connect(c, &QCheckBox::toggled, this, [this] { Publish(); });
+  connect(RadioButton1, &QRadioButton::toggled, this, [this] { Publish(); });
+  connect(Edit9, &QLineEdit::textChanged, this, [this] { Publish(); });
   connect(RadioButton1, &QRadioButton::toggled, this, [this](bool on) {
     if (on)
       RadioButton1Click();

@@ -156,6 +156,30 @@ class Settings : public QObject {
     QVERIFY(cursor.center().x() - Form3->Edit9->fontMetrics().horizontalAdvance("-1000") >= 0);
   }
 
+  // Every change of the dialog reaches the settings store at once; without the dialog the
+  // store keeps what was set last, so drawing code needs no settings window.
+  void storeFollowsEveryChange() {
+    Form3->CheckBox6->setChecked(true);
+    QVERIFY(CurrentChartSettings().ShowRectangular);
+    QTest::mouseClick(Form3->RadioButton2, Qt::LeftButton);
+    QVERIFY(!CurrentChartSettings().DecibelScale);
+    Form3->Edit9->setText(QStringLiteral("-20"));
+    QCOMPARE(CurrentChartSettings().FminText, QStringLiteral("-20"));
+    Form3->SetTraceColour(QColor(0, 0, 255));
+    QCOMPARE(CurrentChartSettings().TraceColour, QColor(0, 0, 255));
+    Form3->CheckBox4->setChecked(true);
+    QVERIFY(CurrentChartSettings().TransparentChart);
+
+    delete Form3;
+    Form3 = nullptr;
+    QCOMPARE(CurrentChartSettings().FminText, QStringLiteral("-20"));
+    TChartSettings s;
+    s.ShowGrid = false;
+    SetChartSettings(s);
+    QVERIFY(!CurrentChartSettings().ShowGrid);
+    QVERIFY(CurrentChartSettings().DecibelScale);
+  }
+
   void showFocusesOk() {
     Form3->show();
     QCOMPARE(Form3->focusWidget(), static_cast<QWidget*>(Form3->BitBtn1));
