@@ -34,6 +34,7 @@
 #include "platform/PrintFile.h"
 #include "platform/Services.h"
 #include "platform/SvgPicture.h"
+#include "platform/WindowPlacement.h"
 #include "platform/WindowSize.h"
 #include "specfun/Unit7.h"
 #include "sweep/Unit9.h"
@@ -67,10 +68,7 @@ void PrintChart(QWidget* owner, const std::function<bool(QPrinter&)>& print) {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                              Qt::WindowCloseButtonHint) {
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent, platform::FixedWindowFlags) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Velmorat"));
   // FormCreate: the application's hints and faces.
@@ -81,8 +79,7 @@ TForm1::TForm1(QWidget* parent)
   // Fixed border: the window is exactly the menu plus the 695 × 351 client area.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   adjustSize();
-  if (const QScreen* s = QGuiApplication::primaryScreen())
-    move(s->availableGeometry().center() - rect().center());
+  platform::CentreOnScreen(this);
 }
 
 TForm1::~TForm1() = default;

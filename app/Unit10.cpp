@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "platform/Fonts.h"
+#include "platform/WindowPlacement.h"
 
 TForm10* Form10 = nullptr;
 
@@ -37,6 +38,5 @@ TForm10::TForm10(QWidget* parent)
   // Room to the right edge: the texts are drawn from (16, 8) and cut there if ever too long.
   Label1->setGeometry(16, 8, width() - 16, 16);
 
-  if (const QScreen* s = QGuiApplication::primaryScreen())
-    move(s->availableGeometry().center() - rect().center());
+  platform::CentreOnScreen(this);
 }

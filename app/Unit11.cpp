@@ -7,6 +7,7 @@
 
 #include "platform/MemoList.h"
 #include "platform/SvgPicture.h"
+#include "platform/WindowPlacement.h"
 
 TForm11* Form11 = nullptr;
 
@@ -25,9 +26,7 @@ QLabel* Heading(const QString& text, const char* name, QWidget* parent) {
 }  // namespace
 
 TForm11::TForm11(platform::SampleStore* store, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint) {
+    : QWidget(parent, platform::FixedWindowFlags) {
   setObjectName(QStringLiteral("Form11"));
   setWindowTitle(QStringLiteral("Hodnoty grafu"));
   setFixedSize(425, 315);
@@ -52,7 +51,6 @@ void TForm11::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
   if (!centred_) {
     centred_ = true;
-    if (const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen())
-      move(s->availableGeometry().center() - rect().center());
+    platform::CentreOnScreen(this);
   }
 }

@@ -11,6 +11,7 @@
 #include "app/HelpColumns.h"
 #include "platform/Fonts.h"
 #include "platform/SvgPicture.h"
+#include "platform/WindowPlacement.h"
 
 TForm4* Form4 = nullptr;
 
@@ -59,10 +60,7 @@ constexpr int ContinuationIndex = 6;  // the second half of the third kind of ra
 
 }  // namespace
 
-TForm4::TForm4(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint) {
+TForm4::TForm4(QWidget* parent) : QWidget(parent, platform::FixedWindowFlags) {
   setObjectName(QStringLiteral("Form4"));
   setWindowTitle(QStringLiteral("Pomoc"));
   platform::InstallFontSubstitutions();
@@ -124,6 +122,5 @@ TForm4::TForm4(QWidget* parent)
   BitBtn1->setGeometry(396, 446, 80, 27);
   connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
 
-  if (const QScreen* s = QGuiApplication::primaryScreen())
-    move(s->availableGeometry().center() - rect().center());
+  platform::CentreOnScreen(this);
 }

@@ -11,6 +11,7 @@
 #include "platform/Fonts.h"
 #include "platform/Services.h"
 #include "platform/SvgPicture.h"
+#include "platform/WindowPlacement.h"
 
 TForm5* Form5 = nullptr;
 
@@ -114,8 +115,7 @@ TForm5::TForm5(QWidget* parent)
   // keyboard focus.
   setFocusPolicy(Qt::StrongFocus);
 
-  if (const QScreen* s = QGuiApplication::primaryScreen())
-    move(s->availableGeometry().center() - rect().center());
+  platform::CentreOnScreen(this);
 }
 
 void TForm5::SetLinkHot(QLabel* link, bool hot) {

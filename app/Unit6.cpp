@@ -10,6 +10,7 @@
 #include "app/Unit11.h"
 #include "platform/MemoList.h"
 #include "platform/SvgPicture.h"
+#include "platform/WindowPlacement.h"
 
 TForm6* Form6 = nullptr;
 
@@ -70,7 +71,6 @@ void TForm6::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
   if (!centred_) {
     centred_ = true;
-    if (const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen())
-      move(s->availableGeometry().center() - rect().center());
+    platform::CentreOnScreen(this);
   }
 }

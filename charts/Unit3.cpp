@@ -23,6 +23,7 @@
 #include "platform/LocaleText.h"
 #include "platform/MainWindowLink.h"
 #include "platform/Services.h"
+#include "platform/WindowPlacement.h"
 
 TForm3* Form3 = nullptr;
 
@@ -138,10 +139,7 @@ void TForm3::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
   if (!placed_) {
     placed_ = true;
-    if (const QScreen* s = screen()) {
-      const QRect area = s->availableGeometry();
-      move(area.center() - QPoint(width() / 2, height() / 2));
-    }
+    platform::CentreOnScreen(this);
   }
   BitBtn1->setFocus();
 }

@@ -19,6 +19,7 @@
 #include "platform/LocaleText.h"
 #include "platform/MainWindowLink.h"
 #include "platform/SvgPicture.h"
+#include "platform/WindowPlacement.h"
 
 TForm7* Form7 = nullptr;
 bool IntegrationStopRequested = false;
@@ -40,16 +41,13 @@ TForm7::TForm7(QWidget* parent) : QWidget(parent) {
   setWindowTitle(Utf8("Výpočet integrálnych funkcií"));
   // A fixed single border with the system menu and the minimise box; being a top-level window
   // of its own, it has its own task-bar button.
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint);
+  setWindowFlags(platform::FixedWindowFlags);
   QFont font(QStringLiteral("Arial"));
   font.setPixelSize(10);
   setFont(font);
   setFixedSize(ClientWidth, ClientHeight);
   CreateControls();
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
+  platform::CentreOnScreen(this);
 }
 
 TForm7::~TForm7() = default;

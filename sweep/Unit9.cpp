@@ -24,6 +24,7 @@
 #include "platform/LocaleText.h"
 #include "platform/MainWindowLink.h"
 #include "platform/VectorState.h"
+#include "platform/WindowPlacement.h"
 #include "sweep/Unit9Layout.h"
 
 bool SweepStopRequested = false;
@@ -51,9 +52,7 @@ TForm9::TForm9(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form9"));
   setWindowTitle(Utf8("Simulácia špirálovej antény"));
   // A fixed single border with the system menu and the minimise box.
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint);
+  setWindowFlags(platform::FixedWindowFlags);
   QFont font(QStringLiteral("Liberation Sans"));
   font.setPixelSize(11);
   setFont(font);
@@ -63,10 +62,7 @@ TForm9::TForm9(QWidget* parent) : QWidget(parent) {
   frame_->setObjectName(QStringLiteral("SweepFrame"));
   frame_->hide();
   disc_ = DiscArea();
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect desk = screen->availableGeometry();
-    move(desk.center() - rect().center());
-  }
+  platform::CentreOnScreen(this);
 }
 
 TForm9::~TForm9() = default;

@@ -1,0 +1,20 @@
+#pragma once
+// How the program's windows stand on the desktop: the frame of a fixed window with a system
+// menu and a minimise box, and a place in the middle of the screen.
+
+#include <Qt>
+
+class QWidget;
+
+namespace platform {
+
+// A single fixed border with the system menu, the minimise box and the close box.
+inline constexpr Qt::WindowFlags FixedWindowFlags =
+    Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+
+// Moves `window` to the middle of its screen's free area (the primary screen's before it is
+// shown).
+void CentreOnScreen(QWidget* window);
+
+}  // namespace platform
