@@ -13,9 +13,11 @@ namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The significant digits of |x| (no leading zeros) and the position of the decimal point:
-// the value is 0.d1d2d3... × 10^point.
+// the value is 0.d1d2d3... × 10^point. A fixed buffer: texts are made for millions of listed
+// samples, without a heap allocation each.
 struct Digits {
-  std::string digits;
+  char d[24];
+  int n = 0;
   int point = 0;
 };
 
@@ -34,7 +36,7 @@ Digits RoundedDigits(long double ax, int precision) {
   Digits r;
   const char* p = buf;
   for (; p != written.ptr && *p != 'e'; ++p)
-    if (IsDigit(*p)) r.digits.push_back(*p);
+    if (IsDigit(*p)) r.d[r.n++] = *p;
   int exp10 = 0;
   if (p != written.ptr) {
     ++p;  // 'e'
@@ -46,57 +48,66 @@ Digits RoundedDigits(long double ax, int precision) {
   r.point = exp10 + 1;
 
   if (precision < 1) precision = 1;
-  if (static_cast<int>(r.digits.size()) > precision) {
-    const bool up = r.digits[precision] >= '5';
-    r.digits.resize(precision);
+  if (r.n > precision) {
+    const bool up = r.d[precision] >= '5';
+    r.n = precision;
     if (up) {
       int i = precision - 1;
-      while (i >= 0 && r.digits[i] == '9') r.digits[i--] = '0';
+      while (i >= 0 && r.d[i] == '9') r.d[i--] = '0';
       if (i >= 0) {
-        ++r.digits[i];
-      } else {
-        r.digits.insert(r.digits.begin(), '1');
-        r.digits.pop_back();
+        ++r.d[i];
+      } else {  // 99…9 rounds to 100…0: one more place before the point
+        r.d[0] = '1';
+        for (int j = 1; j < r.n; ++j) r.d[j] = '0';
         ++r.point;
       }
     }
   }
-  while (r.digits.size() > 1 && r.digits.back() == '0') r.digits.pop_back();
+  while (r.n > 1 && r.d[r.n - 1] == '0') --r.n;
   return r;
 }
 
 }  // namespace
 
-std::string FloatToStrF(long double x, int precision, int digits, std::string_view sep) {
-  if (std::isnan(x)) return "NAN";
-  if (std::isinf(x)) return x < 0 ? "-INF" : "INF";
-  if (x == 0) return "0";
-
+void AppendFloatTextF(std::string& out, long double x, int precision, int digits,
+                      std::string_view sep) {
+  if (std::isnan(x)) {
+    out += "NAN";
+    return;
+  }
+  if (std::isinf(x)) {
+    out += x < 0 ? "-INF" : "INF";
+    return;
+  }
+  if (x == 0) {
+    out += '0';
+    return;
+  }
   const Digits d = RoundedDigits(std::fabs(x), precision);
-  std::string out = x < 0 ? "-" : "";
-  const int n = static_cast<int>(d.digits.size());
+  if (x < 0) out += '-';
+  const int n = d.n;
   // Below 0,00001 the rounded value has at most four zeros after the separator.
   const bool fixed = d.point <= precision && d.point > -5;
   if (fixed) {
     if (d.point <= 0) {
-      out += "0";
+      out += '0';
       out += sep;
       out.append(static_cast<std::size_t>(-d.point), '0');
-      out += d.digits;
+      out.append(d.d, static_cast<std::size_t>(n));
     } else if (d.point >= n) {
-      out += d.digits;
+      out.append(d.d, static_cast<std::size_t>(n));
       out.append(static_cast<std::size_t>(d.point - n), '0');
     } else {
-      out += d.digits.substr(0, d.point);
+      out.append(d.d, static_cast<std::size_t>(d.point));
       out += sep;
-      out += d.digits.substr(d.point);
+      out.append(d.d + d.point, static_cast<std::size_t>(n - d.point));
     }
-    return out;
+    return;
   }
-  out += d.digits[0];
+  out += d.d[0];
   if (n > 1) {
     out += sep;
-    out += d.digits.substr(1);
+    out.append(d.d + 1, static_cast<std::size_t>(n - 1));
   }
   out += 'E';
   int e = d.point - 1;
@@ -104,9 +115,16 @@ std::string FloatToStrF(long double x, int precision, int digits, std::string_vi
     out += '-';
     e = -e;
   }
-  std::string ed = std::to_string(e);
-  if (static_cast<int>(ed.size()) < digits) ed.insert(0, digits - ed.size(), '0');
-  out += ed;
+  char ed[16];
+  const auto end = std::to_chars(ed, ed + sizeof ed, e).ptr;
+  const int width = static_cast<int>(end - ed);
+  if (width < digits) out.append(static_cast<std::size_t>(digits - width), '0');
+  out.append(ed, end);
+}
+
+std::string FloatToStrF(long double x, int precision, int digits, std::string_view sep) {
+  std::string out;
+  AppendFloatTextF(out, x, precision, digits, sep);
   return out;
 }
 

@@ -14,6 +14,10 @@ namespace numtext {
 // before the separator.
 std::string FloatToStrF(long double x, int precision, int digits, std::string_view sep);
 
+// FloatToStrF appended to `out`: no allocation when `out` has room (saving long lists).
+void AppendFloatTextF(std::string& out, long double x, int precision, int digits,
+                      std::string_view sep);
+
 // FloatToStrF(x, 15, 0): the form of every output field and list line.
 std::string FloatToStr(long double x, std::string_view sep);
 
