@@ -2,8 +2,13 @@
 
 #include <QByteArray>
 #include <QStringEncoder>
+#include <algorithm>
+#include <string>
 
+#include "platform/MemoList.h"
+#include "platform/NumberText.h"
 #include "platform/SafeSave.h"
+#include "platform/SampleStore.h"
 
 namespace app {
 namespace {
@@ -28,6 +33,55 @@ bool SaveLinesCp1250(const QString& path, std::int64_t count,
     }
     buf += eol;
     return write(buf);
+  });
+}
+
+bool SaveSampleListCp1250(const QString& path, const platform::MemoList& list,
+                          const std::function<void(std::int64_t, std::int64_t)>& progress) {
+  const platform::SampleStore* store = list.Store();
+  const std::string& sep = store->Separator();
+  // A separator outside ASCII would need the encoder after all.
+  if (std::any_of(sep.begin(), sep.end(),
+                  [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+    return SaveLinesCp1250(path, list.LineCount(),
+                           [&list](std::int64_t i) { return list.Line(i); });
+  QStringEncoder encoder("windows-1250");
+  if (!encoder.isValid()) return false;
+  const std::int64_t total = store->Count();
+  return platform::SaveWhole(path, [&](const platform::TChunkWriter& write) {
+    std::string buf;
+    buf.reserve(FlushBytes + 256);
+    auto flush = [&] {
+      const bool ok =
+          write(QByteArray::fromRawData(buf.data(), static_cast<qsizetype>(buf.size())));
+      buf.clear();
+      return ok;
+    };
+    if (list.HasHeader()) {
+      const QByteArray header = encoder.encode(list.Line(0));
+      buf.append(header.constData(), static_cast<std::size_t>(header.size()));
+      buf += "\r\n";
+    }
+    constexpr std::int64_t Batch = 1024;
+    long double angles[Batch], values[Batch];
+    for (std::int64_t from = 0; from < total; from += Batch) {
+      const std::int64_t n = std::min(Batch, total - from);
+      store->Read(from, n, angles, values);
+      for (std::int64_t j = 0; j < n; ++j) {
+        numtext::AppendFloatTextF(buf, angles[j], 15, 0, sep);
+        buf += ';';
+        numtext::AppendFloatTextF(buf, values[j], 15, 0, sep);
+        buf += "\r\n";
+      }
+      if (static_cast<qsizetype>(buf.size()) >= FlushBytes) {
+        if (!flush()) return false;
+        if (progress) progress(from + n, total);
+      }
+    }
+    buf += "\r\n";
+    if (!flush()) return false;
+    if (progress) progress(total, total);
+    return true;
   });
 }
 

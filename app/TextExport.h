@@ -7,11 +7,22 @@
 #include <cstdint>
 #include <functional>
 
+namespace platform {
+class MemoList;
+}
+
 namespace app {
 
 // Writes `count` lines, line i being `line(i)`, to `path`. The file is replaced only when all
 // of it was written; an existing file stays whole on any failure, which returns false.
 bool SaveLinesCp1250(const QString& path, std::int64_t count,
                      const std::function<QString(std::int64_t)>& line);
+
+// The chart values list (its header, then "angle;value" per sample) as the same bytes
+// SaveLinesCp1250 writes for its lines. The sample lines, plain ASCII and so the same in
+// Windows-1250, are written straight into the file's buffer from the stored numbers, with
+// progress(done, total) after each part written.
+bool SaveSampleListCp1250(const QString& path, const platform::MemoList& list,
+                          const std::function<void(std::int64_t, std::int64_t)>& progress);
 
 }  // namespace app

@@ -251,8 +251,17 @@ void TForm1::Uloihodnotygrafu1Click() {
   request.filter = QStringLiteral("Excel files (*.csv);;Text files (*.txt)");
   const std::optional<QString> name = platform::services().SaveFileName(this, request);
   if (!name) return;
-  const platform::MemoList* list = Form6->Memo1;
-  if (!app::SaveLinesCp1250(*name, list->LineCount(),
-                            [list](std::int64_t i) { return list->Line(i); }))
-    platform::MessageBox(QStringLiteral("Hodnoty grafu sa nepodarilo uložiť."));
+  // Millions of lines take a while: the gauge shows how far the save is, and the window keeps
+  // repainting; the user's input waits, so that no run clears the lists meanwhile.
+  RunningFlag saving(running_);
+  const std::int64_t oldMax = Gauge1->MaxValue(), oldProgress = Gauge1->Progress();
+  const bool saved = app::SaveSampleListCp1250(*name, *Form6->Memo1,
+                                               [this](std::int64_t done, std::int64_t total) {
+                                                 Gauge1->SetMaxValue(total);
+                                                 Gauge1->SetProgress(done);
+                                                 platform::ProcessMessagesExceptInput();
+                                               });
+  Gauge1->SetMaxValue(oldMax);
+  Gauge1->SetProgress(oldProgress);
+  if (!saved) platform::MessageBox(QStringLiteral("Hodnoty grafu sa nepodarilo uložiť."));
 }

@@ -34,6 +34,10 @@ void QtServices::Sleep(int ms) { QThread::msleep(static_cast<unsigned long>(ms))
 
 void QtServices::ProcessMessages() { QCoreApplication::processEvents(); }
 
+void QtServices::ProcessMessagesExceptInput() {
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 std::optional<QString> QtServices::SaveFileName(QWidget* parent, const TSaveRequest& r) {
   QFileDialog dialog(parent, r.caption);
   dialog.setAcceptMode(QFileDialog::AcceptSave);

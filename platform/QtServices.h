@@ -13,6 +13,7 @@ class QtServices final : public Services {
   bool OpenUrl(const QUrl& url) override;
   void Sleep(int ms) override;
   void ProcessMessages() override;
+  void ProcessMessagesExceptInput() override;
   std::optional<QString> SaveFileName(QWidget* parent, const TSaveRequest& request) override;
   std::optional<QColor> ChooseColour(QWidget* parent, const QColor& initial) override;
   bool SetupPrinter(QWidget* parent, QPrinter& printer) override;

@@ -33,6 +33,9 @@ class Services {
   virtual bool OpenUrl(const QUrl& url) = 0;
   virtual void Sleep(int ms) = 0;
   virtual void ProcessMessages() = 0;
+  // Lets the window repaint and the system run, but holds the user's input back (a save that
+  // shows its progress must not meet a new run that clears what it writes).
+  virtual void ProcessMessagesExceptInput() = 0;
   virtual std::optional<QString> SaveFileName(QWidget* parent, const TSaveRequest& request) = 0;
   virtual std::optional<QColor> ChooseColour(QWidget* parent, const QColor& initial) = 0;
   // Lets the user pick and set up a printer; false when cancelled.
@@ -55,5 +58,6 @@ inline void Beep() { services().Beep(); }
 inline bool OpenUrl(const QUrl& url) { return services().OpenUrl(url); }
 inline void Sleep(int ms) { services().Sleep(ms); }
 inline void ProcessMessages() { services().ProcessMessages(); }
+inline void ProcessMessagesExceptInput() { services().ProcessMessagesExceptInput(); }
 
 }  // namespace platform

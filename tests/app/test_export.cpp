@@ -18,6 +18,7 @@
 #include "app/Unit1.h"
 #include "app/Unit6.h"
 #include "charts/Unit3.h"
+#include "platform/Gauge.h"
 #include "platform/MemoList.h"
 #include "support/FakeServices.h"
 #include "support/FileSizeLimit.h"
@@ -158,6 +159,42 @@ class Export : public QObject {
     QCOMPARE(bytes.count("\r\n"), 24);
     QVERIFY(bytes.endsWith("\r\n\r\n"));
     QVERIFY(!QFile::exists(dir.filePath("values.csv")));
+  }
+
+  // A long list is saved in parts: between them the main window's gauge moves on and the
+  // window repaints, while the user's input waits; the bytes are those of the lines shown.
+  void savingShowsItsProgress() {
+    FakeServices fake;
+    FormsFixture forms(CommaLocale());
+    Form1->show();
+    Form3->CheckBox6->setChecked(true);  // both kinds: 7 202 samples, about 200 KB
+    Form1->BitBtn1->click();
+    QTemporaryDir dir;
+    struct PaintCounter : QObject {
+      int paints = 0;
+      bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+      }
+    } counter;
+    Form1->Gauge1->installEventFilter(&counter);
+    QList<int> percents;
+    const long long withInput = fake.processed;
+    fake.onProcessMessages = [&] { percents << Form1->Gauge1->PercentDone(); };
+    fake.saveAnswer = dir.filePath("values.csv");
+    Form1->Uloihodnotygrafu1Click();
+    fake.onProcessMessages = nullptr;
+
+    QVERIFY2(percents.size() >= 3, qPrintable(QString::number(percents.size())));
+    for (int i = 1; i < percents.size(); ++i) QVERIFY(percents[i] >= percents[i - 1]);
+    QVERIFY(percents.first() < 50);
+    QCOMPARE(percents.last(), 100);
+    QVERIFY(counter.paints >= 2);
+    QCOMPARE(fake.processed, withInput);  // only the input-free kind of event processing
+    QCOMPARE(fake.processedWithoutInput, percents.size());
+    QVERIFY(fake.messages.isEmpty());
+    QCOMPARE(Read(dir.filePath("values.csv")), ExpectedFile(ListLines()));
+    Form1->hide();
   }
 
   void emptyFilesBeforeAnyRun() {

@@ -32,6 +32,12 @@ void FakeServices::ProcessMessages() {
   if (onProcessMessages) onProcessMessages();
 }
 
+void FakeServices::ProcessMessagesExceptInput() {
+  ++processedWithoutInput;
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  if (onProcessMessages) onProcessMessages();
+}
+
 std::optional<QString> FakeServices::SaveFileName(QWidget*, const platform::TSaveRequest& r) {
   saveRequests.append(r);
   return saveAnswer;
@@ -54,6 +60,7 @@ void FakeServices::Reset() {
   sleptMs = 0;
   realSleep = false;
   processed = 0;
+  processedWithoutInput = 0;
   saveAnswer.reset();
   saveRequests.clear();
   colourAnswer.reset();

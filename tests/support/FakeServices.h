@@ -27,6 +27,7 @@ class FakeServices final : public platform::Services {
   bool OpenUrl(const QUrl& url) override;
   void Sleep(int ms) override;
   void ProcessMessages() override;
+  void ProcessMessagesExceptInput() override;
   std::optional<QString> SaveFileName(QWidget* parent, const platform::TSaveRequest& r) override;
   std::optional<QColor> ChooseColour(QWidget* parent, const QColor& initial) override;
   bool SetupPrinter(QWidget* parent, QPrinter& printer) override;
@@ -40,6 +41,7 @@ class FakeServices final : public platform::Services {
   int sleptMs = 0;
   bool realSleep = false;  // sleep for real (timing of Stop with a delay)
   long long processed = 0;
+  long long processedWithoutInput = 0;
 
   // Dialog answers: none means the user cancelled.
   std::optional<QString> saveAnswer;

@@ -1,0 +1,83 @@
+// Saving the chart values of a k = 0,0001 run with both charts (7 200 003 lines), against
+// the line-by-line writer it replaced (each line made as a text, then encoded), in one run.
+//
+//   bench_save [folder]   the two timings and their ratio; files go to `folder` (default /tmp)
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <cstdio>
+
+#include "app/Startup.h"
+#include "app/TextExport.h"
+#include "app/Unit1.h"
+#include "app/Unit6.h"
+#include "charts/Unit3.h"
+#include "platform/MemoList.h"
+#include "platform/Services.h"
+
+namespace {
+// Quiet desktop services: no dialog, no waiting.
+class Quiet final : public platform::Services {
+ public:
+  void MessageDlg(const QString&, platform::TMsgDlgType) override {}
+  void MessageBox(const QString&) override {}
+  void Beep() override {}
+  bool OpenUrl(const QUrl&) override { return true; }
+  void Sleep(int) override {}
+  void ProcessMessages() override { QCoreApplication::processEvents(); }
+  void ProcessMessagesExceptInput() override {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  }
+  std::optional<QString> SaveFileName(QWidget*, const platform::TSaveRequest&) override {
+    return std::nullopt;
+  }
+  std::optional<QColor> ChooseColour(QWidget*, const QColor&) override { return std::nullopt; }
+  bool SetupPrinter(QWidget*, QPrinter&) override { return false; }
+};
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  Quiet quiet;
+  platform::SetServices(&quiet);
+  const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::tempPath();
+  CreateForms();
+  Form1->Edit7->setText(QLocale().toString(0.0001, 'g', 6));
+  Form3->CheckBox6->setChecked(true);
+  Form3->CheckBox7->setChecked(true);
+  Form1->BitBtn1->click();
+  const platform::MemoList* list = Form6->Memo1;
+  std::printf("lines: %lld\n", static_cast<long long>(list->LineCount()));
+
+  QElapsedTimer t;
+  t.start();
+  const bool lineByLine = app::SaveLinesCp1250(folder + "/bench_save_old.csv", list->LineCount(),
+                                               [list](std::int64_t i) { return list->Line(i); });
+  const double oldMs = t.elapsed();
+  int events = 0;
+  t.restart();
+  const bool direct = app::SaveSampleListCp1250(
+      folder + "/bench_save_new.csv", *list, [&](std::int64_t, std::int64_t) {
+        ++events;
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+      });
+  const double newMs = t.elapsed();
+  QFile a(folder + "/bench_save_old.csv"), b(folder + "/bench_save_new.csv");
+  const bool same =
+      a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly) && a.readAll() == b.readAll();
+  std::printf(
+      "line by line: %.0f ms; direct: %.0f ms (limit 3000 ms), %d event rounds; "
+      "direct / line by line %.2f; same bytes: %s; saved: %s %s\n",
+      oldMs, newMs, events, newMs / oldMs, same ? "yes" : "NO", lineByLine ? "yes" : "NO",
+      direct ? "yes" : "NO");
+  QFile::remove(folder + "/bench_save_old.csv");
+  QFile::remove(folder + "/bench_save_new.csv");
+  DestroyForms();
+  platform::SetServices(nullptr);
+  return same && direct ? 0 : 1;
+}
