@@ -5,6 +5,7 @@
 // - a design that passed the checks has a quantity that is not finite;
 // - a sweep plan of whole turns between two read values has a step count that does not fit.
 // The sanitizers catch everything else: overflowing conversions, memory faults.
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -26,6 +27,28 @@ namespace {
 [[noreturn]] void Fail(const char* what, const std::string& detail) {
   std::fprintf(stderr, "fuzz_numbers: %s: %s\n", what, detail.c_str());
   std::abort();
+}
+
+// The digits of an 18-digit text are the correctly rounded ones, however the writer works them
+// out (exact integers for most values, to_chars for the rest).
+void CheckDigits(long double v) {
+  char buf[64];
+  const auto end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 17);
+  auto significant = [](std::string_view text) {
+    std::string d;
+    for (const char c : text) {
+      if (c == 'e' || c == 'E') break;
+      if (c >= '0' && c <= '9') d += c;
+    }
+    const auto first = d.find_first_not_of('0');
+    if (first == std::string::npos) return std::string("0");
+    d.erase(0, first);
+    while (d.size() > 1 && d.back() == '0') d.pop_back();
+    return d;
+  };
+  const std::string mine = numtext::FloatToStrF(v, 18, 0, ".");
+  if (significant(mine) != significant(std::string_view(buf, end.ptr - buf)))
+    Fail("18 digits differ from the correctly rounded ones", mine);
 }
 
 // A text written for a number, read back and written again, is the same text. This holds
@@ -84,6 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (const auto v = numtext::TryStrToFloat(fields[i], sep)) {
       if (!std::isfinite(*v)) Fail("reader gave a value that is not finite", fields[i]);
       CheckRoundTrip(*v, sep);
+      CheckDigits(*v);
       read.push_back(*v);
     }
     numtext::TryStrToInt(fields[i]);

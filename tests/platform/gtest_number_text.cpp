@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "platform/DateText.h"
 #include "platform/NumberText.h"
@@ -148,6 +151,50 @@ TEST(NumberTexts, IndependentOfTheCLibraryLocale) {
   EXPECT_EQ(FloatToStr(2.08333333333333333L, ","), "2,08333333333333");
   EXPECT_EQ(FloatToStrF(-2.5e-7L, 4, 2, ","), "-2,5E-07");
   std::setlocale(LC_ALL, "C");
+}
+
+// The significant digits a text shows: no sign, separator, exponent or zeros at either end.
+std::string SignificantDigits(const std::string& text) {
+  std::string d;
+  for (const char c : text) {
+    if (c == 'E' || c == 'e') break;
+    if (c >= '0' && c <= '9') d += c;
+  }
+  const auto first = d.find_first_not_of('0');
+  if (first == std::string::npos) return "0";
+  d.erase(0, first);
+  while (d.size() > 1 && d.back() == '0') d.pop_back();
+  return d;
+}
+
+// At 18 digits the writer's digits are those of the correctly rounded decimal (std::to_chars),
+// whichever way it works them out: ties, powers of ten and their neighbours, grid angles,
+// decibel values, and random bit patterns across the whole range.
+TEST(FloatToStrF, EighteenDigitsAreTheCorrectlyRoundedOnes) {
+  std::vector<long double> values;
+  for (int k = -70; k < 70; ++k) {
+    values.push_back(std::ldexp(1.0L, k));
+    values.push_back(std::ldexp(3.0L, k));
+    const long double p10 = std::pow(10.0L, k % 25);
+    values.insert(values.end(), {p10, std::nextafter(p10, 0.0L), std::nextafter(p10, 1e30L)});
+  }
+  for (int i = 1; i < 5000; ++i) {
+    values.push_back(i / 1024.0L);  // ties at the 18th digit
+    values.push_back(0.0001L * i * 71 - 180);
+    values.push_back(20 * std::log10(i / 5000.0L));
+  }
+  std::uint64_t state = 88172645463325252ULL;
+  for (int i = 0; i < 20000; ++i) {
+    state ^= state << 13, state ^= state >> 7, state ^= state << 17;
+    values.push_back(std::ldexp(static_cast<long double>(state | (1ULL << 63)),
+                                static_cast<int>(state % 200) - 163));
+  }
+  for (const long double x : values) {
+    char buf[64];
+    const auto end = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 17);
+    const std::string expected = SignificantDigits(std::string(buf, end.ptr));
+    ASSERT_EQ(SignificantDigits(FloatToStrF(x, 18, 0, ".")), expected) << static_cast<double>(x);
+  }
 }
 
 TEST(ReportDate, TwelveHourClockAndMonthName) {
