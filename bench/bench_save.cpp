@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <algorithm>
 #include <cstdio>
 
 #include "app/Startup.h"
@@ -60,21 +61,26 @@ int main(int argc, char** argv) {
                                                [list](std::int64_t i) { return list->Line(i); });
   const double oldMs = t.elapsed();
   int events = 0;
+  qint64 lastRound = 0, longestGap = 0;  // between event rounds, and from the last to the end
   t.restart();
   const bool direct = app::SaveSampleListCp1250(
       folder + "/bench_save_new.csv", *list, [&](std::int64_t, std::int64_t) {
         ++events;
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        const qint64 now = t.elapsed();
+        longestGap = std::max(longestGap, now - lastRound);
+        lastRound = now;
       });
   const double newMs = t.elapsed();
+  longestGap = std::max(longestGap, static_cast<qint64>(newMs) - lastRound);
   QFile a(folder + "/bench_save_old.csv"), b(folder + "/bench_save_new.csv");
   const bool same =
       a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly) && a.readAll() == b.readAll();
   std::printf(
-      "line by line: %.0f ms; direct: %.0f ms (limit 3000 ms), %d event rounds; "
-      "direct / line by line %.2f; same bytes: %s; saved: %s %s\n",
-      oldMs, newMs, events, newMs / oldMs, same ? "yes" : "NO", lineByLine ? "yes" : "NO",
-      direct ? "yes" : "NO");
+      "line by line: %.0f ms; direct: %.0f ms (limit 3000 ms), %d event rounds, longest gap "
+      "%lld ms (limit 100); direct / line by line %.2f; same bytes: %s; saved: %s %s\n",
+      oldMs, newMs, events, static_cast<long long>(longestGap), newMs / oldMs, same ? "yes" : "NO",
+      lineByLine ? "yes" : "NO", direct ? "yes" : "NO");
   QFile::remove(folder + "/bench_save_old.csv");
   QFile::remove(folder + "/bench_save_new.csv");
   DestroyForms();

@@ -27,8 +27,16 @@ bool SaveWhole(const QString& path, const std::function<bool(const TChunkWriter&
   // Unbuffered: each write reaches the system at once and reports its own failure. QSaveFile's
   // commit would otherwise flush the last buffered part and ignore a failure to write it.
   if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
-  const TChunkWriter write = [&file](const QByteArray& chunk) {
-    return file.write(chunk) == chunk.size();
+  // A long file goes to the disk as it is written, a few megabytes at a time, so that the last
+  // flush before the commit stays short (the window waits for it without repainting).
+  constexpr qint64 SyncEvery = 16 << 20;
+  qint64 unsynced = 0;
+  const TChunkWriter write = [&file, &unsynced](const QByteArray& chunk) {
+    if (file.write(chunk) != chunk.size()) return false;
+    unsynced += chunk.size();
+    if (unsynced < SyncEvery) return true;
+    unsynced = 0;
+    return SyncToDisk(file.handle());
   };
   const bool written = produce(write) && file.flush() && file.error() == QFileDevice::NoError &&
                        SyncToDisk(file.handle());
