@@ -16,6 +16,7 @@
 #include "app/Startup.h"
 #include "app/TextExport.h"
 #include "app/Unit1.h"
+#include "app/Unit11.h"
 #include "app/Unit6.h"
 #include "charts/Unit3.h"
 #include "platform/MemoList.h"
@@ -81,6 +82,15 @@ int main(int argc, char** argv) {
       "%lld ms (limit 100); direct / line by line %.2f; same bytes: %s; saved: %s %s\n",
       oldMs, newMs, events, static_cast<long long>(longestGap), newMs / oldMs, same ? "yes" : "NO",
       lineByLine ? "yes" : "NO", direct ? "yes" : "NO");
+  // Ctrl+A, Ctrl+C of the 3 600 001-line values list: the text the clipboard gets.
+  platform::MemoList* values = Form11->Memo2;
+  values->SelectAll();
+  t.restart();
+  const QString copied = values->SelectedText();
+  const double copyMs = t.elapsed();
+  std::printf("copy of %lld lines: %.0f ms (limit 3000 ms), %lld characters, capacity %lld\n",
+              static_cast<long long>(values->LineCount()), copyMs,
+              static_cast<long long>(copied.size()), static_cast<long long>(copied.capacity()));
   QFile::remove(folder + "/bench_save_old.csv");
   QFile::remove(folder + "/bench_save_new.csv");
   DestroyForms();

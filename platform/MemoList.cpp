@@ -10,6 +10,9 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <climits>
+#include <string>
+
+#include "platform/NumberText.h"
 
 namespace platform {
 namespace {
@@ -111,12 +114,52 @@ void MemoList::SelectLines(std::int64_t anchor, std::int64_t current) {
 
 void MemoList::SelectAll() { SelectLines(0, LineCount() - 1); }
 
+bool MemoList::AppendStoredLine(std::int64_t i, std::string& out) const {
+  if (header_) {
+    if (i == 0) return false;
+    --i;
+  }
+  const std::string& sep = store_->Separator();
+  switch (column_) {
+    case TColumn::Angle:
+      numtext::AppendFloatTextF(out, store_->Angle(i), 15, 0, sep);
+      break;
+    case TColumn::Value:
+      numtext::AppendFloatTextF(out, store_->Value(i), 15, 0, sep);
+      break;
+    case TColumn::Sample:
+      numtext::AppendFloatTextF(out, store_->Angle(i), 15, 0, sep);
+      out += ';';
+      numtext::AppendFloatTextF(out, store_->Value(i), 15, 0, sep);
+      break;
+  }
+  return true;
+}
+
 QString MemoList::SelectedText() const {
-  QString out;
+  const std::int64_t first = SelectionFirst();
   const std::int64_t last = std::min(SelectionLast(), LineCount() - 1);
-  for (std::int64_t i = SelectionFirst(); i <= last; ++i) {
-    if (i > SelectionFirst()) out += QLatin1Char('\n');
-    out += Line(i);
+  const std::string& sep = store_->Separator();
+  const bool ascii = std::all_of(sep.begin(), sep.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  // Millions of lines are made twice, written as plain ASCII: once to count the characters,
+  // once into a text of exactly that size. The copy then needs no more memory than its text.
+  std::string line;
+  auto lineInto = [&](std::int64_t i, auto&& take) {
+    line.clear();
+    if (ascii && AppendStoredLine(i, line))
+      take(QLatin1StringView(line.data(), static_cast<qsizetype>(line.size())));
+    else
+      take(Line(i));
+  };
+  qsizetype size = 0;
+  for (std::int64_t i = first; i <= last; ++i)
+    lineInto(i, [&](const auto& text) { size += text.size() + (i > first ? 1 : 0); });
+  QString out;
+  out.reserve(size);
+  for (std::int64_t i = first; i <= last; ++i) {
+    if (i > first) out += QLatin1Char('\n');
+    lineInto(i, [&](const auto& text) { out += text; });
   }
   return out;
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "platform/SampleStore.h"
 
@@ -68,6 +69,8 @@ class MemoList : public QAbstractScrollArea {
   void Reset();
 
   SampleStore* store_;
+  // Appends line i as a store's line (plain text from the numbers); false for the header.
+  bool AppendStoredLine(std::int64_t i, std::string& out) const;
   TColumn column_;
   std::optional<QString> header_;
   std::int64_t shownLines_ = 0;  // lines the scroll bar knows of
