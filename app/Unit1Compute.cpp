@@ -33,16 +33,18 @@ const QString IdleCaption = QStringLiteral("Velmorat");
 const QString RunningCaption = QStringLiteral("Velmorat - Prebieha výpočet vyžarovacej funkcie...");
 const QString SampleHeader = QStringLiteral("Uhol;F(Theta)");
 
-// Clears `flag` when the run leaves, however it leaves.
+// Raises a flag for its lifetime and puts back what it was (a save made during a run must not
+// lower the run's flag when it ends).
 class RunningFlag {
  public:
-  explicit RunningFlag(bool& flag) : flag_(flag) { flag_ = true; }
-  ~RunningFlag() { flag_ = false; }
+  explicit RunningFlag(bool& flag) : flag_(flag), before_(flag) { flag_ = true; }
+  ~RunningFlag() { flag_ = before_; }
   RunningFlag(const RunningFlag&) = delete;
   RunningFlag& operator=(const RunningFlag&) = delete;
 
  private:
   bool& flag_;
+  bool before_;
 };
 
 QWidget* FailedField(TForm1& form, model::TInputField field) {

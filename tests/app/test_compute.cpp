@@ -1,12 +1,14 @@
 // The Compute command end to end: outputs, the three value lists, the report, Stop, a failed
 // check, a nested Compute and closing during a run, under a comma and a point locale.
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <utility>
 
@@ -242,6 +244,28 @@ class ComputeRun : public QObject {
       QVERIFY2(list->Line(samples + 1).startsWith("180;"), qPrintable(list->Line(samples + 1)));
       QCOMPARE(Form11->Memo1->Line(samples), QStringLiteral("180"));
     }
+  }
+
+  // A save made while a run takes its event rounds leaves the run's guard up: a Compute
+  // pressed after the save, still inside the run, is ignored and the run ends as usual.
+  void saveDuringARunKeepsTheRunsGuard() {
+    FakeServices fake;
+    FormsFixture forms;
+    QTemporaryDir dir;
+    fake.saveAnswer = dir.filePath(QStringLiteral("values.csv"));
+    int rounds = 0;
+    fake.onProcessMessages = [&] {
+      if (++rounds != 1) return;
+      Form1->Uloihodnotygrafu1Click();
+      Compute();  // would clear the lists under the running pass
+    };
+    Compute();
+    fake.onProcessMessages = nullptr;
+    QVERIFY(rounds >= 1);
+    QCOMPARE(Form6->Memo1->LineCount(), 3602);
+    QCOMPARE(Form1->windowTitle(), QStringLiteral("Velmorat"));
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("values.csv"))));
+    QVERIFY(fake.messages.isEmpty());
   }
 
   // On a desktop the C library follows the desktop's locale (Qt switches it at start): the
