@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string>
 
+#include "model/Pattern.h"
 #include "platform/MemoList.h"
-#include "platform/NumberText.h"
 #include "platform/SafeSave.h"
 #include "platform/SampleStore.h"
 
@@ -68,9 +68,7 @@ bool SaveSampleListCp1250(const QString& path, const platform::MemoList& list,
       const std::int64_t n = std::min(Batch, total - from);
       store->Read(from, n, angles, values);
       for (std::int64_t j = 0; j < n; ++j) {
-        numtext::AppendFloatTextF(buf, angles[j], 15, 0, sep);
-        buf += ';';
-        numtext::AppendFloatTextF(buf, values[j], 15, 0, sep);
+        model::AppendSampleText(buf, {angles[j], values[j]}, sep);
         buf += "\r\n";
       }
       if (static_cast<qsizetype>(buf.size()) >= FlushBytes) {

@@ -32,9 +32,7 @@ namespace {
 const QString FminNotNumber = QStringLiteral(
     "V políčku: \"Mimimálna hodnota F(theta)\" sa nenachádza žiadne číslo alebo je v ňom viac "
     "ako jeden znak \"-\". ");
-const QString FminOutOfRange = QStringLiteral(
-    "Mimimálna hodnota F(theta) musí byť reálne záporné číslo v rozsahu (-1000 až -3)dB. "
-    "F(theta) zmeníte v nastaveniach.");
+const QString FminOutOfRange = QString::fromUtf8(model::FloorOutOfRangeMessage);
 
 }  // namespace
 

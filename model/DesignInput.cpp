@@ -25,10 +25,7 @@ TValidationResult ValidateDesignInput(const TDesignTexts& t, std::string_view se
     return Info(F::Fmin,
                 "V políčku: \"Mimimálna hodnota F(theta)\" sa nenachádza žiadne číslo alebo je v "
                 "ňom viac ako jeden znak \"-\". F(theta) zmeníte v nastaveniach.");
-  if (!FloorInRange(*fmin, ChartFloor))
-    return Warn(F::Fmin,
-                "Mimimálna hodnota F(theta) musí byť reálne záporné číslo v rozsahu (-1000 až "
-                "-3)dB. F(theta) zmeníte v nastaveniach.");
+  if (!FloorInRange(*fmin, ChartFloor)) return Warn(F::Fmin, FloorOutOfRangeMessage);
   in.Fmin = *fmin;
 
   const auto f = numtext::TryStrToFloat(t.f, sep);

@@ -14,6 +14,11 @@ struct TFloorBounds {
 inline constexpr TFloorBounds ChartFloor{-1000, -3, false};
 inline constexpr TFloorBounds SweepFloor{-1000, -3, true};
 
+// What the main window, the settings dialog and the chart redraws say of a floor out of range.
+inline constexpr const char* FloorOutOfRangeMessage =
+    "Mimimálna hodnota F(theta) musí byť reálne záporné číslo v rozsahu (-1000 až -3)dB. "
+    "F(theta) zmeníte v nastaveniach.";
+
 inline bool FloorInRange(long double Fmin, TFloorBounds b = ChartFloor) {
   if (Fmin < b.Lowest) return false;
   return b.HighestIncluded ? Fmin <= b.Highest : Fmin < b.Highest;

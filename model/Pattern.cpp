@@ -29,8 +29,16 @@ long double PatternMaximum(const TPatternParams& p, long double k) {
   return PatternMaximum(p, k, [](std::int64_t) {});
 }
 
+void AppendSampleText(std::string& out, const TPatternSample& s, std::string_view sep) {
+  numtext::AppendFloatText(out, s.Theta, sep);
+  out += ';';
+  numtext::AppendFloatText(out, s.Value, sep);
+}
+
 std::string SampleText(const TPatternSample& s, std::string_view sep) {
-  return numtext::FloatToStr(s.Theta, sep) + ";" + numtext::FloatToStr(s.Value, sep);
+  std::string out;
+  AppendSampleText(out, s, sep);
+  return out;
 }
 
 }  // namespace model

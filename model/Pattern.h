@@ -94,5 +94,7 @@ struct TPatternSample {
 
 // "angle;value", each written with FloatToStr.
 std::string SampleText(const TPatternSample& s, std::string_view sep);
+// The same appended to `out`, without allocating when it has room (long lists).
+void AppendSampleText(std::string& out, const TPatternSample& s, std::string_view sep);
 
 }  // namespace model

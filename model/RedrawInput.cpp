@@ -15,10 +15,7 @@ std::variant<long double, TRedrawFailure> CheckRedrawFloor(TScale scale, std::st
         "nastaveniach.",
         TMessageKind::mtInformation};
   if (!FloorInRange(*f, ChartFloor))
-    return TRedrawFailure{
-        "Mimimálna hodnota F(theta) musí byť reálne záporné číslo v rozsahu (-1000 až -3)dB. "
-        "F(theta) zmeníte v nastaveniach.",
-        TMessageKind::mtWarning};
+    return TRedrawFailure{FloorOutOfRangeMessage, TMessageKind::mtWarning};
   return *f;
 }
 

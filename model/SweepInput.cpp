@@ -25,6 +25,16 @@ struct TDecimalCheck {
   const char* notPositive;
 };
 
+// A whole-number field: its value, or the failure of its number test or of its lower bound.
+std::variant<std::int32_t, TSweepInputFailure> Count(const std::string& text, F field,
+                                                     const char* notANumber, std::int32_t least,
+                                                     const char* tooSmall) {
+  const auto v = numtext::TryStrToInt(text);
+  if (!v) return Information(field, notANumber);
+  if (*v < least) return Warning(field, tooSmall);
+  return *v;
+}
+
 const char* const NoStartO =
     "V políčku: \"Počiatočná hodnota obvodu špirály\" sa nenachádza žiadne číslo.";
 const char* const BadStartO =
@@ -100,13 +110,12 @@ std::variant<TSweepOptions, TSweepInputFailure> ValidateSweepOptions(const TSwee
   TSweepOptions o;
   o.Delay = t.Delay;
   if (o.Delay) {
-    const auto v = numtext::TryStrToInt(t.DelayMs);
-    if (!v)
-      return Information(F::Edit10,
+    const auto v = Count(t.DelayMs, F::Edit10,
                          "V políčku: \"Oneskorenie\" sa nenachádza žiadne číslo. Zadajte prosím "
-                         "kladné celé číslo.");
-    if (*v < 1) return Warning(F::Edit10, "Oneskorenie musí byť kladné celé číslo väčšie ako 0.");
-    o.DelayMs = *v;
+                         "kladné celé číslo.",
+                         1, "Oneskorenie musí byť kladné celé číslo väčšie ako 0.");
+    if (const auto* f = std::get_if<TSweepInputFailure>(&v)) return *f;
+    o.DelayMs = std::get<std::int32_t>(v);
   }
   o.Decibel = t.Decibel;
   if (o.Decibel) {
@@ -119,21 +128,18 @@ std::variant<TSweepOptions, TSweepInputFailure> ValidateSweepOptions(const TSwee
       return Warning(F::Edit9, "Minimálna hodnota F(theta) musí byť v rozsahu (-1000 až -3)dB.");
     o.Fmin = *v;
   }
-  const auto pk = numtext::TryStrToInt(t.PK);
-  if (!pk)
-    return Information(F::Edit8,
-                       "V políčku: \"Počet krokov\" sa nenachádza žiadne číslo. Zadajte prosím "
-                       "kladné celé číslo.");
-  if (*pk < 1) return Warning(F::Edit8, "Počet krokov musí byť kladné celé číslo väčšie ako 0.");
-  o.PK = *pk;
-  const auto pu = numtext::TryStrToInt(t.PU);
-  if (!pu)
-    return Information(F::Edit7,
-                       "V políčku: \"Presnosť uhla\" sa nenachádza žiadne číslo. Zadajte prosím "
-                       "kladné celé číslo.");
-  if (*pu < 36)
-    return Warning(F::Edit7, "Presnosť uhla musí byť kladné celé číslo. Minimálna hodnota je 36.");
-  o.PU = *pu;
+  const auto pk = Count(t.PK, F::Edit8,
+                        "V políčku: \"Počet krokov\" sa nenachádza žiadne číslo. Zadajte prosím "
+                        "kladné celé číslo.",
+                        1, "Počet krokov musí byť kladné celé číslo väčšie ako 0.");
+  if (const auto* f = std::get_if<TSweepInputFailure>(&pk)) return *f;
+  o.PK = std::get<std::int32_t>(pk);
+  const auto pu = Count(t.PU, F::Edit7,
+                        "V políčku: \"Presnosť uhla\" sa nenachádza žiadne číslo. Zadajte prosím "
+                        "kladné celé číslo.",
+                        36, "Presnosť uhla musí byť kladné celé číslo. Minimálna hodnota je 36.");
+  if (const auto* f = std::get_if<TSweepInputFailure>(&pu)) return *f;
+  o.PU = std::get<std::int32_t>(pu);
   if (!t.ParameterChosen)
     return Information(F::None,
                        "Prosím zvoľte parameter antény, ktorý sa pri simulácií bude meniť v "

@@ -12,6 +12,7 @@
 #include <climits>
 #include <string>
 
+#include "model/Pattern.h"
 #include "platform/NumberText.h"
 
 namespace platform {
@@ -122,15 +123,13 @@ bool MemoList::AppendStoredLine(std::int64_t i, std::string& out) const {
   const std::string& sep = store_->Separator();
   switch (column_) {
     case TColumn::Angle:
-      numtext::AppendFloatTextF(out, store_->Angle(i), 15, 0, sep);
+      numtext::AppendFloatText(out, store_->Angle(i), sep);
       break;
     case TColumn::Value:
-      numtext::AppendFloatTextF(out, store_->Value(i), 15, 0, sep);
+      numtext::AppendFloatText(out, store_->Value(i), sep);
       break;
     case TColumn::Sample:
-      numtext::AppendFloatTextF(out, store_->Angle(i), 15, 0, sep);
-      out += ';';
-      numtext::AppendFloatTextF(out, store_->Value(i), 15, 0, sep);
+      model::AppendSampleText(out, {store_->Angle(i), store_->Value(i)}, sep);
       break;
   }
   return true;

@@ -199,6 +199,10 @@ std::string FloatToStrF(long double x, int precision, int digits, std::string_vi
   return out;
 }
 
+void AppendFloatText(std::string& out, long double x, std::string_view sep) {
+  AppendFloatTextF(out, x, 15, 0, sep);
+}
+
 std::string FloatToStr(long double x, std::string_view sep) { return FloatToStrF(x, 15, 0, sep); }
 
 std::optional<long double> TryStrToFloat(std::string_view text, std::string_view sep) {

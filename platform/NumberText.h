@@ -18,6 +18,9 @@ std::string FloatToStrF(long double x, int precision, int digits, std::string_vi
 void AppendFloatTextF(std::string& out, long double x, int precision, int digits,
                       std::string_view sep);
 
+// AppendFloatTextF(out, x, 15, 0, sep): FloatToStr appended.
+void AppendFloatText(std::string& out, long double x, std::string_view sep);
+
 // FloatToStrF(x, 15, 0): the form of every output field and list line.
 std::string FloatToStr(long double x, std::string_view sep);
 

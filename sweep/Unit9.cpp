@@ -229,32 +229,10 @@ void TForm9::RefreshColourKey() {
 // and a failure is turned back into the field it names.
 
 QLineEdit* TForm9::Field(model::TSweepField f) const {
-  using F = model::TSweepField;
-  switch (f) {
-    case F::Edit10:
-      return Edit10;
-    case F::Edit9:
-      return Edit9;
-    case F::Edit8:
-      return Edit8;
-    case F::Edit7:
-      return Edit7;
-    case F::Edit5:
-      return Edit5;
-    case F::Edit6:
-      return Edit6;
-    case F::Edit3:
-      return Edit3;
-    case F::Edit4:
-      return Edit4;
-    case F::Edit1:
-      return Edit1;
-    case F::Edit2:
-      return Edit2;
-    case F::None:
-      break;
-  }
-  return nullptr;
+  // In the order of model::TSweepField; None names no field.
+  QLineEdit* const fields[] = {Edit10, Edit9, Edit8, Edit7, Edit5,
+                               Edit6,  Edit3, Edit4, Edit1, Edit2};
+  return f == model::TSweepField::None ? nullptr : fields[static_cast<int>(f)];
 }
 
 TSweepFailure TForm9::Failure(const model::TSweepInputFailure& f) const {
