@@ -111,9 +111,8 @@ class TPolarMapper {
   bool SurelyOn(long double theta, long double v, model::TPixel last) const {
     if (!haveRef_ || last != refPixel_) return false;
     if (refAtCentre_ && v == refValue_) return true;  // the floor again: the centre again
+    const double rd = RoughRadius(v);
     const double td = static_cast<double>(theta) * ToRadians;
-    const double vd = static_cast<double>(v);
-    const double rd = scale_ == model::TScale::Absolute ? Rd_ * vd : Rd_ + vd * perFmin_;
     return std::fabs(rd - rRef_) + std::fabs(rRef_) * std::fabs(td - tRef_) < marginRef_;
   }
 
@@ -129,8 +128,7 @@ class TPolarMapper {
     refAtCentre_ = centre;
     refValue_ = v;
     tRef_ = static_cast<double>(theta) * ToRadians;
-    const double vd = static_cast<double>(v);
-    rRef_ = scale_ == model::TScale::Absolute ? Rd_ * vd : Rd_ + vd * perFmin_;
+    rRef_ = RoughRadius(v);
     marginRef_ = static_cast<double>(std::min(MarginToWhole(x), MarginToWhole(y))) - 1e-6;
     refPixel_ = {PixelTruncNear(x, near.x), PixelTruncNear(y, near.y)};
     return refPixel_;
@@ -138,6 +136,11 @@ class TPolarMapper {
 
  private:
   static constexpr double ToRadians = static_cast<double>(model::Pi / 180);
+  // PolarRadius in double precision, for the estimate.
+  double RoughRadius(long double v) const {
+    const double vd = static_cast<double>(v);
+    return scale_ == model::TScale::Absolute ? Rd_ * vd : Rd_ + vd * perFmin_;
+  }
   model::TScale scale_;
   long double Fmin_, R_;
   double Rd_, perFmin_;
