@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(cmake g++ ninja-build qt6-base-dev qt6-svg-dev libgtest-dev libbenchmark-dev
-          fonts-liberation fonts-dejavu-core libgl-dev qt6-translations-l10n)
+          fonts-liberation fonts-dejavu-core libgl-dev qt6-translations-l10n nec2c)
 
 # The tests compile real locales with localedef; the fuzzer needs clang and its runtime.
 TEST_PACKAGES=(locales)
