@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "app/FormAnalysis.h"
 #include "app/Unit1.h"
 #include "app/Unit10.h"
 #include "app/Unit11.h"
@@ -13,6 +14,7 @@
 #include "charts/Unit8.h"
 #include "platform/MainWindowLink.h"
 #include "platform/MemoList.h"
+#include "platform/RunResult.h"
 #include "platform/SampleStore.h"
 #include "specfun/Unit7.h"
 #include "sweep/Unit9.h"
@@ -57,11 +59,15 @@ void CreateForms() {
   Form9 = new TForm9();
   Form10 = new TForm10(Form1);
   Form11 = new TForm11(samples);
+  FormAnalysis = new TFormAnalysis();
   LinkMainWindow();
 }
 
 void DestroyForms() {
   platform::MainWindowLink() = {};
+  delete FormAnalysis;
+  FormAnalysis = nullptr;
+  platform::LastRun().Clear();
   delete Form11;
   Form11 = nullptr;
   delete Form9;

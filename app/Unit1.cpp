@@ -17,6 +17,7 @@
 #include <functional>
 #include <optional>
 
+#include "app/FormAnalysis.h"
 #include "app/Unit10.h"
 #include "app/Unit4.h"
 #include "app/Unit5.h"
@@ -115,6 +116,7 @@ void TForm1::CreateMenu() {
       act("Simulciapirlovejantny1", "Simulácia špirálovej antény", [] { ShowWindow(Form9); });
   Vpoetintegrlnychfunkci1 =
       act("Vpoetintegrlnychfunkci1", "Výpočet integrálnych funkcií", [] { ShowWindow(Form7); });
+  Analzaantny1 = act("Analzaantny1", "Analýza antény", [] { ShowWindow(FormAnalysis); });
   Opirlovchantnach1 = act("Opirlovchantnach1", "O špirálových anténach", [] { ShowWindow(Form4); });
   Oprograme1 = act("Oprograme1", "O programe", [] { ShowWindow(Form5); });
 
@@ -133,6 +135,7 @@ void TForm1::CreateMenu() {
   Nstroje1 = menu(bar, "Nstroje1", "Nástroje");
   Nstroje1->addAction(Simulciapirlovejantny1);
   Nstroje1->addAction(Vpoetintegrlnychfunkci1);
+  Nstroje1->addAction(Analzaantny1);
   Pomoc1 = menu(bar, "Pomoc1", " Pomoc ");
   Pomoc1->addAction(Opirlovchantnach1);
   Pomoc1->addAction(Oprograme1);

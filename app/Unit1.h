@@ -69,6 +69,7 @@ class TForm1 : public QMainWindow {
   QAction* Nstaveniaprogramu1 = nullptr;
   QAction* Simulciapirlovejantny1 = nullptr;
   QAction* Vpoetintegrlnychfunkci1 = nullptr;
+  QAction* Analzaantny1 = nullptr;  // "Analýza antény"
   QAction* Opirlovchantnach1 = nullptr;
   QAction* Oprograme1 = nullptr;
 

@@ -24,6 +24,7 @@
 #include "platform/Gauge.h"
 #include "platform/LocaleText.h"
 #include "platform/MemoList.h"
+#include "platform/RunResult.h"
 #include "platform/SampleStore.h"
 #include "platform/Services.h"
 
@@ -96,6 +97,23 @@ void WriteProjectReport(const TForm1& form) {
   t.DR = form.Edit14->text();
   const QString date = app::ReportDateText(QDateTime::currentDateTime(), QLocale());
   Form6->Memo2->setPlainText(app::ProjectReportLines(t, date).join(QLatin1Char('\n')));
+}
+
+// A completed run, for the windows that read its result.
+void PublishRun(const TForm1& form, const model::TDesignInput& input,
+                const model::THelixDesign& design, const TChartSettings& s) {
+  platform::TRunRecord r;
+  r.Input = input;
+  r.Design = design;
+  r.fText = form.Edit1->text();
+  r.OText = form.Edit2->text();
+  r.AlfaText = form.Edit3->text();
+  r.nText = form.Edit4->text();
+  r.kText = form.Edit7->text();
+  r.Scale = s.DecibelScale ? model::TScale::Decibel : model::TScale::Absolute;
+  r.ShowRectangular = s.ShowRectangular;
+  r.ShowPolar = s.ShowPolar;
+  platform::LastRun().Publish(r);
 }
 
 enum class TChartKind { Rectangular, Polar };
@@ -228,6 +246,7 @@ void TForm1::BitBtn1Click() {
   }
   store->AnnounceNow();
   WriteProjectReport(*this);
+  PublishRun(*this, input, design, s);
   setWindowTitle(IdleCaption);
 }
 

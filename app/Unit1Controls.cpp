@@ -142,7 +142,7 @@ void TForm1::CreateOutputs(QWidget* client, int* labels) {
     QLineEdit** field;
   };
   const Output outputs[] = {
-      {"Edit5", "Zisk antény :", "G =", "dBd", &Edit5},
+      {"Edit5", "Zisk antény :", "G =", "dBi", &Edit5},
       {"Edit6", "Rezistancia antény:", "R =", "Ohm", &Edit6},
       {"Edit8", "Dĺžka špirály :", "L =", "cm", &Edit8},
       {"Edit13", "Rozostup závitov :", "RZ =", "cm", &Edit13},

@@ -22,7 +22,7 @@ THelixDesign ComputeHelixDesign(const TDesignInput& in);
 
 // The nine values of the output fields, each formed in the order the fields show them.
 struct TDesignOutputs {
-  long double G;       // Edit5, dBd
+  long double G;       // Edit5, dBi
   long double R;       // Edit6, Ohm
   long double L;       // Edit8, cm
   long double D;       // Edit11, cm

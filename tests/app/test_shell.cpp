@@ -269,7 +269,8 @@ class Shell : public QObject {
     QCOMPARE(ActionTexts(Form1->Vytlaigraf1), (QStringList{"Pravouhlý graf", "Polárny graf"}));
     QCOMPARE(ActionTexts(Form1->Nastavenia1), QStringList{"Nstavenia programu"});
     QCOMPARE(ActionTexts(Form1->Nstroje1),
-             (QStringList{"Simulácia špirálovej antény", "Výpočet integrálnych funkcií"}));
+             (QStringList{"Simulácia špirálovej antény", "Výpočet integrálnych funkcií",
+                          "Analýza antény"}));
     QCOMPARE(ActionTexts(Form1->Pomoc1), (QStringList{"O špirálových anténach", "O programe"}));
   }
 

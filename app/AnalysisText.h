@@ -1,0 +1,44 @@
+#pragma once
+// The analysis window's figures as texts: one table of rows (field name, caption, unit, hint,
+// precision) serves the window, its hints and the saved text.
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "model/Analysis.h"
+
+namespace app {
+
+enum class TAnalysisGroup { Pattern, Formulas, BandFeed };
+
+struct TAnalysisRow {
+  TAnalysisGroup group;
+  QString name;     // the field's objectName
+  QString caption;  // plain Windows-1250 text: it goes into the saved file as well
+  QString unit;
+  int decimals;
+  QString hint;
+  std::function<std::optional<long double>(const model::TAnalysis&)> value;
+};
+
+const std::vector<TAnalysisRow>& AnalysisRows();
+// The groups' captions, in the window's order.
+QString AnalysisGroupTitle(TAnalysisGroup group);
+
+// A figure in the locale's format with `decimals` places, "—" for one the design lacks.
+QString AnalysisNumber(std::optional<long double> value, int decimals, const QLocale& locale);
+
+// What the saved analysis holds: the design as typed, Z0, then each group's figures.
+struct TAnalysisReport {
+  QString f, O, Alfa, n, Z0;
+  QString date;
+  // The value text of every row, in the table's order.
+  QStringList values;
+};
+QStringList AnalysisReportLines(const TAnalysisReport& report);
+
+}  // namespace app

@@ -1,0 +1,108 @@
+#include "app/FormAnalysis.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/AnalysisText.h"
+#include "app/ProjectReport.h"
+#include "app/TextExport.h"
+#include "platform/FieldColour.h"
+#include "platform/LocaleText.h"
+#include "platform/RunResult.h"
+#include "platform/Services.h"
+
+TFormAnalysis* FormAnalysis = nullptr;
+
+namespace {
+
+const QString NoRunYet = QStringLiteral(
+    "Zatiaľ nebol dokončený žiadny výpočet. Zadajte parametre v hlavnom okne a stlačte "
+    "„Vypočítaj“; analýza sa zobrazí po jeho dokončení.");
+
+QString DesignLine(const platform::TRunRecord& r) {
+  return QStringLiteral("Návrh: f = %1 MHz, O = %2, Alfa = %3°, n = %4")
+      .arg(r.fText, r.OText, r.AlfaText, r.nText);
+}
+
+}  // namespace
+
+TFormAnalysis::TFormAnalysis(QWidget* parent) : QWidget(parent) {
+  CreateControls();
+  connect(&platform::LastRun(), &platform::TLastRun::Changed, this, [this] { RunChanged(); });
+  RunChanged();
+}
+
+void TFormAnalysis::showEvent(QShowEvent* e) {
+  if (stale_) Analyse();
+  QWidget::showEvent(e);
+}
+
+void TFormAnalysis::RunChanged() {
+  stale_ = true;
+  // The fine pattern costs a few milliseconds: a hidden window waits until it is shown.
+  if (isVisible()) Analyse();
+}
+
+void TFormAnalysis::Analyse() {
+  stale_ = false;
+  const std::optional<platform::TRunRecord>& run = platform::LastRun().Record();
+  if (!run) {
+    analysis_.reset();
+  } else {
+    const long double z0 = LineImpedance().value_or(0);
+    analysis_ = model::AnalyseDesign(run->Input, run->Design, z0);
+  }
+  ShowFigures();
+}
+
+std::optional<long double> TFormAnalysis::LineImpedance() const {
+  const std::optional<long double> z0 = platform::ReadFloat(Z0->text());
+  if (!z0 || !(*z0 > 0) || !std::isfinite(*z0)) return std::nullopt;
+  return z0;
+}
+
+void TFormAnalysis::Z0Changed() {
+  const std::optional<long double> z0 = LineImpedance();
+  if (!z0 && !Z0->text().isEmpty()) platform::MarkFieldError(Z0);
+  const std::optional<platform::TRunRecord>& run = platform::LastRun().Record();
+  if (!analysis_ || !run) return;
+  analysis_->BandFeed = model::BandAndFeed(run->Input, run->Design, z0.value_or(0));
+  ShowFigures();
+}
+
+void TFormAnalysis::ShowFigures() {
+  const std::optional<platform::TRunRecord>& run = platform::LastRun().Record();
+  Status->setText(run && analysis_ ? DesignLine(*run) : NoRunYet);
+  const QLocale locale;
+  for (const app::TAnalysisRow& row : app::AnalysisRows()) {
+    QLineEdit* field = figures_.value(row.name);
+    field->setText(analysis_ ? app::AnalysisNumber(row.value(*analysis_), row.decimals, locale)
+                             : QString());
+    field->setCursorPosition(0);
+  }
+  SaveAnalysis->setEnabled(analysis_.has_value());
+}
+
+void TFormAnalysis::SaveAnalysisClick() {
+  const std::optional<platform::TRunRecord>& run = platform::LastRun().Record();
+  if (!run || !analysis_) return;
+  platform::TSaveRequest request;
+  request.initialName = QStringLiteral("Analýza helix.txt");
+  request.filter = QStringLiteral("Text file (*.TXT)");
+  std::optional<QString> name = platform::services().SaveFileName(this, request);
+  if (!name) return;
+  if (QFileInfo(*name).suffix().isEmpty()) *name += QStringLiteral(".txt");
+
+  app::TAnalysisReport report{
+      run->fText, run->OText, run->AlfaText,
+      run->nText, Z0->text(), app::ReportDateText(QDateTime::currentDateTime(), QLocale()),
+      {}};
+  for (const app::TAnalysisRow& row : app::AnalysisRows())
+    report.values << figures_.value(row.name)->text();
+  const QStringList lines = app::AnalysisReportLines(report);
+  if (!app::SaveLinesCp1250(*name, lines.size(), [&](std::int64_t i) { return lines[i]; }))
+    platform::MessageBox(QStringLiteral("Analýzu sa nepodarilo uložiť."));
+}

@@ -1,0 +1,236 @@
+// The analysis window: the figures of the last completed run, the line impedance, a stopped
+// run, a hidden window, the saved text, under a comma and a point locale.
+#include <QAction>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/FormAnalysis.h"
+#include "app/Unit1.h"
+#include "platform/FieldColour.h"
+#include "support/FakeServices.h"
+#include "support/FileSizeLimit.h"
+#include "support/GuiTest.h"
+#include "support/TextFiles.h"
+
+namespace {
+
+QString Sep() { return QLocale().decimalPoint(); }
+QString Num(const char* pointText) { return QString::fromLatin1(pointText).replace('.', Sep()); }
+QString FigureText(const char* name) {
+  return FormAnalysis->Figure(QString::fromLatin1(name))->text();
+}
+
+void Compute() { Form1->BitBtn1->click(); }
+
+void AddLocales() {
+  QTest::addColumn<QLocale>("locale");
+  QTest::newRow("comma") << CommaLocale();
+  QTest::newRow("point") << PointLocale();
+}
+
+// The shipped design's figures, rounded from the independent reference
+// (tests/model/analysis_reference.py).
+const std::pair<const char*, const char*> DefaultFigures[] = {
+    {"HpbwPattern", "35.3"},   {"FnbwPattern", "71.7"},         {"SideLobe", "-12.73"},
+    {"FrontToBack", "19.82"},  {"DirectivityPattern", "14.53"}, {"GainClassic", "16.81"},
+    {"GainKingWong", "13.04"}, {"HpbwFormula", "29.1"},         {"FnbwFormula", "64.3"},
+    {"AxialRatio", "1.050"},   {"AxialRatioDb", "0.42"},        {"BandLow", "1636.36"},
+    {"BandHigh", "2909.09"},   {"Resistance", "154.0"},         {"Vswr", "3.08"},
+    {"TransformerZ", "87.7"},  {"QuarterWave", "3.13"},         {"WireMin", "0.75"},
+    {"WireMax", "6.25"}};
+
+}  // namespace
+
+class Analysis : public QObject {
+  Q_OBJECT
+ private slots:
+  void beforeAnyRunItSaysSo() {
+    FakeServices fake;
+    FormsFixture forms;
+    Form1->Analzaantny1->trigger();
+    QVERIFY(FormAnalysis->isVisible());
+    QCOMPARE(FormAnalysis->windowTitle(), QStringLiteral("Analýza antény"));
+    QVERIFY(FormAnalysis->Status->text().startsWith(QStringLiteral("Zatiaľ nebol dokončený")));
+    for (const auto& [name, text] : DefaultFigures) QVERIFY(FigureText(name).isEmpty());
+    QVERIFY(!FormAnalysis->SaveAnalysis->isEnabled());
+    QCOMPARE(FormAnalysis->Z0->text(), QStringLiteral("50"));
+  }
+
+  void defaultRunFigures_data() { AddLocales(); }
+  void defaultRunFigures() {
+    QFETCH(QLocale, locale);
+    FakeServices fake;
+    FormsFixture forms(locale);
+    Form1->show();
+    Form1->Analzaantny1->trigger();
+    Compute();
+    for (const auto& [name, text] : DefaultFigures) QCOMPARE(FigureText(name), Num(text));
+    QCOMPARE(FormAnalysis->Status->text(),
+             QStringLiteral("Návrh: f = 2400 MHz, O = %1, Alfa = %2°, n = 10")
+                 .arg(Num("1.1"), Num("13.5")));
+    QVERIFY(FormAnalysis->SaveAnalysis->isEnabled());
+    QVERIFY(FormAnalysis->Figure(QStringLiteral("Vswr"))->isReadOnly());
+    QVERIFY(!FormAnalysis->Figure(QStringLiteral("Vswr"))->toolTip().isEmpty());
+    // The main window's gain is relative to an isotropic radiator.
+    QStringList units;
+    for (QLabel* l : Form1->GroupBox3->findChildren<QLabel*>()) units << l->text();
+    QVERIFY(units.contains(QStringLiteral("dBi")));
+    QVERIFY(!units.contains(QStringLiteral("dBd")));
+  }
+
+  void lineImpedanceUpdatesTheFeed() {
+    FakeServices fake;
+    FormsFixture forms;
+    Form1->show();
+    FormAnalysis->show();
+    Compute();
+    TypeInto(FormAnalysis->Z0, QStringLiteral("75"));
+    QCOMPARE(FigureText("Vswr"), QStringLiteral("2,05"));
+    QCOMPARE(FigureText("TransformerZ"), QStringLiteral("107,5"));
+    QCOMPARE(FigureText("Resistance"), QStringLiteral("154,0"));
+    // No impedance, none at all, or pasted texts that are no number or beyond any number: no
+    // ratio, and the field says so.
+    for (const QString& bad :
+         {QStringLiteral("0"), QStringLiteral("1e99999"), QStringLiteral("abc"), QString()}) {
+      FormAnalysis->Z0->setText(bad);
+      QCOMPARE(FigureText("Vswr"), QStringLiteral("—"));
+      QCOMPARE(FigureText("TransformerZ"), QStringLiteral("—"));
+      QCOMPARE(FigureText("BandLow"), QStringLiteral("1636,36"));
+      if (!bad.isEmpty()) QVERIFY(platform::FieldMarked(FormAnalysis->Z0));
+    }
+    // A line below the resistance turns the ratio over.
+    TypeInto(FormAnalysis->Z0, QStringLiteral("300"));
+    QCOMPARE(FigureText("Vswr"), QStringLiteral("1,95"));
+  }
+
+  void hiddenWindowCatchesUpWhenShown() {
+    FakeServices fake;
+    FormsFixture forms;
+    Form1->show();
+    FormAnalysis->show();
+    Compute();
+    FormAnalysis->hide();
+    TypeInto(Form1->Edit2, QStringLiteral("0,95"));
+    TypeInto(Form1->Edit3, QStringLiteral("12,5"));
+    TypeInto(Form1->Edit4, QStringLiteral("7"));
+    TypeInto(Form1->Edit1, QStringLiteral("433,92"));
+    Compute();
+    FormAnalysis->show();
+    QCOMPARE(FigureText("HpbwPattern"), QStringLiteral("45,3"));
+    QCOMPARE(FigureText("BandLow"), QStringLiteral("342,57"));
+    QCOMPARE(FigureText("Vswr"), QStringLiteral("2,66"));
+  }
+
+  void aStoppedRunLeavesTheLastFigures() {
+    FakeServices fake;
+    FormsFixture forms;
+    Form1->show();
+    FormAnalysis->show();
+    Compute();
+    const QString status = FormAnalysis->Status->text();
+    TypeInto(Form1->Edit2, QStringLiteral("2"));
+    TypeInto(Form1->Edit7, QStringLiteral("0,01"));
+    fake.onProcessMessages = [] { Form1->BitBtn2->click(); };
+    Compute();
+    fake.onProcessMessages = nullptr;
+    QCOMPARE(FormAnalysis->Status->text(), status);
+    QCOMPARE(FigureText("HpbwPattern"), QStringLiteral("35,3"));
+    // Run to its end, the split beam has no half-power width: a dash, never a number.
+    TypeInto(Form1->Edit7, QStringLiteral("1"));
+    Compute();
+    QCOMPARE(FigureText("HpbwPattern"), QStringLiteral("—"));
+    QVERIFY(FigureText("FnbwPattern") != QStringLiteral("—"));
+    QCOMPARE(FigureText("BandLow"), QStringLiteral("900,00"));
+  }
+
+  void saveWritesTheWindowsText() {
+    FakeServices fake;
+    FormsFixture forms;
+    Form1->show();
+    FormAnalysis->show();
+    Compute();
+    QTemporaryDir dir;
+    fake.saveAnswer = dir.filePath("a");
+    FormAnalysis->SaveAnalysis->click();
+    QCOMPARE(fake.saveRequests.size(), 1);
+    QCOMPARE(fake.saveRequests[0].initialName, QStringLiteral("Analýza helix.txt"));
+    QVERIFY(fake.messages.isEmpty());
+    const QByteArray bytes = Read(dir.filePath("a.txt"));
+    QList<QByteArray> lines = bytes.split('\n');
+    QVERIFY(lines.size() > 5 &&
+            lines[4].startsWith(Cp1250(QStringLiteral("Analýza vytvorená dňa:"))));
+    lines[4] = "<date>\r";
+    const QStringList expected = {"**********************************",
+                                  "   Velmorat v1.0 - Analýza antény",
+                                  "**********************************",
+                                  "",
+                                  "<date>",
+                                  "",
+                                  "Návrh:",
+                                  "======",
+                                  "  Frekvencia                = 2400 MHz",
+                                  "  Koeficient obvodu špirály = 1,1",
+                                  "  Uhol stúpania závitu      = 13,5°",
+                                  "  Počet závitov             = 10 záv.",
+                                  "  Impedancia vedenia Z0     = 50 Ohm",
+                                  "",
+                                  "Z vyžarovacej funkcie:",
+                                  "======================",
+                                  "  Šírka lúča (-3 dB)        = 35,3 °",
+                                  "  Šírka lúča po nuly        = 71,7 °",
+                                  "  Úroveň bočných lalokov    = -12,73 dB",
+                                  "  Predozadný pomer          = 19,82 dB",
+                                  "  Smerovosť                 = 14,53 dBi",
+                                  "",
+                                  "Podľa vzorcov:",
+                                  "==============",
+                                  "  Zisk (klasický vzorec)    = 16,81 dBi",
+                                  "  Zisk (King a Wong)        = 13,04 dBi",
+                                  "  Šírka lúča (-3 dB)        = 29,1 °",
+                                  "  Šírka lúča po nuly        = 64,3 °",
+                                  "  Osový pomer               = 1,050",
+                                  "  Osový pomer               = 0,42 dB",
+                                  "",
+                                  "Napájanie a pásmo:",
+                                  "==================",
+                                  "  Pásmo od                  = 1636,36 MHz",
+                                  "  Pásmo do                  = 2909,09 MHz",
+                                  "  Vstupný odpor             = 154,0 Ohm",
+                                  "  PSV voči Z0               = 3,08",
+                                  "  Štvrťvlnový transformátor = 87,7 Ohm",
+                                  "  Dĺžka transformátora      = 3,13 cm",
+                                  "  Priemer vodiča od         = 0,75 mm",
+                                  "  Priemer vodiča do         = 6,25 mm"};
+    QCOMPARE(lines.join('\n'), ExpectedFile(expected));
+  }
+
+  void aFailedSaveSaysSoAndKeepsTheOldFile() {
+    FakeServices fake;
+    FormsFixture forms;
+    Form1->show();
+    FormAnalysis->show();
+    Compute();
+    QTemporaryDir dir;
+    QByteArray old;
+    for (int i = 0; i < 200; ++i) old += "old analysis " + QByteArray::number(i) + "\r\n";
+    Write(dir.filePath("a.txt"), old);
+    fake.saveAnswer = dir.filePath("a.txt");
+    {
+      FileSizeLimit limit(300);
+      QVERIFY(limit.InForce());
+      FormAnalysis->SaveAnalysis->click();
+    }
+    QCOMPARE(fake.messages.size(), 1);
+    QCOMPARE(fake.messages[0].text, QStringLiteral("Analýzu sa nepodarilo uložiť."));
+    QCOMPARE(Read(dir.filePath("a.txt")), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.txt"});
+  }
+};
+
+QTEST_MAIN(Analysis)
+#include "test_analysis.moc"
