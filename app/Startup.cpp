@@ -14,6 +14,7 @@
 #include "charts/Unit8.h"
 #include "platform/MainWindowLink.h"
 #include "platform/MemoList.h"
+#include "platform/NecTrace.h"
 #include "platform/RunResult.h"
 #include "platform/SampleStore.h"
 #include "specfun/Unit7.h"
@@ -68,6 +69,7 @@ void DestroyForms() {
   delete FormAnalysis;
   FormAnalysis = nullptr;
   platform::LastRun().Clear();
+  platform::NecTrace().Clear();
   delete Form11;
   Form11 = nullptr;
   delete Form9;

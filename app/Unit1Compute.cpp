@@ -24,6 +24,7 @@
 #include "platform/Gauge.h"
 #include "platform/LocaleText.h"
 #include "platform/MemoList.h"
+#include "platform/NecTrace.h"
 #include "platform/RunResult.h"
 #include "platform/SampleStore.h"
 #include "platform/Services.h"
@@ -114,6 +115,21 @@ void PublishRun(const TForm1& form, const model::TDesignInput& input,
   r.ShowRectangular = s.ShowRectangular;
   r.ShowPolar = s.ShowPolar;
   platform::LastRun().Publish(r);
+}
+
+bool SameDesign(const model::TDesignInput& a, const model::TDesignInput& b) {
+  return a.f == b.f && a.O == b.O && a.Alfa == b.Alfa && a.n == b.n;
+}
+
+// A full-wave check belongs to the design it was made for: a run of another design drops it;
+// a run of the same design draws it over the new charts.
+void DrawNecOverlays(const model::TDesignInput& input, const TChartSettings& s) {
+  platform::TNecTrace& nec = platform::NecTrace();
+  if (nec.Points().empty()) return;
+  if (!SameDesign(nec.Design(), input)) return nec.Clear();
+  const model::TScale scale = s.DecibelScale ? model::TScale::Decibel : model::TScale::Absolute;
+  if (s.ShowRectangular) Form2->DrawNecTrace(scale, input.Fmin);
+  if (s.ShowPolar) Form8->DrawNecTrace(scale, input.Fmin);
 }
 
 enum class TChartKind { Rectangular, Polar };
@@ -247,6 +263,7 @@ void TForm1::BitBtn1Click() {
   store->AnnounceNow();
   WriteProjectReport(*this);
   PublishRun(*this, input, design, s);
+  DrawNecOverlays(input, s);
   setWindowTitle(IdleCaption);
 }
 

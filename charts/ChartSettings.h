@@ -20,6 +20,9 @@ struct TChartSettings {
   bool MainOnTop = false;
   bool RedrawOnResize = true;
   bool ShowHints = true;
+  // The full-wave (NEC-2) pattern over the program's own, once a check has been run.
+  bool ShowNecTrace = true;
+  QColor NecTraceColour = QColor(0, 0, 255);
 };
 
 // The settings in force.

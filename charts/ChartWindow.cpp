@@ -15,6 +15,7 @@
 #include "platform/LocaleText.h"
 #include "platform/MainWindowLink.h"
 #include "platform/MemoList.h"
+#include "platform/NecTrace.h"
 #include "platform/Services.h"
 #include "platform/WindowPrint.h"
 
@@ -59,6 +60,8 @@ TChartWindow::TChartWindow(QWidget* parent, const QString& name, QSize minimum, 
   colourKeyTimer_->setSingleShot(true);
   colourKeyTimer_->setInterval(50);
   connect(colourKeyTimer_, &QTimer::timeout, this, [this] { UpdateColourKey(); });
+  connect(&platform::NecTrace(), &platform::TNecTrace::Changed, this,
+          [this] { NecTraceChanged(); });
 }
 
 QLabel* TChartWindow::MakeLabel(int number, const QString& caption, const QFont& font) {
@@ -113,6 +116,28 @@ platform::Canvas& TChartWindow::TracePen() {
   c.SetPenStyle(platform::TPenStyle::psSolid);
   c.SetPenColour(CurrentChartSettings().TraceColour);
   return c;
+}
+
+void TChartWindow::DrawNecOverlay(
+    model::TScale scale, long double Fmin,
+    const std::function<model::TPixel(long double, long double)>& map) {
+  const TChartSettings s = CurrentChartSettings();
+  const std::vector<platform::TNecTracePoint>& trace = platform::NecTrace().Points();
+  if (!s.ShowNecTrace || trace.empty()) return;
+  platform::Canvas& c = *Image1;
+  c.SetPenStyle(platform::TPenStyle::psSolid);
+  c.SetPenColour(s.NecTraceColour);
+  c.SetPenWidth(1);
+  const bool decibel = scale == model::TScale::Decibel;
+  std::vector<QPoint> points;
+  points.reserve(trace.size());
+  for (const platform::TNecTracePoint& p : trace) {
+    const model::TPixel at = map(p.ThetaDeg, platform::NecChartValue(p.GainDb, decibel, Fmin));
+    points.emplace_back(at.x, at.y);
+  }
+  c.MoveTo(points.front().x(), points.front().y());
+  c.PolylineTo(points.data() + 1, static_cast<qsizetype>(points.size()) - 1);
+  ColourKeyChanged();
 }
 
 std::optional<long double> TChartWindow::RedrawFloor(model::TScale scale, const QString& fminText) {

@@ -6,10 +6,12 @@
 #include <QColor>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "model/Pattern.h"
+#include "model/PolarGeometry.h"
 
 class QFont;
 class QLabel;
@@ -63,6 +65,13 @@ class TChartWindow : public QWidget {
 
   // The solid trace pen in the settings' colour, on the image.
   platform::Canvas& TracePen();
+  // Draws the NEC-2 pattern, when there is one and the settings show it, in its own colour;
+  // `map` places an angle (degrees) and a value on the chart's scale, as for the main trace.
+  void DrawNecOverlay(model::TScale scale, long double Fmin,
+                      const std::function<model::TPixel(long double, long double)>& map);
+  // A NEC-2 check came or went: the chart redraws when the settings let it, else the new
+  // trace is drawn over what is there.
+  virtual void NecTraceChanged() = 0;
 
   // The floor a redraw uses: -50 on the absolute scale, else the settings' text, which must
   // be a number in [-1000, -3); nothing (after a message) when it is not.

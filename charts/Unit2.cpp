@@ -199,7 +199,11 @@ void TForm2::FormResize() {
   const long double Fmin = *floor;
   PaintFrame(scale, Fmin);
   if (!s.RedrawOnResize) return;
+  RedrawListed(scale, Fmin, Wp, Hp);
+  DrawNecTrace(scale, Fmin);
+}
 
+void TForm2::RedrawListed(TScale scale, long double Fmin, int Wp, int Hp) {
   platform::Canvas& c = TracePen();
 
   const platform::TMainWindowLink& link = platform::MainWindowLink();
@@ -229,4 +233,18 @@ void TForm2::FormResize() {
   });
   c.PolylineTo(points.data(), static_cast<qsizetype>(points.size()));
   ColourKeyChanged();
+}
+
+void TForm2::DrawNecTrace(TScale scale, long double Fmin) {
+  const int Wp = OuterWidth() - 70, Hp = OuterHeight() - 102;
+  DrawNecOverlay(scale, Fmin, [&](long double theta, long double v) {
+    return charts::RectPoint(theta, v, scale, Fmin, Wp, Hp);
+  });
+}
+
+void TForm2::NecTraceChanged() {
+  const TChartSettings s = CurrentChartSettings();
+  if (s.RedrawOnResize) return FormResize();
+  const TScale scale = s.DecibelScale ? TScale::Decibel : TScale::Absolute;
+  if (const auto floor = RedrawFloor(scale, s.FminText)) DrawNecTrace(scale, *floor);
 }

@@ -73,6 +73,12 @@ void TForm3::SetTraceColour(const QColor& c) {
   Publish();
 }
 
+void TForm3::SetNecTraceColour(const QColor& c) {
+  necTrace_ = c;
+  ShowSwatch(PanelNec, c);
+  Publish();
+}
+
 void TForm3::RadioButton1Click() {
   Label12->setEnabled(true);
   Edit9->setEnabled(true);
@@ -113,6 +119,13 @@ void TForm3::Panel3Click() {
 
 void TForm3::Button1Click() { SetBackgroundColour(QColor()); }
 void TForm3::Button2Click() { SetFillColour(QColor()); }
+void TForm3::PanelNecClick() {
+  if (const auto c = platform::services().ChooseColour(this, chosen_[3])) {
+    chosen_[3] = *c;
+    SetNecTraceColour(*c);
+  }
+}
+
 void TForm3::Button3Click() { SetTraceColour(QColor(255, 0, 0)); }
 
 bool TForm3::eventFilter(QObject* watched, QEvent* event) {
@@ -127,6 +140,8 @@ bool TForm3::eventFilter(QObject* watched, QEvent* event) {
         Panel2Click();
       else if (watched == Panel3)
         Panel3Click();
+      else if (watched == PanelNec)
+        PanelNecClick();
       return true;
     }
   }
@@ -177,6 +192,8 @@ TChartSettings TForm3::Settings() const {
   s.MainOnTop = CheckBox5->isChecked();
   s.RedrawOnResize = CheckBox2->isChecked();
   s.ShowHints = CheckBox8->isChecked();
+  s.ShowNecTrace = CheckBoxNec->isChecked();
+  s.NecTraceColour = necTrace_;
   return s;
 }
 

@@ -28,6 +28,7 @@ class TForm3 : public QWidget {
   QCheckBox* CheckBox6 = nullptr;        // "Pravouhlý graf"
   QCheckBox* CheckBox7 = nullptr;        // "Polárny graf"
   QCheckBox* CheckBox8 = nullptr;        // "Zobrazovať nápovedu"
+  QCheckBox* CheckBoxNec = nullptr;      // "Priebeh NEC-2"
   QRadioButton* RadioButton1 = nullptr;  // dB
   QRadioButton* RadioButton2 = nullptr;  // absolute
   QLineEdit* Edit9 = nullptr;            // Fmin
@@ -37,10 +38,11 @@ class TForm3 : public QWidget {
   QLabel* Label11 = nullptr;             // "Farba priebehu :"
   QLabel* Label12 = nullptr;
   QLabel* Label13 = nullptr;
-  QFrame* Panel1 = nullptr;  // background colour swatch
-  QFrame* Panel2 = nullptr;  // fill colour swatch
-  QFrame* Panel3 = nullptr;  // trace colour swatch
-  QLabel* Panel4 = nullptr;  // status line
+  QFrame* Panel1 = nullptr;    // background colour swatch
+  QFrame* Panel2 = nullptr;    // fill colour swatch
+  QFrame* Panel3 = nullptr;    // trace colour swatch
+  QFrame* PanelNec = nullptr;  // NEC-2 trace colour swatch
+  QLabel* Panel4 = nullptr;    // status line
   QPushButton* Button1 = nullptr;
   QPushButton* Button2 = nullptr;
   QPushButton* Button3 = nullptr;
@@ -56,6 +58,8 @@ class TForm3 : public QWidget {
   void SetBackgroundColour(const QColor& c);
   void SetFillColour(const QColor& c);
   void SetTraceColour(const QColor& c);
+  QColor NecTraceColour() const { return necTrace_; }
+  void SetNecTraceColour(const QColor& c);
 
   void RadioButton1Click();
   void RadioButton2Click();
@@ -63,6 +67,7 @@ class TForm3 : public QWidget {
   void Panel1Click();
   void Panel2Click();
   void Panel3Click();
+  void PanelNecClick();
   void Button1Click();
   void Button2Click();
   void Button3Click();
@@ -89,8 +94,9 @@ class TForm3 : public QWidget {
   QColor background_;
   QColor fill_;
   QColor trace_ = QColor(255, 0, 0);
-  // The colour each of the three colour dialogs last returned; they open with it.
-  QColor chosen_[3] = {Qt::black, Qt::black, Qt::black};
+  QColor necTrace_ = QColor(0, 0, 255);
+  // The colour each of the colour dialogs last returned; they open with it.
+  QColor chosen_[4] = {Qt::black, Qt::black, Qt::black, QColor(0, 0, 255)};
   bool placed_ = false;
   bool published_ = false;  // set once every control exists
 };

@@ -65,6 +65,8 @@ void TForm3::CreateOptionColumn() {
   CheckBox8 = MakeCheckBox(GroupBox1, "CheckBox8", QStringLiteral("Zobrazovať nápovedu"),
                            {Right, 208}, true);
   Label1 = MakeLabel(GroupBox1, "Label1", QStringLiteral("veľkosti okna grafu"), Right + 18, 192);
+  CheckBoxNec =
+      MakeCheckBox(GroupBox1, "CheckBoxNec", QStringLiteral("Priebeh NEC-2"), {Right, 232}, true);
 }
 
 // The scale buttons lie over the values group, in the outer group; the floor's row follows the
@@ -106,12 +108,16 @@ void TForm3::CreateColourRows() {
   Panel1 = swatch("Panel1", 184);
   Panel2 = swatch("Panel2", 208);
   Panel3 = swatch("Panel3", 232);
+  // The NEC-2 trace's colour stands beside its check box in the right column.
+  PanelNec = swatch("PanelNec", 232);
+  PanelNec->move(CheckBoxNec->geometry().right() + 8, 232);
   Button1 = button("Button1", 184);
   Button2 = button("Button2", 208);
   Button3 = button("Button3", 232);
   ShowSwatch(Panel1, background_);
   ShowSwatch(Panel2, fill_);
   ShowSwatch(Panel3, trace_);
+  ShowSwatch(PanelNec, necTrace_);
 }
 
 // The floor's row follows the dB button on its line, every caption whole in the dialog's face
@@ -139,6 +145,9 @@ void TForm3::AddHints() {
   Panel1->setToolTip(QStringLiteral("Kliknutím nastavíte farbu okolia."));
   Panel2->setToolTip(QStringLiteral("Kliknutím nastavíte farbu výplne."));
   Panel3->setToolTip(QStringLiteral("Kliknutím nastavíte farbu priebehu."));
+  CheckBoxNec->setToolTip(QStringLiteral(
+      "Po overení v NEC-2 (okno Analýza antény) kreslí oba grafy aj priebeh vypočítaný NEC-2."));
+  PanelNec->setToolTip(QStringLiteral("Kliknutím nastavíte farbu priebehu NEC-2."));
   Button1->setToolTip(QStringLiteral("Kliknutím nastabíte pôvodnú farbu okolia."));
   Button2->setToolTip(QStringLiteral("Kliknutím nastabíte pôvodnú farbu výplne."));
   Button3->setToolTip(QStringLiteral("Kliknutím nastabíte pôvodnú farbu priebehu."));
@@ -147,8 +156,8 @@ void TForm3::AddHints() {
 
 void TForm3::ConnectHandlers() {
   // Every change reaches the settings store at once: drawing code reads the store, not us.
-  for (QCheckBox* c :
-       {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6, CheckBox7, CheckBox8})
+  for (QCheckBox* c : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6, CheckBox7,
+                       CheckBox8, CheckBoxNec})
     connect(c, &QCheckBox::toggled, this, [this] { Publish(); });
   connect(RadioButton1, &QRadioButton::toggled, this, [this] { Publish(); });
   connect(Edit9, &QLineEdit::textChanged, this, [this] { Publish(); });

@@ -170,10 +170,12 @@ void TForm8::FormResize() {
   Image1->SetSize(Wp, Hp);
   PaintFrame(false, scale, Fmin);
   if (!s.RedrawOnResize) return;
+  RedrawListed(scale, Fmin, static_cast<long double>(std::min(Wp, Hp)) / 2);
+  DrawNecTrace(scale, Fmin);
+}
 
+void TForm8::RedrawListed(TScale scale, long double Fmin, long double R) {
   platform::Canvas& c = TracePen();
-
-  const long double R = static_cast<long double>(std::min(Wp, Hp)) / 2;
   const platform::TMainWindowLink& link = platform::MainWindowLink();
   const platform::MemoList* angles = link.ListedAngles ? link.ListedAngles() : nullptr;
   const platform::MemoList* values = link.ListedValues ? link.ListedValues() : nullptr;
@@ -201,4 +203,20 @@ void TForm8::FormResize() {
   });
   c.PolylineTo(points.data(), static_cast<qsizetype>(points.size()));
   ColourKeyChanged();
+}
+
+void TForm8::DrawNecTrace(TScale scale, long double Fmin) {
+  const long double R =
+      static_cast<long double>(std::min(OuterWidth() - 88, OuterHeight() - 107)) / 2;
+  DrawNecOverlay(scale, Fmin, [&](long double theta, long double v) {
+    return model::PolarPointRadians(R, model::DegreesToRadians(theta),
+                                    charts::PolarRadius(v, scale, Fmin, R));
+  });
+}
+
+void TForm8::NecTraceChanged() {
+  const TChartSettings s = CurrentChartSettings();
+  if (s.RedrawOnResize) return FormResize();
+  const TScale scale = s.DecibelScale ? TScale::Decibel : TScale::Absolute;
+  if (const auto floor = RedrawFloor(scale, s.FminText)) DrawNecTrace(scale, *floor);
 }

@@ -20,15 +20,20 @@ class TForm8 : public TChartWindow {
   // Redraws frame and trace at the present size from the listed samples, the settings, the
   // floor and the step as they are now (the window's resize handler).
   void FormResize();
+  // The NEC-2 pattern over the chart at its present size (after a run, and in redraws).
+  void DrawNecTrace(model::TScale scale, long double Fmin);
 
   // Label(number): Label1 … Label4 (radius) and Label5 … Label16 (angle); null for other
   // numbers.
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  void NecTraceChanged() override;
 
  private:
   void CreateLabels();
+  // The trace from the listed samples, on a circle of radius R.
+  void RedrawListed(model::TScale scale, long double Fmin, long double R);
   // Steps of the frame; with `captions` the radius labels are captioned for scale and Fmin.
   void PaintFrame(bool captions, model::TScale scale, long double Fmin);
 
