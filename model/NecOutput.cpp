@@ -1,0 +1,358 @@
+#include "model/NecOutput.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+namespace model {
+namespace {
+
+constexpr double DegreesToRadians = 3.14159265358979323846 / 180;
+constexpr double Infinity = std::numeric_limits<double>::infinity();
+// nec2c prints angles with two decimals.
+constexpr double AngleTolerance = 0.005;
+
+std::string_view Trim(std::string_view s) {
+  const auto first = s.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return {};
+  return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+std::vector<std::string_view> Lines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    const auto end = text.find('\n');
+    lines.push_back(text.substr(0, end));
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+  return lines;
+}
+
+std::vector<std::string_view> Words(std::string_view line) {
+  std::vector<std::string_view> words;
+  for (line = Trim(line); !line.empty(); line = Trim(line)) {
+    const auto end = line.find_first_of(" \t\r");
+    words.push_back(line.substr(0, end));
+    if (end == std::string_view::npos) break;
+    line.remove_prefix(end);
+  }
+  return words;
+}
+
+// The whole word as a number, or nothing.
+std::optional<double> Number(std::string_view word) {
+  double value = 0;
+  const char* end = word.data() + word.size();
+  const auto [ptr, ec] = std::from_chars(word.data(), end, value);
+  if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+std::optional<TNecSense> Sense(std::string_view word) {
+  if (word == "LINEAR") return TNecSense::Linear;
+  if (word == "RIGHT") return TNecSense::Right;
+  if (word == "LEFT") return TNecSense::Left;
+  return std::nullopt;
+}
+
+// θ φ vertical horizontal total axial-ratio tilt [sense] |Eθ| ∠Eθ |Eφ| ∠Eφ: the sense is left
+// out where there is no field.
+std::optional<TNecPatternRow> PatternRow(std::string_view line) {
+  std::vector<std::string_view> w = Words(line);
+  TNecPatternRow row;
+  if (w.size() == 12) {
+    const auto sense = Sense(w[7]);
+    if (!sense) return std::nullopt;
+    row.sense = *sense;
+    w.erase(w.begin() + 7);
+  }
+  if (w.size() != 11) return std::nullopt;
+  double v[11];
+  for (std::size_t i = 0; i < 11; ++i) {
+    const auto n = Number(w[i]);
+    if (!n) return std::nullopt;
+    v[i] = *n;
+  }
+  row.theta = v[0], row.phi = v[1], row.verticalDb = v[2], row.horizontalDb = v[3];
+  row.totalDb = v[4], row.axialRatio = v[5], row.tiltDeg = v[6];
+  row.eThetaMagnitude = v[7], row.eThetaPhaseDeg = v[8];
+  row.ePhiMagnitude = v[9], row.ePhiPhaseDeg = v[10];
+  return row;
+}
+
+// tag segment, then voltage, current, impedance and admittance as real and imaginary parts,
+// then the power: the impedance is the fifth pair.
+std::optional<std::complex<double>> SourceImpedance(std::string_view line) {
+  const std::vector<std::string_view> w = Words(line);
+  if (w.size() != 11) return std::nullopt;
+  for (const std::string_view word : w)
+    if (!Number(word)) return std::nullopt;
+  return std::complex<double>(*Number(w[6]), *Number(w[7]));
+}
+
+// Walks the output line by line: a "FREQUENCY :" line opens a frequency, the section titles
+// open their tables, and a table ends at the first line that is not one of its rows.
+class Reader {
+ public:
+  void Read(std::string_view line) {
+    if (const auto colon = line.find("FREQUENCY :"); colon != std::string_view::npos) {
+      const auto words = Words(line.substr(colon + 11));
+      output_.frequencies.push_back({});
+      output_.frequencies.back().mhz = words.empty() ? 0 : Number(words[0]).value_or(0);
+      section_ = Section::None;
+    } else if (line.find("ANTENNA INPUT PARAMETERS") != std::string_view::npos) {
+      Open(Section::Input);
+    } else if (line.find("RADIATION PATTERNS") != std::string_view::npos) {
+      Open(Section::Pattern);
+    } else if (section_ == Section::Input) {
+      ReadSource(line);
+    } else if (section_ == Section::Pattern) {
+      ReadPatternRow(line);
+    }
+  }
+  TNecOutput Take() { return std::move(output_); }
+
+ private:
+  enum class Section { None, Input, Pattern };
+
+  void Open(Section s) {
+    if (output_.frequencies.empty()) output_.frequencies.push_back({});
+    section_ = s;
+    rows_ = 0;
+  }
+  // Header lines come before the rows; anything after them ends the table.
+  void ReadSource(std::string_view line) {
+    if (const auto z = SourceImpedance(line)) {
+      auto& f = output_.frequencies.back();
+      if (!f.impedance) f.impedance = *z;
+      ++rows_;
+    } else if (rows_ > 0) {
+      section_ = Section::None;
+    }
+  }
+  void ReadPatternRow(std::string_view line) {
+    if (const auto row = PatternRow(line)) {
+      output_.frequencies.back().pattern.push_back(*row);
+      ++rows_;
+    } else if (rows_ > 0) {
+      section_ = Section::None;
+    }
+  }
+
+  TNecOutput output_;
+  Section section_ = Section::None;
+  int rows_ = 0;
+};
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+std::string MhzText(double mhz) {
+  char buffer[32];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, mhz).ptr;
+  return std::string(buffer, end) + " MHz";
+}
+
+std::string CheckOutput(const TNecOutput& out) {
+  if (out.frequencies.empty()) return "Výstup nec2c neobsahuje žiadny kmitočet.";
+  bool pattern = false;
+  for (const TNecFrequency& f : out.frequencies) {
+    if (!f.impedance)
+      return "Výstupu nec2c chýbajú vstupné parametre antény pri " + MhzText(f.mhz) + ".";
+    pattern = pattern || !f.pattern.empty();
+  }
+  if (!pattern) return "Výstup nec2c neobsahuje vyžarovací diagram.";
+  return {};
+}
+
+double GainShareDb(double totalDb, double share) {
+  if (!(share > 0) || totalDb <= NecNoGainDb) return NecNoGainDb;
+  return std::max(NecNoGainDb, totalDb + 10 * std::log10(share));
+}
+
+// The circular parts of a row's field, as amplitudes.
+//
+// NEC takes time as e^{jωt}, and θ̂ × φ̂ = r̂ points the way the wave travels. A field turning
+// from θ̂ toward φ̂, Re{(θ̂ - jφ̂)·e^{jωt}} = θ̂·cos ωt + φ̂·sin ωt, turns clockwise to an eye
+// looking along r̂ (right-handed screw about r̂): right-hand circular in the IEEE sense. The
+// right-hand part is therefore the projection on (θ̂ - jφ̂)/√2, E_R = (Eθ + j·Eφ)/√2, and the
+// left-hand part E_L = (Eθ - j·Eφ)/√2. A right-handed helix radiating along +z comes out right-
+// hand dominant on the axis, as nec2c's own SENSE column says.
+std::pair<double, double> CircularAmplitudes(const TNecPatternRow& r) {
+  const std::complex<double> j(0, 1);
+  const auto eTheta = std::polar(r.eThetaMagnitude, r.eThetaPhaseDeg * DegreesToRadians);
+  const auto ePhi = std::polar(r.ePhiMagnitude, r.ePhiPhaseDeg * DegreesToRadians);
+  return {std::abs(eTheta + j * ePhi) / std::sqrt(2.0),
+          std::abs(eTheta - j * ePhi) / std::sqrt(2.0)};
+}
+
+bool SameAngle(double a, double b) {
+  const double d = std::remainder(a - b, 360.0);
+  return std::fabs(d) <= AngleTolerance;
+}
+
+using TCut = std::vector<std::pair<double, double>>;
+
+// The cut through φ and φ + 180° as (signed θ, total gain), θ ascending from -180° to 180°.
+TCut Cut(const TNecFrequency& f, double phi) {
+  TCut cut;
+  for (const TNecPatternRow& r : f.pattern) {
+    const double theta = std::remainder(r.theta, 360.0);
+    if (SameAngle(r.phi, phi))
+      cut.emplace_back(theta, r.totalDb);
+    else if (SameAngle(r.phi, phi + 180))
+      cut.emplace_back(-theta, r.totalDb);
+  }
+  std::stable_sort(cut.begin(), cut.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  cut.erase(std::unique(cut.begin(), cut.end(),
+                        [](const auto& a, const auto& b) { return b.first - a.first < 1e-9; }),
+            cut.end());
+  return cut;
+}
+
+using TIndex = std::ptrdiff_t;
+
+bool Inside(const TCut& cut, TIndex i) { return i >= 0 && i < static_cast<TIndex>(cut.size()); }
+
+// From the peak outward (step +1 or -1): the -3 dB angle interpolated in dB, and the index of
+// the first sample below it.
+std::optional<std::pair<double, TIndex>> HalfPowerSide(const TCut& cut, TIndex peak, int step,
+                                                       double level) {
+  for (TIndex i = peak; Inside(cut, i + step); i += step) {
+    const auto [t0, g0] = cut[i];
+    const auto [t1, g1] = cut[i + step];
+    if (g1 < level) return std::pair{t0 + (t1 - t0) * (g0 - level) / (g0 - g1), i + step};
+  }
+  return std::nullopt;
+}
+
+// Past the -3 dB point the gain falls to the null and rises again; a cut that ends before it
+// rises shows no null.
+std::optional<double> NullSide(const TCut& cut, TIndex below, int step) {
+  TIndex i = below;
+  while (Inside(cut, i + step) && cut[i + step].second <= cut[i].second) i += step;
+  if (!Inside(cut, i + step)) return std::nullopt;
+  return cut[i].first;
+}
+
+}  // namespace
+
+TNecParseResult ParseNecOutput(std::string_view out, std::string_view err) {
+  if (Trim(out).empty()) {
+    const std::string complaint = NecErrorLine(out, err);
+    return {std::nullopt,
+            "nec2c nezapísal žiadny výstup" + (complaint.empty() ? "." : ": " + Quoted(complaint))};
+  }
+  if (out.find("TOTAL RUN TIME") == std::string_view::npos) {
+    const std::string complaint = NecErrorLine(out, err);
+    return {std::nullopt, complaint.empty() ? "nec2c skončil pred koncom výstupu."
+                                            : "nec2c skončil: " + Quoted(complaint)};
+  }
+  Reader reader;
+  for (const std::string_view line : Lines(out)) reader.Read(line);
+  TNecOutput output = reader.Take();
+  if (std::string problem = CheckOutput(output); !problem.empty()) return {std::nullopt, problem};
+  return {std::move(output), {}};
+}
+
+std::string NecErrorLine(std::string_view out, std::string_view err) {
+  std::string joined;
+  for (const std::string_view line : Lines(err)) {
+    const std::string_view text = Trim(line);
+    if (text.empty()) continue;
+    if (!joined.empty()) joined += "; ";
+    joined += text;
+  }
+  if (!joined.empty()) return joined;
+  std::vector<std::string_view> lines;
+  for (const std::string_view line : Lines(out))
+    if (!Trim(line).empty()) lines.push_back(Trim(line));
+  if (lines.empty()) return {};
+  std::string last(lines.back());
+  // A card error comes as two lines: which card, then what is wrong with it.
+  if (lines.size() > 1 && lines[lines.size() - 2].ends_with("ERROR:"))
+    return std::string(lines[lines.size() - 2]) + " " + last;
+  return last;
+}
+
+TNecCircularGains NecCircularGains(const TNecPatternRow& row) {
+  const auto [right, left] = CircularAmplitudes(row);
+  const double sum = right * right + left * left;
+  if (!(sum > 0)) return {};
+  return {GainShareDb(row.totalDb, right * right / sum),
+          GainShareDb(row.totalDb, left * left / sum)};
+}
+
+std::optional<TNecAxis> NecAxis(const TNecFrequency& f) {
+  const auto row = std::find_if(f.pattern.begin(), f.pattern.end(), [](const TNecPatternRow& r) {
+    return std::fabs(std::remainder(r.theta, 360.0)) <= AngleTolerance;
+  });
+  if (row == f.pattern.end()) return std::nullopt;
+  const auto [right, left] = CircularAmplitudes(*row);
+  if (!(right + left > 0)) return std::nullopt;
+  const TNecCircularGains gains = NecCircularGains(*row);
+  TNecAxis axis;
+  axis.rhcpDbic = gains.rightDb;
+  axis.lhcpDbic = gains.leftDb;
+  const double difference = std::fabs(right - left);
+  axis.axialRatioDb = difference > 0 ? 20 * std::log10((right + left) / difference) : Infinity;
+  axis.sense = right > left ? TNecSense::Right : left > right ? TNecSense::Left : TNecSense::Linear;
+  return axis;
+}
+
+std::optional<double> NecHighestGain(const TNecFrequency& f) {
+  if (f.pattern.empty()) return std::nullopt;
+  double highest = f.pattern.front().totalDb;
+  for (const TNecPatternRow& r : f.pattern) highest = std::max(highest, r.totalDb);
+  return highest;
+}
+
+std::optional<double> NecVswr(std::complex<double> z, double z0) {
+  if (!std::isfinite(z0) || !(z0 > 0) || !std::isfinite(z.real()) || !std::isfinite(z.imag()))
+    return std::nullopt;
+  const std::complex<double> sum = z + z0;
+  if (std::abs(sum) == 0) return Infinity;
+  const double gamma = std::abs((z - z0) / sum);
+  if (gamma >= 1) return Infinity;
+  return (1 + gamma) / (1 - gamma);
+}
+
+TNecBeamwidths NecBeamwidths(const TNecFrequency& f, double phi) {
+  const TCut cut = Cut(f, phi);
+  if (cut.empty()) return {};
+  // The main lobe: climb from the sample on the axis to its top.
+  TIndex peak = 0;
+  for (TIndex i = 1; Inside(cut, i); ++i)
+    if (std::fabs(cut[i].first) < std::fabs(cut[peak].first)) peak = i;
+  if (std::fabs(cut[peak].first) > 1) return {};
+  while (Inside(cut, peak + 1) && cut[peak + 1].second > cut[peak].second) ++peak;
+  while (Inside(cut, peak - 1) && cut[peak - 1].second > cut[peak].second) --peak;
+  const double level = cut[peak].second - 3;
+  const auto right = HalfPowerSide(cut, peak, +1, level);
+  const auto left = HalfPowerSide(cut, peak, -1, level);
+  TNecBeamwidths beam;
+  if (!right || !left) return beam;
+  beam.halfPower = right->first - left->first;
+  const auto rightNull = NullSide(cut, right->second, +1);
+  const auto leftNull = NullSide(cut, left->second, -1);
+  if (rightNull && leftNull) beam.firstNull = *rightNull - *leftNull;
+  return beam;
+}
+
+TNecFigures NecFiguresAt(const TNecFrequency& f, double z0) {
+  TNecFigures figures;
+  figures.mhz = f.mhz;
+  if (f.impedance) {
+    figures.impedance = *f.impedance;
+    figures.vswr = NecVswr(*f.impedance, z0);
+  }
+  figures.highestGainDbi = NecHighestGain(f);
+  figures.axis = NecAxis(f);
+  figures.beam = NecBeamwidths(f, 0);
+  return figures;
+}
+
+}  // namespace model
