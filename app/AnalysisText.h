@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/Analysis.h"
+#include "model/NecOutput.h"
 
 namespace app {
 
@@ -22,7 +23,10 @@ struct TAnalysisRow {
   QString unit;
   int decimals;
   QString hint;
+  // Empty for a figure only NEC-2 gives.
   std::function<std::optional<long double>(const model::TAnalysis&)> value;
+  // The NEC-2 figure beside it (its field's objectName), if any.
+  QString nec;
 };
 
 const std::vector<TAnalysisRow>& AnalysisRows();
@@ -32,12 +36,19 @@ QString AnalysisGroupTitle(TAnalysisGroup group);
 // A figure in the locale's format with `decimals` places, "—" for one the design lacks.
 QString AnalysisNumber(std::optional<long double> value, int decimals, const QLocale& locale);
 
+// A NEC-2 figure by its field's name, in the locale's format; the axial ratio carries its
+// sense. "—" where NEC-2 gives none.
+QString NecFigureText(const QString& name, const model::TNecFigures& figures, int decimals,
+                      const QLocale& locale);
+
 // What the saved analysis holds: the design as typed, Z0, then each group's figures.
 struct TAnalysisReport {
   QString f, O, Alfa, n, Z0;
   QString date;
-  // The value text of every row, in the table's order.
+  // The value text of every row, in the table's order, and the NEC-2 column's (empty texts
+  // where NEC-2 has not run).
   QStringList values;
+  QStringList necValues;
 };
 QStringList AnalysisReportLines(const TAnalysisReport& report);
 

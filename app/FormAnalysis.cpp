@@ -5,12 +5,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
+#include <cmath>
 
 #include "app/AnalysisText.h"
 #include "app/ProjectReport.h"
 #include "app/TextExport.h"
+#include "model/NecDeck.h"
 #include "platform/FieldColour.h"
 #include "platform/LocaleText.h"
+#include "platform/NecRunner.h"
 #include "platform/RunResult.h"
 #include "platform/Services.h"
 
@@ -30,10 +34,19 @@ QString DesignLine(const platform::TRunRecord& r) {
 }  // namespace
 
 TFormAnalysis::TFormAnalysis(QWidget* parent) : QWidget(parent) {
+  runner_ = new platform::NecRunner(this);
+  necPoll_ = new QTimer(this);
+  necPoll_->setInterval(250);
   CreateControls();
   connect(&platform::LastRun(), &platform::TLastRun::Changed, this, [this] { RunChanged(); });
+  connect(runner_, &platform::NecRunner::Finished, this,
+          [this](const platform::TNecRunResult& r) { NecFinished(r); });
+  connect(necPoll_, &QTimer::timeout, this, [this] { PollNecProgress(); });
+  ClearNecFigures();
   RunChanged();
 }
+
+TFormAnalysis::~TFormAnalysis() = default;
 
 void TFormAnalysis::showEvent(QShowEvent* e) {
   if (stale_) Analyse();
@@ -41,6 +54,7 @@ void TFormAnalysis::showEvent(QShowEvent* e) {
 }
 
 void TFormAnalysis::RunChanged() {
+  DesignChangedUnderNec();
   stale_ = true;
   // The fine pattern costs a few milliseconds: a hidden window waits until it is shown.
   if (isVisible()) Analyse();
@@ -67,6 +81,7 @@ std::optional<long double> TFormAnalysis::LineImpedance() const {
 void TFormAnalysis::Z0Changed() {
   const std::optional<long double> z0 = LineImpedance();
   if (!z0 && !Z0->text().isEmpty()) platform::MarkFieldError(Z0);
+  if (necAtF_) ShowNecFigures();
   const std::optional<platform::TRunRecord>& run = platform::LastRun().Record();
   if (!analysis_ || !run) return;
   analysis_->BandFeed = model::BandAndFeed(run->Input, run->Design, z0.value_or(0));
@@ -78,12 +93,20 @@ void TFormAnalysis::ShowFigures() {
   Status->setText(run && analysis_ ? DesignLine(*run) : NoRunYet);
   const QLocale locale;
   for (const app::TAnalysisRow& row : app::AnalysisRows()) {
+    if (!row.value) continue;
     QLineEdit* field = figures_.value(row.name);
     field->setText(analysis_ ? app::AnalysisNumber(row.value(*analysis_), row.decimals, locale)
                              : QString());
     field->setCursorPosition(0);
   }
   SaveAnalysis->setEnabled(analysis_.has_value());
+  UpdateNecButtons();
+}
+
+long double TFormAnalysis::WireDiameterFor(const model::TDesignInput& in) const {
+  const std::optional<long double> typed = platform::ReadFloat(WireDiameter->text());
+  if (typed && *typed > 0 && std::isfinite(*typed)) return *typed;
+  return model::NecDefaultWireDiameterMm(in);
 }
 
 void TFormAnalysis::SaveAnalysisClick() {
@@ -100,8 +123,11 @@ void TFormAnalysis::SaveAnalysisClick() {
       run->fText, run->OText, run->AlfaText,
       run->nText, Z0->text(), app::ReportDateText(QDateTime::currentDateTime(), QLocale()),
       {}};
-  for (const app::TAnalysisRow& row : app::AnalysisRows())
-    report.values << figures_.value(row.name)->text();
+  for (const app::TAnalysisRow& row : app::AnalysisRows()) {
+    report.values << (row.value ? figures_.value(row.name)->text() : QString());
+    report.necValues << (necAtF_ && !row.nec.isEmpty() ? figures_.value(row.nec)->text()
+                                                       : QString());
+  }
   const QStringList lines = app::AnalysisReportLines(report);
   if (!app::SaveLinesCp1250(*name, lines.size(), [&](std::int64_t i) { return lines[i]; }))
     platform::MessageBox(QStringLiteral("Analýzu sa nepodarilo uložiť."));

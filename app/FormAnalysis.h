@@ -1,31 +1,62 @@
 #pragma once
 // The analysis window: the figures of the last completed Compute beside each other — read off
 // the pattern, by the closed forms, and for the feed and the band — with the line impedance
-// to match, and a button that saves them as text.
+// to match, a full-wave check of the design by NEC-2 (nec2c) in a column of its own and over
+// the band, and a button that saves the figures as text.
 
 #include <QMap>
 #include <QWidget>
 #include <optional>
 
 #include "model/Analysis.h"
+#include "model/NecOutput.h"
 
+class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
+class QTimer;
+class TBandChart;
+namespace platform {
+class NecRunner;
+struct TNecRunResult;
+}  // namespace platform
 
 class TFormAnalysis : public QWidget {
   Q_OBJECT
  public:
   explicit TFormAnalysis(QWidget* parent = nullptr);
+  ~TFormAnalysis() override;
 
   QLabel* Status = nullptr;  // which design the figures belong to, or that none ran yet
   QLineEdit* Z0 = nullptr;   // line impedance [Ω]
   QPushButton* SaveAnalysis = nullptr;
+  // The NEC-2 check.
+  QLineEdit* WireDiameter = nullptr;  // [mm]
+  QPushButton* NecRun = nullptr;      // "Overiť v NEC-2"
+  QPushButton* NecBand = nullptr;     // "Pásmo"
+  QPushButton* NecStop = nullptr;     // "Stop"
+  QProgressBar* NecProgress = nullptr;
+  QLabel* NecStatus = nullptr;
+  TBandChart* BandChart = nullptr;
 
-  // The read-only field of a figure by its name ("HpbwPattern", "Vswr", ...).
+  // The read-only field of a figure by its name ("HpbwPattern", "Vswr", "NecGain", ...).
   QLineEdit* Figure(const QString& name) const { return figures_.value(name); }
 
+  // The wire the NEC-2 model is built with: the field's diameter, or 0,016 λ of the design
+  // while the field holds no usable number.
+  long double WireDiameterFor(const model::TDesignInput& in) const;
+
+  // nec2c as the window runs it (tests point it at stand-ins).
+  platform::NecRunner* NecProcess() const { return runner_; }
+  // The NEC-2 buttons follow whether there is a run, nec2c, and a check going.
+  void UpdateNecButtons();
+
   void SaveAnalysisClick();
+  void NecRunClick();
+  void NecBandClick();
+  void NecStopClick();
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -34,7 +65,8 @@ class TFormAnalysis : public QWidget {
   // Construction (FormAnalysisControls.cpp).
   void CreateControls();
   QWidget* CreateGroup(int group);
-  void CreateLineImpedance(QWidget* group, class QGridLayout* grid, int row);
+  QWidget* CreateNecGroup();
+  void CreateLineImpedance(QWidget* group, QGridLayout* grid, int row);
 
   // The run changed: analysed at once when shown, else when next shown.
   void RunChanged();
@@ -43,9 +75,28 @@ class TFormAnalysis : public QWidget {
   std::optional<long double> LineImpedance() const;
   void ShowFigures();
 
+  // The NEC-2 check (FormAnalysisNec.cpp).
+  enum class TNecMode { Pattern, Band };
+  bool StartNec(TNecMode mode);
+  void NecFinished(const platform::TNecRunResult& result);
+  void ShowPatternCheck(const model::TNecOutput& output);
+  void ShowBandCheck(const model::TNecOutput& output);
+  void ClearNecFigures();
+  void ShowNecFigures();
+  void PollNecProgress();
+  void DesignChangedUnderNec();
+
   QMap<QString, QLineEdit*> figures_;
   std::optional<model::TAnalysis> analysis_;
   bool stale_ = true;
+
+  platform::NecRunner* runner_ = nullptr;
+  QTimer* necPoll_ = nullptr;
+  TNecMode necMode_ = TNecMode::Pattern;
+  model::TDesignInput necDesign_;               // the design of the check going or shown
+  std::optional<model::TNecFrequency> necAtF_;  // the pattern check's result
+  std::vector<double> necBand_;                 // the band check's frequencies [MHz]
+  bool wireTyped_ = false;                      // the user has typed a diameter
 };
 
 extern TFormAnalysis* FormAnalysis;

@@ -110,6 +110,8 @@ void TForm1::CreateMenu() {
       act("Uloihodnotygrafu1", "Uložiť hodnoty grafu *.CSV*", [this] { Uloihodnotygrafu1Click(); });
   Pravouhlgraf1 = act("Pravouhlgraf1", "Pravouhlý graf", [this] { Pravouhlgraf1Click(); });
   Polrnygraf1 = act("Polrnygraf1", "Polárny graf", [this] { Polrnygraf1Click(); });
+  ExportovamodelNEC21 = act("ExportovamodelNEC21", "Exportovať model NEC-2 *.NEC*",
+                            [this] { ExportovamodelNEC21Click(); });
   Koniec1 = act("Koniec1", "Koniec !", [this] { close(); });
   Nstaveniaprogramu1 = act("Nstaveniaprogramu1", "Nstavenia programu", [] { ShowWindow(Form3); });
   Simulciapirlovejantny1 =
@@ -125,6 +127,7 @@ void TForm1::CreateMenu() {
   Sbor1->addSeparator();
   Sbor1->addAction(Uloi1);
   Sbor1->addAction(Uloihodnotygrafu1);
+  Sbor1->addAction(ExportovamodelNEC21);
   Vytlaigraf1 = menu(Sbor1, "Vytlaigraf1", "Vytlačiť graf");
   Vytlaigraf1->addAction(Pravouhlgraf1);
   Vytlaigraf1->addAction(Polrnygraf1);

@@ -3,6 +3,9 @@
 // computed values and the menu.
 
 #include <QMainWindow>
+#include <optional>
+
+#include "model/DesignInput.h"
 
 class QAction;
 class QGroupBox;
@@ -65,6 +68,7 @@ class TForm1 : public QMainWindow {
   QAction* Uloihodnotygrafu1 = nullptr;
   QAction* Pravouhlgraf1 = nullptr;
   QAction* Polrnygraf1 = nullptr;
+  QAction* ExportovamodelNEC21 = nullptr;  // "Exportovať model NEC-2 *.NEC*"
   QAction* Koniec1 = nullptr;
   QAction* Nstaveniaprogramu1 = nullptr;
   QAction* Simulciapirlovejantny1 = nullptr;
@@ -74,14 +78,15 @@ class TForm1 : public QMainWindow {
   QAction* Oprograme1 = nullptr;
 
   // Commands.
-  void BitBtn1Click();            // Compute
-  void BitBtn2Click();            // Stop
-  void Button1Click();            // show the chosen charts
-  void Edit1Change();             // wavelength preview
-  void Uloi1Click();              // save the report
-  void Uloihodnotygrafu1Click();  // save the chart values
-  void Pravouhlgraf1Click();      // print the rectangular chart
-  void Polrnygraf1Click();        // print the polar chart
+  void BitBtn1Click();              // Compute
+  void BitBtn2Click();              // Stop
+  void Button1Click();              // show the chosen charts
+  void Edit1Change();               // wavelength preview
+  void Uloi1Click();                // save the report
+  void Uloihodnotygrafu1Click();    // save the chart values
+  void Pravouhlgraf1Click();        // print the rectangular chart
+  void Polrnygraf1Click();          // print the polar chart
+  void ExportovamodelNEC21Click();  // write the design as a NEC-2 deck
 
   // True while a Compute run is in progress.
   bool Running() const { return running_; }
@@ -102,6 +107,8 @@ class TForm1 : public QMainWindow {
   void SetUpFields();
   void CreateMenu();
   void FormShow();  // the start-up sequence, on the first showing
+  // The inputs as Compute checks them; a failed check marks the field and says why.
+  std::optional<model::TDesignInput> CheckedInput();
 
   bool running_ = false;
   bool shownOnce_ = false;

@@ -117,16 +117,12 @@ void PublishRun(const TForm1& form, const model::TDesignInput& input,
   platform::LastRun().Publish(r);
 }
 
-bool SameDesign(const model::TDesignInput& a, const model::TDesignInput& b) {
-  return a.f == b.f && a.O == b.O && a.Alfa == b.Alfa && a.n == b.n;
-}
-
 // A full-wave check belongs to the design it was made for: a run of another design drops it;
 // a run of the same design draws it over the new charts.
 void DrawNecOverlays(const model::TDesignInput& input, const TChartSettings& s) {
   platform::TNecTrace& nec = platform::NecTrace();
   if (nec.Points().empty()) return;
-  if (!SameDesign(nec.Design(), input)) return nec.Clear();
+  if (!model::SameDesign(nec.Design(), input)) return nec.Clear();
   const model::TScale scale = s.DecibelScale ? model::TScale::Decibel : model::TScale::Absolute;
   if (s.ShowRectangular) Form2->DrawNecTrace(scale, input.Fmin);
   if (s.ShowPolar) Form8->DrawNecTrace(scale, input.Fmin);
@@ -199,13 +195,7 @@ bool ScalePasses(TRun& run, model::TScale scale) {
 
 }  // namespace
 
-void TForm1::BitBtn1Click() {
-  // A Compute pressed while a run processes events would pour a second run into the same
-  // lists and charts: it is ignored.
-  if (running_) return;
-  StopRequested = false;
-
-  const std::string sep = platform::DecimalSeparator();
+std::optional<model::TDesignInput> TForm1::CheckedInput() {
   model::TDesignTexts texts;
   texts.Fmin = (Form3 ? Form3->Edit9->text() : QString()).toStdString();
   texts.f = Edit1->text().toStdString();
@@ -213,16 +203,28 @@ void TForm1::BitBtn1Click() {
   texts.Alfa = Edit3->text().toStdString();
   texts.n = Edit4->text().toStdString();
   texts.k = Edit7->text().toStdString();
-  const model::TValidationResult checked = model::ValidateDesignInput(texts, sep);
+  const model::TValidationResult checked =
+      model::ValidateDesignInput(texts, platform::DecimalSeparator());
   if (const auto* failure = std::get_if<model::TInputFailure>(&checked)) {
     if (QWidget* field = FailedField(*this, failure->field)) platform::MarkFieldError(field);
     platform::MessageDlg(QString::fromStdString(failure->message),
                          failure->kind == model::TMessageKind::mtInformation
                              ? platform::TMsgDlgType::mtInformation
                              : platform::TMsgDlgType::mtWarning);
-    return;
+    return std::nullopt;
   }
-  const model::TDesignInput& input = std::get<model::TDesignInput>(checked);
+  return std::get<model::TDesignInput>(checked);
+}
+
+void TForm1::BitBtn1Click() {
+  // A Compute pressed while a run processes events would pour a second run into the same
+  // lists and charts: it is ignored.
+  if (running_) return;
+  StopRequested = false;
+  const std::optional<model::TDesignInput> checked = CheckedInput();
+  if (!checked) return;
+  const model::TDesignInput& input = *checked;
+  const std::string sep = platform::DecimalSeparator();
 
   RunningFlag runningFlag(running_);
   setWindowTitle(RunningCaption);

@@ -49,6 +49,12 @@ inline TDesignInput ShippedDesignInput(long double k = 0.1L) {
   return in;
 }
 
+// The same helix: frequency, circumference, pitch and turns (the step and the floor only
+// change how its pattern is sampled).
+inline bool SameDesign(const TDesignInput& a, const TDesignInput& b) {
+  return a.f == b.f && a.O == b.O && a.Alfa == b.Alfa && a.n == b.n;
+}
+
 using TValidationResult = std::variant<TDesignInput, TInputFailure>;
 
 // Pure: the first failing check, or all six values. `sep` is the locale's decimal separator.

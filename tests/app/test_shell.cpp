@@ -265,7 +265,8 @@ class Shell : public QObject {
              (QStringList{" Súbor ", " Nastavenia ", "Nástroje", " Pomoc "}));
     QCOMPARE(ActionTexts(Form1->Sbor1),
              (QStringList{"Zobraziť hodnoty", "-", "Uložiť projekt *.TXT*",
-                          "Uložiť hodnoty grafu *.CSV*", "Vytlačiť graf", "-", "Koniec !"}));
+                          "Uložiť hodnoty grafu *.CSV*", "Exportovať model NEC-2 *.NEC*",
+                          "Vytlačiť graf", "-", "Koniec !"}));
     QCOMPARE(ActionTexts(Form1->Vytlaigraf1), (QStringList{"Pravouhlý graf", "Polárny graf"}));
     QCOMPARE(ActionTexts(Form1->Nastavenia1), QStringList{"Nstavenia programu"});
     QCOMPARE(ActionTexts(Form1->Nstroje1),

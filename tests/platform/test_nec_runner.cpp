@@ -12,6 +12,7 @@
 #include "model/NecDeck.h"
 #include "platform/NecRunner.h"
 #include "support/DesktopLocale.h"
+#include "support/StandInProgram.h"
 
 namespace {
 
@@ -27,17 +28,6 @@ std::string ShippedDeck(bool band = false) {
 
 platform::TNecRunResult ResultOf(const QSignalSpy& spy) {
   return spy.at(0).at(0).value<platform::TNecRunResult>();
-}
-
-// A stand-in for nec2c: a shell script with `body`, in `dir`.
-QString Script(const QTemporaryDir& dir, const QString& name, const QByteArray& body) {
-  const QString path = dir.filePath(name);
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return {};
-  file.write("#!/bin/sh\n" + body + "\n");
-  file.close();
-  file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-  return path;
 }
 
 }  // namespace

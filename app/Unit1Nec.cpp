@@ -1,0 +1,32 @@
+// The main window's NEC-2 export: the design in its fields as a card deck for nec2c.
+#include <QFileInfo>
+
+#include "app/FormAnalysis.h"
+#include "app/Unit1.h"
+#include "model/NecDeck.h"
+#include "platform/SafeSave.h"
+#include "platform/Services.h"
+
+void TForm1::ExportovamodelNEC21Click() {
+  const std::optional<model::TDesignInput> input = CheckedInput();
+  if (!input) return;
+  const long double wire = FormAnalysis ? FormAnalysis->WireDiameterFor(*input)
+                                        : model::NecDefaultWireDiameterMm(*input);
+  const model::TNecDeckResult deck = model::NecPatternDeck(*input, wire);
+  if (!deck.deck) {
+    platform::MessageDlg(QString::fromStdString(deck.message), platform::TMsgDlgType::mtWarning);
+    return;
+  }
+  platform::TSaveRequest request;
+  request.initialName = QStringLiteral("Helix.nec");
+  request.filter = QStringLiteral("NEC-2 model (*.nec)");
+  std::optional<QString> name = platform::services().SaveFileName(this, request);
+  if (!name) return;
+  if (QFileInfo(*name).suffix().isEmpty()) *name += QStringLiteral(".nec");
+  // The deck is plain ASCII with points for decimals whatever the locale: nec2c reads a comma
+  // as a field separator.
+  const QByteArray bytes = QByteArray::fromStdString(deck.deck->text);
+  if (!platform::SaveWhole(*name,
+                           [&](const platform::TChunkWriter& write) { return write(bytes); }))
+    platform::MessageBox(QStringLiteral("Model NEC-2 sa nepodarilo uložiť."));
+}

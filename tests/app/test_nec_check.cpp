@@ -1,0 +1,245 @@
+// The NEC-2 check from the windows: the deck the main window exports, nec2c run from the
+// analysis window (its column, the charts' trace, the band), a failing and a stopped nec2c,
+// a design too large, and no nec2c at all.
+#include <signal.h>
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/BandChart.h"
+#include "app/FormAnalysis.h"
+#include "app/Unit1.h"
+#include "model/NecDeck.h"
+#include "platform/NecRunner.h"
+#include "platform/NecTrace.h"
+#include "support/FakeServices.h"
+#include "support/FileSizeLimit.h"
+#include "support/GuiTest.h"
+#include "support/StandInProgram.h"
+#include "support/TextFiles.h"
+
+namespace {
+
+constexpr int RunWaitMs = 60000;
+
+QString FigureText(const char* name) {
+  return FormAnalysis->Figure(QString::fromLatin1(name))->text();
+}
+// A figure's number, whatever the locale's separator; NaN when it is none.
+double FigureNumber(const char* name) {
+  bool ok = false;
+  const double v = QLocale().toDouble(FigureText(name).section(QLatin1Char(' '), 0, 0), &ok);
+  return ok ? v : std::nan("");
+}
+
+void ComputeAndOpenAnalysis() {
+  Form1->show();
+  Form1->BitBtn1->click();
+  FormAnalysis->show();
+}
+
+bool WaitForNec() {
+  return QTest::qWaitFor([] { return !FormAnalysis->NecProcess()->Running(); }, RunWaitMs);
+}
+
+const char* const NecFields[] = {"NecGain",         "NecGainRhcp",   "NecGainLhcp",
+                                 "NecAxialRatioDb", "NecResistance", "NecReactance",
+                                 "NecVswr",         "NecHpbw",       "NecFnbw"};
+
+void AddLocales() {
+  QTest::addColumn<QLocale>("locale");
+  QTest::newRow("comma") << CommaLocale();
+  QTest::newRow("point") << PointLocale();
+}
+
+}  // namespace
+
+class NecCheck : public QObject {
+  Q_OBJECT
+ private slots:
+  // The deck of the design in the fields, byte for byte the model's, with points only.
+  void exportWritesTheDeck_data() { AddLocales(); }
+  void exportWritesTheDeck() {
+    QFETCH(QLocale, locale);
+    FakeServices fake;
+    FormsFixture forms(locale);
+    QTemporaryDir dir;
+    fake.saveAnswer = dir.filePath("helix");
+    Form1->ExportovamodelNEC21->trigger();
+    QCOMPARE(fake.saveRequests.size(), 1);
+    QCOMPARE(fake.saveRequests[0].initialName, QStringLiteral("Helix.nec"));
+    QCOMPARE(fake.saveRequests[0].filter, QStringLiteral("NEC-2 model (*.nec)"));
+    const model::TDesignInput in = model::ShippedDesignInput();
+    const QByteArray expected = QByteArray::fromStdString(
+        model::NecPatternDeck(in, model::NecDefaultWireDiameterMm(in)).deck->text);
+    const QByteArray bytes = Read(dir.filePath("helix.nec"));
+    QCOMPARE(bytes, expected);
+    // Numbers with points only: nec2c would read a comma as a field separator.
+    for (const QByteArray& card : bytes.split('\n'))
+      if (!card.startsWith("CM")) QVERIFY2(!card.contains(','), card.constData());
+    QVERIFY(bytes.contains("GH 1 200 0.033010829 0.33010829 0.021883805"));
+    QVERIFY(fake.messages.isEmpty());
+  }
+
+  void exportRefusals() {
+    FakeServices fake;
+    FormsFixture forms;
+    QTemporaryDir dir;
+    // A field that fails the check: its message, no dialog, no file.
+    TypeInto(Form1->Edit1, QString());
+    Form1->ExportovamodelNEC21->trigger();
+    QCOMPARE(fake.messages.size(), 1);
+    QVERIFY(fake.saveRequests.isEmpty());
+    // Too many segments for nec2c: said before any dialog.
+    fake.Reset();
+    TypeInto(Form1->Edit1, QStringLiteral("2400"));
+    TypeInto(Form1->Edit4, QStringLiteral("1000"));
+    Form1->ExportovamodelNEC21->trigger();
+    QCOMPARE(fake.messages.size(), 1);
+    QVERIFY(fake.messages[0].text.contains(QStringLiteral("segmentov")));
+    QVERIFY(fake.saveRequests.isEmpty());
+    // A disk that fills: the message, and the old file whole.
+    fake.Reset();
+    TypeInto(Form1->Edit4, QStringLiteral("10"));
+    const QByteArray old(5000, 'x');
+    Write(dir.filePath("a.nec"), old);
+    fake.saveAnswer = dir.filePath("a.nec");
+    {
+      FileSizeLimit limit(1000);
+      QVERIFY(limit.InForce());
+      Form1->ExportovamodelNEC21->trigger();
+    }
+    QCOMPARE(fake.messages.size(), 1);
+    QCOMPARE(fake.messages[0].text, QStringLiteral("Model NEC-2 sa nepodarilo uložiť."));
+    QCOMPARE(Read(dir.filePath("a.nec")), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.nec"});
+  }
+
+  // The real nec2c on the shipped design: a sound full-wave result in the NEC-2 column and
+  // NEC-2's φ = 0° cut ready for the charts.
+  void checkFillsTheColumn_data() { AddLocales(); }
+  void checkFillsTheColumn() {
+    QFETCH(QLocale, locale);
+    FakeServices fake;
+    FormsFixture forms(locale);
+    ComputeAndOpenAnalysis();
+    for (const char* name : NecFields) QVERIFY(FigureText(name).isEmpty());
+    QVERIFY(FormAnalysis->NecRun->isEnabled());
+    FormAnalysis->NecRun->click();
+    QVERIFY(FormAnalysis->NecProcess()->Running());
+    QVERIFY(FormAnalysis->NecStop->isEnabled());
+    QVERIFY(!FormAnalysis->NecRun->isEnabled());
+    QVERIFY(WaitForNec());
+    QVERIFY2(fake.messages.isEmpty(), qPrintable(fake.messages.value(0).text));
+    QVERIFY(FormAnalysis->NecStatus->text().startsWith(QStringLiteral("NEC-2: hotovo")));
+    const double gain = FigureNumber("NecGain");
+    QVERIFY2(gain >= 12.7 && gain <= 13.7, qPrintable(FigureText("NecGain")));
+    QVERIFY(FigureNumber("NecGainRhcp") > FigureNumber("NecGainLhcp") + 10);
+    QVERIFY(FigureNumber("NecAxialRatioDb") < 3);
+    QVERIFY(FigureText("NecAxialRatioDb").endsWith(QStringLiteral("(P)")));
+    const double R = FigureNumber("NecResistance"), X = FigureNumber("NecReactance");
+    QVERIFY(R > 140 && R < 200);
+    QVERIFY(X > -50 && X < 0);
+    QVERIFY(FigureNumber("NecHpbw") > 25 && FigureNumber("NecHpbw") < 45);
+    QVERIFY(FigureNumber("NecFnbw") > FigureNumber("NecHpbw"));
+    const std::vector<platform::TNecTracePoint>& cut = platform::NecTrace().Points();
+    QCOMPARE(cut.size(), std::size_t(721));
+    QCOMPARE(cut.front().ThetaDeg, -180.0L);
+    QCOMPARE(cut.back().ThetaDeg, 180.0L);
+    long double top = -1000;
+    for (const auto& p : cut) top = std::max(top, p.GainDb);
+    QCOMPARE(top, 0.0L);
+    // The VSWR follows the line impedance, as the model's does.
+    const QString at50 = FigureText("NecVswr");
+    TypeInto(FormAnalysis->Z0, QStringLiteral("150"));
+    QVERIFY(FigureText("NecVswr") != at50);
+    QVERIFY(FigureNumber("NecVswr") < 1.3);
+    // Another design: the check no longer belongs to it.
+    TypeInto(Form1->Edit4, QStringLiteral("12"));
+    Form1->BitBtn1->click();
+    for (const char* name : NecFields) QVERIFY(FigureText(name).isEmpty());
+    QVERIFY(platform::NecTrace().Points().empty());
+  }
+
+  // nec2c that fails: its own complaint in the message, nothing stale left.
+  void aFailingRunSaysWhy() {
+    FakeServices fake;
+    FormsFixture forms;
+    QTemporaryDir dir;
+    ComputeAndOpenAnalysis();
+    platform::NecTrace().Set(model::ShippedDesignInput(), {{0, 0}, {10, -3}});
+    FormAnalysis->NecProcess()->SetExecutable(
+        Script(dir, QStringLiteral("nec2c"),
+               "printf '\\n  GEOMETRY DATA CARD ERROR:\\n  FAULTY DATA CARD LABEL\\n' > \"$4\"; "
+               "exit 255"));
+    FormAnalysis->NecRun->click();
+    QVERIFY(WaitForNec());
+    QCOMPARE(fake.messages.size(), 1);
+    QVERIFY2(fake.messages[0].text.contains(QStringLiteral("FAULTY DATA CARD LABEL")),
+             qPrintable(fake.messages[0].text));
+    QCOMPARE(fake.messages[0].kind, RecordedMessage::Kind::Warning);
+    for (const char* name : NecFields) QVERIFY(FigureText(name).isEmpty());
+    QVERIFY(platform::NecTrace().Points().empty());
+    QVERIFY(FormAnalysis->NecRun->isEnabled());
+  }
+
+  void stopEndsTheProcess() {
+    FakeServices fake;
+    FormsFixture forms;
+    QTemporaryDir dir;
+    ComputeAndOpenAnalysis();
+    FormAnalysis->NecProcess()->SetExecutable(Script(dir, QStringLiteral("nec2c"), "sleep 60"));
+    FormAnalysis->NecBand->click();
+    QVERIFY(QTest::qWaitFor([] { return FormAnalysis->NecProcess()->ProcessId() > 0; }, 5000));
+    const qint64 pid = FormAnalysis->NecProcess()->ProcessId();
+    QVERIFY(FormAnalysis->NecProgress->isVisible());
+    FormAnalysis->NecStop->click();
+    QVERIFY(!FormAnalysis->NecProcess()->Running());
+    QVERIFY(::kill(static_cast<pid_t>(pid), 0) != 0);
+    QCOMPARE(FormAnalysis->NecStatus->text(), QStringLiteral("Výpočet NEC-2 bol zastavený."));
+    QVERIFY(fake.messages.isEmpty());
+    QVERIFY(!FormAnalysis->NecProgress->isVisible());
+    QVERIFY(FormAnalysis->NecBand->isEnabled());
+  }
+
+  void withoutNec2cTheButtonsSaySo() {
+    FakeServices fake;
+    FormsFixture forms;
+    ComputeAndOpenAnalysis();
+    FormAnalysis->NecProcess()->SetExecutable(QStringLiteral("/nonexistent/nec2c"));
+    FormAnalysis->UpdateNecButtons();
+    for (QPushButton* b : {FormAnalysis->NecRun, FormAnalysis->NecBand}) {
+      QVERIFY(!b->isEnabled());
+      QCOMPARE(b->toolTip(), QStringLiteral("nec2c nie je nainštalovaný"));
+    }
+    // Everything else still works.
+    QCOMPARE(FigureText("HpbwPattern"), QStringLiteral("35,3"));
+  }
+
+  // The band: one nec2c run over about 20 frequencies, drawn in the window's chart.
+  void bandFillsTheChart() {
+    FakeServices fake;
+    FormsFixture forms;
+    ComputeAndOpenAnalysis();
+    FormAnalysis->NecBand->click();
+    QVERIFY(FormAnalysis->NecProgress->maximum() == model::NecBandFrequencies);
+    QVERIFY(WaitForNec());
+    QVERIFY2(fake.messages.isEmpty(), qPrintable(fake.messages.value(0).text));
+    const std::vector<TBandPoint>& points = FormAnalysis->BandChart->Points();
+    QCOMPARE(points.size(), std::size_t(model::NecBandFrequencies));
+    // From 3/4 to 4/3 of the design's circumference, to the eight digits the deck gives nec2c.
+    QVERIFY(std::fabs(points.front().mhz - 2400 * 0.75 / 1.1) < 1e-3);
+    QVERIFY(std::fabs(points.back().mhz - 2400 * (4.0 / 3) / 1.1) < 1e-3);
+    for (const TBandPoint& p : points) QVERIFY(p.gainDbi && p.axialRatioDb && p.vswr);
+    const std::optional<double> best = FormAnalysis->BandChart->HighestGainMHz();
+    QVERIFY(best && *best > points.front().mhz && *best <= points.back().mhz);
+  }
+};
+
+QTEST_MAIN(NecCheck)
+#include "test_nec_check.moc"
