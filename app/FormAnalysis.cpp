@@ -118,7 +118,13 @@ void TFormAnalysis::SaveAnalysisClick() {
   std::optional<QString> name = platform::services().SaveFileName(this, request);
   if (!name) return;
   if (QFileInfo(*name).suffix().isEmpty()) *name += QStringLiteral(".txt");
+  if (!SaveAnalysisTo(*name)) platform::MessageBox(QStringLiteral("Analýzu sa nepodarilo uložiť."));
+}
 
+QStringList TFormAnalysis::AnalysisLines() {
+  if (stale_) Analyse();
+  const std::optional<platform::TRunRecord>& run = platform::LastRun().Record();
+  if (!run || !analysis_) return {};
   app::TAnalysisReport report{
       run->fText, run->OText, run->AlfaText,
       run->nText, Z0->text(), app::ReportDateText(QDateTime::currentDateTime(), QLocale()),
@@ -128,7 +134,11 @@ void TFormAnalysis::SaveAnalysisClick() {
     report.necValues << (necAtF_ && !row.nec.isEmpty() ? figures_.value(row.nec)->text()
                                                        : QString());
   }
-  const QStringList lines = app::AnalysisReportLines(report);
-  if (!app::SaveLinesCp1250(*name, lines.size(), [&](std::int64_t i) { return lines[i]; }))
-    platform::MessageBox(QStringLiteral("Analýzu sa nepodarilo uložiť."));
+  return app::AnalysisReportLines(report);
+}
+
+bool TFormAnalysis::SaveAnalysisTo(const QString& path) {
+  const QStringList lines = AnalysisLines();
+  if (lines.isEmpty()) return false;
+  return app::SaveLinesCp1250(path, lines.size(), [&](std::int64_t i) { return lines[i]; });
 }

@@ -54,6 +54,10 @@ class TFormAnalysis : public QWidget {
   void UpdateNecButtons();
 
   void SaveAnalysisClick();
+  // The saved text of the last run's analysis (empty before any run), and that text written
+  // to `path` as the button writes it; false when nothing was written.
+  QStringList AnalysisLines();
+  bool SaveAnalysisTo(const QString& path);
   void NecRunClick();
   void NecBandClick();
   void NecStopClick();
