@@ -103,6 +103,11 @@ void TFormAnalysis::ShowFigures() {
   UpdateNecButtons();
 }
 
+void TFormAnalysis::SetWireDiameterText(const QString& text) {
+  wireTyped_ = !text.isEmpty();
+  WireDiameter->setText(text);
+}
+
 long double TFormAnalysis::WireDiameterFor(const model::TDesignInput& in) const {
   const std::optional<long double> typed = platform::ReadFloat(WireDiameter->text());
   if (typed && *typed > 0 && std::isfinite(*typed)) return *typed;

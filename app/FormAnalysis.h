@@ -47,6 +47,8 @@ class TFormAnalysis : public QWidget {
   // The wire the NEC-2 model is built with: the field's diameter, or 0,016 λ of the design
   // while the field holds no usable number.
   long double WireDiameterFor(const model::TDesignInput& in) const;
+  // A diameter as typed (a design file opened); empty: the design's own proposal again.
+  void SetWireDiameterText(const QString& text);
 
   // nec2c as the window runs it (tests point it at stand-ins).
   platform::NecRunner* NecProcess() const { return runner_; }

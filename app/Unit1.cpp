@@ -112,6 +112,10 @@ void TForm1::CreateMenu() {
   Polrnygraf1 = act("Polrnygraf1", "Polárny graf", [this] { Polrnygraf1Click(); });
   ExportovamodelNEC21 = act("ExportovamodelNEC21", "Exportovať model NEC-2 *.NEC*",
                             [this] { ExportovamodelNEC21Click(); });
+  OpenDesign = act("OpenDesign", "Otvoriť návrh…", [this] { OpenDesignClick(); });
+  OpenDesign->setShortcut(QKeySequence::Open);
+  SaveDesign = act("SaveDesign", "Uložiť návrh…", [this] { SaveDesignClick(); });
+  SaveDesign->setShortcut(QKeySequence::Save);
   Koniec1 = act("Koniec1", "Koniec !", [this] { close(); });
   Nstaveniaprogramu1 = act("Nstaveniaprogramu1", "Nstavenia programu", [] { ShowWindow(Form3); });
   Simulciapirlovejantny1 =
@@ -123,6 +127,11 @@ void TForm1::CreateMenu() {
   Oprograme1 = act("Oprograme1", "O programe", [] { ShowWindow(Form5); });
 
   Sbor1 = menu(bar, "Sbor1", " Súbor ");
+  Sbor1->addAction(OpenDesign);
+  RecentDesigns = menu(Sbor1, "RecentDesigns", "Posledné návrhy");
+  connect(RecentDesigns, &QMenu::aboutToShow, this, [this] { FillRecentDesigns(); });
+  Sbor1->addAction(SaveDesign);
+  Sbor1->addSeparator();
   Sbor1->addAction(Zobrazihodnoty1);
   Sbor1->addSeparator();
   Sbor1->addAction(Uloi1);

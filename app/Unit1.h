@@ -69,6 +69,9 @@ class TForm1 : public QMainWindow {
   QAction* Pravouhlgraf1 = nullptr;
   QAction* Polrnygraf1 = nullptr;
   QAction* ExportovamodelNEC21 = nullptr;  // "Exportovať model NEC-2 *.NEC*"
+  QAction* OpenDesign = nullptr;           // "Otvoriť návrh…"
+  QAction* SaveDesign = nullptr;           // "Uložiť návrh…"
+  QMenu* RecentDesigns = nullptr;          // "Posledné návrhy"
   QAction* Koniec1 = nullptr;
   QAction* Nstaveniaprogramu1 = nullptr;
   QAction* Simulciapirlovejantny1 = nullptr;
@@ -87,6 +90,9 @@ class TForm1 : public QMainWindow {
   void Pravouhlgraf1Click();        // print the rectangular chart
   void Polrnygraf1Click();          // print the polar chart
   void ExportovamodelNEC21Click();  // write the design as a NEC-2 deck
+  void OpenDesignClick();           // a design file into every window
+  void SaveDesignClick();           // every window's inputs as a design file
+  void FillRecentDesigns();         // the recent designs' menu, newest first
 
   // True while a Compute run is in progress.
   bool Running() const { return running_; }

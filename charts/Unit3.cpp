@@ -73,6 +73,24 @@ void TForm3::SetTraceColour(const QColor& c) {
   Publish();
 }
 
+void TForm3::ApplySettings(const TChartSettings& s) {
+  CheckBox7->setChecked(s.ShowPolar);
+  CheckBox6->setChecked(s.ShowRectangular);
+  (s.DecibelScale ? RadioButton1 : RadioButton2)->setChecked(true);
+  Edit9->setText(s.FminText);
+  SetBackgroundColour(s.BackgroundColour);
+  SetFillColour(s.FillColour);
+  SetTraceColour(s.TraceColour);
+  SetNecTraceColour(s.NecTraceColour);
+  CheckBox3->setChecked(s.ShowGrid);
+  CheckBox1->setChecked(s.AutoShow);
+  CheckBox4->setChecked(s.TransparentChart);
+  CheckBox5->setChecked(s.MainOnTop);
+  CheckBox2->setChecked(s.RedrawOnResize);
+  CheckBox8->setChecked(s.ShowHints);
+  CheckBoxNec->setChecked(s.ShowNecTrace);
+}
+
 void TForm3::SetNecTraceColour(const QColor& c) {
   necTrace_ = c;
   ShowSwatch(PanelNec, c);

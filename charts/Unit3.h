@@ -60,6 +60,8 @@ class TForm3 : public QWidget {
   void SetTraceColour(const QColor& c);
   QColor NecTraceColour() const { return necTrace_; }
   void SetNecTraceColour(const QColor& c);
+  // Puts every setting into the controls (a design file opened), publishing as it goes.
+  void ApplySettings(const TChartSettings& s);
 
   void RadioButton1Click();
   void RadioButton2Click();

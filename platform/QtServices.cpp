@@ -51,6 +51,15 @@ std::optional<QString> QtServices::SaveFileName(QWidget* parent, const TSaveRequ
   return dialog.selectedFiles().constFirst();
 }
 
+std::optional<QString> QtServices::OpenFileName(QWidget* parent, const TSaveRequest& r) {
+  QFileDialog dialog(parent, r.caption);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setNameFilters(r.filter.split(QStringLiteral(";;")));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().constFirst();
+}
+
 std::optional<QColor> QtServices::ChooseColour(QWidget* parent, const QColor& initial) {
   const QColor c = QColorDialog::getColor(initial, parent);
   if (!c.isValid()) return std::nullopt;

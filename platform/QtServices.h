@@ -15,6 +15,7 @@ class QtServices final : public Services {
   void ProcessMessages() override;
   void ProcessMessagesExceptInput() override;
   std::optional<QString> SaveFileName(QWidget* parent, const TSaveRequest& request) override;
+  std::optional<QString> OpenFileName(QWidget* parent, const TSaveRequest& request) override;
   std::optional<QColor> ChooseColour(QWidget* parent, const QColor& initial) override;
   bool SetupPrinter(QWidget* parent, QPrinter& printer) override;
 };

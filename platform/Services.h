@@ -37,6 +37,13 @@ class Services {
   // shows its progress must not meet a new run that clears what it writes).
   virtual void ProcessMessagesExceptInput() = 0;
   virtual std::optional<QString> SaveFileName(QWidget* parent, const TSaveRequest& request) = 0;
+  // A file to open, from the filter's files (only `filter` and `caption` of the request count);
+  // none when cancelled. Services that cannot ask answer none.
+  virtual std::optional<QString> OpenFileName(QWidget* parent, const TSaveRequest& request) {
+    (void)parent;
+    (void)request;
+    return std::nullopt;
+  }
   virtual std::optional<QColor> ChooseColour(QWidget* parent, const QColor& initial) = 0;
   // Lets the user pick and set up a printer; false when cancelled.
   virtual bool SetupPrinter(QWidget* parent, QPrinter& printer) = 0;

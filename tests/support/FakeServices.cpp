@@ -43,6 +43,11 @@ std::optional<QString> FakeServices::SaveFileName(QWidget*, const platform::TSav
   return saveAnswer;
 }
 
+std::optional<QString> FakeServices::OpenFileName(QWidget*, const platform::TSaveRequest& r) {
+  openRequests.append(r);
+  return openAnswer;
+}
+
 std::optional<QColor> FakeServices::ChooseColour(QWidget*, const QColor& initial) {
   colourInitials.append(initial);
   return colourAnswer;
@@ -63,6 +68,8 @@ void FakeServices::Reset() {
   processedWithoutInput = 0;
   saveAnswer.reset();
   saveRequests.clear();
+  openAnswer.reset();
+  openRequests.clear();
   colourAnswer.reset();
   colourInitials.clear();
   printerSetup = nullptr;

@@ -29,6 +29,7 @@ class FakeServices final : public platform::Services {
   void ProcessMessages() override;
   void ProcessMessagesExceptInput() override;
   std::optional<QString> SaveFileName(QWidget* parent, const platform::TSaveRequest& r) override;
+  std::optional<QString> OpenFileName(QWidget* parent, const platform::TSaveRequest& r) override;
   std::optional<QColor> ChooseColour(QWidget* parent, const QColor& initial) override;
   bool SetupPrinter(QWidget* parent, QPrinter& printer) override;
 
@@ -46,6 +47,8 @@ class FakeServices final : public platform::Services {
   // Dialog answers: none means the user cancelled.
   std::optional<QString> saveAnswer;
   QList<platform::TSaveRequest> saveRequests;
+  std::optional<QString> openAnswer;
+  QList<platform::TSaveRequest> openRequests;
   std::optional<QColor> colourAnswer;
   QList<QColor> colourInitials;
   // Prepares the printer as the dialog would; returning false means cancelled.
