@@ -159,6 +159,14 @@ class NecCheck : public QObject {
     TypeInto(FormAnalysis->Z0, QStringLiteral("150"));
     QVERIFY(FigureText("NecVswr") != at50);
     QVERIFY(FigureNumber("NecVswr") < 1.3);
+    // The saved analysis carries NEC-2's figures beside the program's, and its own rows.
+    QTemporaryDir dir;
+    QVERIFY(FormAnalysis->SaveAnalysisTo(dir.filePath("a.txt")));
+    const QString saved = QString::fromLatin1(Read(dir.filePath("a.txt")));
+    const QString kingWong = QStringLiteral("13") + QLocale().decimalPoint() + QStringLiteral("04");
+    QVERIFY(saved.contains(QStringLiteral("= ") + kingWong + QStringLiteral(" dBi   (NEC-2: ") +
+                           FigureText("NecGain") + QStringLiteral(" dBi)")));
+    QVERIFY(saved.contains(FigureText("NecReactance") + QStringLiteral(" Ohm (NEC-2)")));
     // Another design: the check no longer belongs to it.
     TypeInto(Form1->Edit4, QStringLiteral("12"));
     Form1->BitBtn1->click();

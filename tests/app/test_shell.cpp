@@ -263,10 +263,11 @@ class Shell : public QObject {
     FormsFixture forms;
     QCOMPARE(ActionTexts(Form1->menuBar()),
              (QStringList{" Súbor ", " Nastavenia ", "Nástroje", " Pomoc "}));
-    QCOMPARE(ActionTexts(Form1->Sbor1),
-             (QStringList{"Zobraziť hodnoty", "-", "Uložiť projekt *.TXT*",
-                          "Uložiť hodnoty grafu *.CSV*", "Exportovať model NEC-2 *.NEC*",
-                          "Vytlačiť graf", "-", "Koniec !"}));
+    QCOMPARE(
+        ActionTexts(Form1->Sbor1),
+        (QStringList{"Otvoriť návrh…", "Posledné návrhy", "Uložiť návrh…", "-", "Zobraziť hodnoty",
+                     "-", "Uložiť projekt *.TXT*", "Uložiť hodnoty grafu *.CSV*",
+                     "Exportovať model NEC-2 *.NEC*", "Vytlačiť graf", "-", "Koniec !"}));
     QCOMPARE(ActionTexts(Form1->Vytlaigraf1), (QStringList{"Pravouhlý graf", "Polárny graf"}));
     QCOMPARE(ActionTexts(Form1->Nastavenia1), QStringList{"Nstavenia programu"});
     QCOMPARE(ActionTexts(Form1->Nstroje1),
