@@ -1,7 +1,10 @@
-// The program: create the windows in order and run the event loop.
+// The program: read the command line, then either end there (help, version, a batch run) or
+// create the windows in order and run the event loop.
 #include <QApplication>
 #include <QLocale>
 
+#include "app/BatchRun.h"
+#include "app/DesignFile.h"
 #include "app/Startup.h"
 #include "app/Unit1.h"
 #include "platform/Fonts.h"
@@ -9,7 +12,9 @@
 #include "platform/Translations.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  // A run without windows needs no display: Qt must be told before the application exists.
+  if (app::RunsWithoutWindows(argc, argv)) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Velmorat"));
   QApplication::setApplicationDisplayName(QStringLiteral("Velmorat"));
   QApplication::setApplicationVersion(QStringLiteral("1.0"));
@@ -17,8 +22,12 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(SvgIcon(QStringLiteral(":/icon.svg")));
   platform::InstallFontSubstitutions();
   platform::InstallQtTranslations(QLocale());
+  const app::TStart start = app::HandleCommandLine(QApplication::arguments());
+  if (start.exitStatus) return *start.exitStatus;
   CreateForms();
   Form1->show();
+  // A design named on the command line opens over the started windows, as from the menu.
+  if (!start.design.isEmpty()) app::OpenDesignFile(start.design);
   const int rc = QApplication::exec();
   DestroyForms();
   return rc;

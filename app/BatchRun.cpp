@@ -1,0 +1,327 @@
+// The command line. A batch run drives the real windows without ever showing them: the
+// fields are filled as a user would fill them, Compute runs, and the figures and files are
+// the windows' own, so that they cannot differ from what the windows show and save.
+#include "app/BatchRun.h"
+
+#include <QCheckBox>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <cstdio>
+#include <functional>
+
+#include "app/AnalysisText.h"
+#include "app/DesignFile.h"
+#include "app/FormAnalysis.h"
+#include "app/Startup.h"
+#include "app/TextExport.h"
+#include "app/Unit1.h"
+#include "app/Unit6.h"
+#include "charts/Unit3.h"
+#include "model/NecDeck.h"
+#include "platform/LocaleText.h"
+#include "platform/MemoList.h"
+#include "platform/RunResult.h"
+#include "platform/SafeSave.h"
+#include "platform/Services.h"
+
+namespace app {
+
+namespace {
+
+const char* const HelpText = R"(Použitie: velmorat [SÚBOR.velmorat]
+          velmorat --batch [--design SÚBOR.velmorat] [voľby]
+
+Bez --batch otvorí Velmorat svoje okná (a v nich súbor návrhu, ak je zadaný). S --batch
+vypočíta návrh bez okien (netreba displej), vypíše vypočítané hodnoty a analýzu ako riadky
+„názov = hodnota“ a zapíše žiadané súbory rovnako, ako ich zapisujú okná programu.
+
+Návrh:
+  --design SÚBOR       návrh zo súboru *.velmorat (alebo SÚBOR bez voľby)
+  --f MHz              pracovná frekvencia
+  --O λ                obvod špirály
+  --alfa °             uhol stúpania závitu
+  --n N                počet závitov
+  --k °                najmenší krok uhla
+  --scale db|abs       hodnoty grafu v dB alebo absolútne
+  --fmin dB            minimálna hodnota F(theta) pri hodnotách v dB
+  --chart polar|rect|both
+                       počítaný graf: polárny, pravouhlý alebo oba
+Súbory:
+  --csv SÚBOR          hodnoty grafu (ako „Uložiť hodnoty grafu“)
+  --report SÚBOR       projekt (ako „Uložiť projekt“, bez pridanej prípony .txt)
+  --analysis SÚBOR     analýza antény (ako „Uložiť analýzu“)
+  --nec SÚBOR          model NEC-2 (ako „Exportovať model NEC-2“)
+Ostatné:
+  --batch              výpočet bez okien
+  -h, --help           táto pomoc
+  -v, --version        verzia programu
+
+Čísla platia s desatinnou čiarkou aj bodkou (433,92 aj 433.92). Voľby majú prednosť pred
+hodnotami zo súboru návrhu; čo nie je zadané, ostáva ako v oknách po spustení.
+
+Návratový kód: 0 v poriadku, 2 chybný vstup alebo voľba (správa na chybovom výstupe),
+3 niektorý súbor sa nepodarilo zapísať.
+)";
+
+// The options of a batch run that name a design or a file; --batch, help and version aside.
+const char* const ValueOptions[] = {"design", "f",     "O",   "alfa",   "n",        "k",  "scale",
+                                    "fmin",   "chart", "csv", "report", "analysis", "nec"};
+
+QList<QCommandLineOption> Options() {
+  QList<QCommandLineOption> options;
+  for (const char* name : ValueOptions)
+    options << QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+  const QStringList help = {QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?"),
+                            QStringLiteral("help-all")};
+  const QStringList version = {QStringLiteral("v"), QStringLiteral("version")};
+  options << QCommandLineOption(QStringLiteral("batch")) << QCommandLineOption(help)
+          << QCommandLineOption(version);
+  return options;
+}
+
+void Print(std::FILE* stream, const QString& text) {
+  std::fputs(text.toLocal8Bit().constData(), stream);
+  std::fflush(stream);
+}
+
+void PrintError(const QString& text) { Print(stderr, text + QLatin1Char('\n')); }
+
+TStart UsageError(const QString& text) {
+  PrintError(QStringLiteral("velmorat: %1\nPomoc: velmorat --help").arg(text));
+  return {ExitInvalidInput, {}};
+}
+
+// The windows' messages go to the standard error output; no dialog ever waits for anyone.
+class BatchServices final : public platform::Services {
+ public:
+  BatchServices() { platform::SetServices(this); }
+  ~BatchServices() override { platform::SetServices(nullptr); }
+  BatchServices(const BatchServices&) = delete;
+  BatchServices& operator=(const BatchServices&) = delete;
+
+  void MessageDlg(const QString& text, platform::TMsgDlgType) override { PrintError(text); }
+  void MessageBox(const QString& text) override { PrintError(text); }
+  void Beep() override {}
+  bool OpenUrl(const QUrl&) override { return false; }
+  void Sleep(int) override {}
+  void ProcessMessages() override { QCoreApplication::processEvents(); }
+  void ProcessMessagesExceptInput() override {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  }
+  std::optional<QString> SaveFileName(QWidget*, const platform::TSaveRequest&) override {
+    return std::nullopt;
+  }
+  std::optional<QColor> ChooseColour(QWidget*, const QColor&) override { return std::nullopt; }
+  bool SetupPrinter(QWidget*, QPrinter&) override { return false; }
+};
+
+// The windows for the length of a batch run.
+class Windows {
+ public:
+  Windows() { CreateForms(); }
+  ~Windows() { DestroyForms(); }
+  Windows(const Windows&) = delete;
+  Windows& operator=(const Windows&) = delete;
+};
+
+// Either separator is taken on the command line, whatever the locale; the fields take the
+// locale's, as a user would type it.
+QString LocaleNumber(QString text) {
+  const QString separator = QString::fromStdString(platform::DecimalSeparator());
+  text.replace(QLatin1Char('.'), separator);
+  text.replace(QLatin1Char(','), separator);
+  return text;
+}
+
+QString Lower(const QCommandLineParser& p, const char* option) {
+  return p.value(QString::fromLatin1(option)).toLower();
+}
+
+// The choices the parser cannot check itself, before any window exists.
+std::optional<QString> ChoiceError(const QCommandLineParser& p) {
+  const QString scale = Lower(p, "scale");
+  if (p.isSet(QStringLiteral("scale")) && scale != QLatin1String("db") &&
+      scale != QLatin1String("abs"))
+    return QStringLiteral("--scale je db alebo abs, nie „%1“.")
+        .arg(p.value(QStringLiteral("scale")));
+  const QString chart = Lower(p, "chart");
+  if (p.isSet(QStringLiteral("chart")) && chart != QLatin1String("polar") &&
+      chart != QLatin1String("rect") && chart != QLatin1String("both"))
+    return QStringLiteral("--chart je polar, rect alebo both, nie „%1“.")
+        .arg(p.value(QStringLiteral("chart")));
+  return std::nullopt;
+}
+
+// The design file first, then the options over it; false when the file was refused (its
+// message is out).
+bool PutDesign(const QCommandLineParser& p, const QString& designPath) {
+  if (!designPath.isEmpty()) {
+    const TDesignReadResult read = ReadDesignFile(designPath);
+    if (!read.document) {
+      PrintError(read.message);
+      return false;
+    }
+    ApplyDesign(*read.document);
+  }
+  const std::pair<const char*, QLineEdit*> fields[] = {
+      {"f", Form1->Edit1}, {"O", Form1->Edit2}, {"alfa", Form1->Edit3},
+      {"n", Form1->Edit4}, {"k", Form1->Edit7}, {"fmin", Form3->Edit9}};
+  for (const auto& [option, field] : fields)
+    if (p.isSet(QString::fromLatin1(option)))
+      field->setText(LocaleNumber(p.value(QString::fromLatin1(option))));
+  return true;
+}
+
+void PutChartOptions(const QCommandLineParser& p) {
+  if (p.isSet(QStringLiteral("scale")))
+    (Lower(p, "scale") == QLatin1String("db") ? Form3->RadioButton1 : Form3->RadioButton2)
+        ->setChecked(true);
+  if (p.isSet(QStringLiteral("chart"))) {
+    Form3->CheckBox6->setChecked(Lower(p, "chart") != QLatin1String("polar"));
+    Form3->CheckBox7->setChecked(Lower(p, "chart") != QLatin1String("rect"));
+  }
+  // The charts are computed, never shown.
+  Form3->CheckBox1->setChecked(false);
+}
+
+// The main window's nine outputs, then the analysis window's figures, as "name = value".
+void PrintFigures() {
+  const std::pair<const char*, QLineEdit*> outputs[] = {
+      {"G", Form1->Edit5},   {"R", Form1->Edit6},       {"L", Form1->Edit8},
+      {"D", Form1->Edit11},  {"Lambda", Form1->Edit12}, {"RZ", Form1->Edit13},
+      {"LZ", Form1->Edit10}, {"LV", Form1->Edit9},      {"DR", Form1->Edit14}};
+  QString text;
+  for (const auto& [name, field] : outputs)
+    text += QStringLiteral("%1 = %2\n").arg(QLatin1String(name), field->text());
+  // The hidden analysis window analyses the run when its saved text is asked for.
+  FormAnalysis->AnalysisLines();
+  for (const TAnalysisRow& row : AnalysisRows())
+    if (row.value)
+      text += QStringLiteral("%1 = %2\n").arg(row.name, FormAnalysis->Figure(row.name)->text());
+  Print(stdout, text);
+}
+
+// The deck the main window's export writes for the design just run; none, with its message
+// out, when NEC-2 cannot model it.
+std::optional<QByteArray> NecDeckBytes() {
+  const model::TDesignInput& input = platform::LastRun().Record()->Input;
+  const model::TNecDeckResult deck =
+      model::NecPatternDeck(input, FormAnalysis->WireDiameterFor(input));
+  if (!deck.deck) {
+    PrintError(QString::fromStdString(deck.message));
+    return std::nullopt;
+  }
+  return QByteArray::fromStdString(deck.deck->text);
+}
+
+bool SaveReport(const QString& path) {
+  const QString report = Form6->Memo2->toPlainText();
+  const QStringList lines = report.isEmpty() ? QStringList() : report.split(QLatin1Char('\n'));
+  return SaveLinesCp1250(path, lines.size(), [&](std::int64_t i) { return lines[i]; });
+}
+
+struct TFileWrite {
+  const char* option;
+  QString failure;  // the window's message when its save fails
+  std::function<bool(const QString&)> write;
+};
+
+// Every file asked for, each whether or not another failed.
+int WriteFiles(const QCommandLineParser& p, const QByteArray& necDeck) {
+  const TFileWrite writes[] = {
+      {"csv", QStringLiteral("Hodnoty grafu sa nepodarilo uložiť."),
+       [](const QString& path) {
+         return SaveSampleListCp1250(path, *Form6->Memo1, [](std::int64_t, std::int64_t) {});
+       }},
+      {"report", QStringLiteral("Projekt sa nepodarilo uložiť."), SaveReport},
+      {"analysis", QStringLiteral("Analýzu sa nepodarilo uložiť."),
+       [](const QString& path) { return FormAnalysis->SaveAnalysisTo(path); }},
+      {"nec", QStringLiteral("Model NEC-2 sa nepodarilo uložiť."),
+       [&](const QString& path) {
+         return platform::SaveWhole(
+             path, [&](const platform::TChunkWriter& write) { return write(necDeck); });
+       }},
+  };
+  int status = 0;
+  for (const TFileWrite& w : writes) {
+    const QString option = QString::fromLatin1(w.option);
+    if (!p.isSet(option)) continue;
+    if (w.write(p.value(option))) continue;
+    PrintError(QStringLiteral("%1 (%2)").arg(w.failure, p.value(option)));
+    status = ExitWriteFailed;
+  }
+  return status;
+}
+
+int RunInWindows(const QCommandLineParser& p, const QString& designPath) {
+  if (!PutDesign(p, designPath)) return ExitInvalidInput;
+  PutChartOptions(p);
+  Form1->BitBtn1Click();
+  // A refused input leaves no run behind; Compute's message is already out.
+  if (!platform::LastRun().Record()) return ExitInvalidInput;
+  QByteArray necDeck;
+  if (p.isSet(QStringLiteral("nec"))) {
+    const std::optional<QByteArray> deck = NecDeckBytes();
+    if (!deck) return ExitInvalidInput;
+    necDeck = *deck;
+  }
+  PrintFigures();
+  return WriteFiles(p, necDeck);
+}
+
+TStart RunBatch(const QCommandLineParser& p) {
+  const QStringList files = p.positionalArguments();
+  if (!files.isEmpty() && p.isSet(QStringLiteral("design")))
+    return UsageError(QStringLiteral("Súbor návrhu je zadaný dvakrát."));
+  if (const std::optional<QString> error = ChoiceError(p)) return UsageError(*error);
+  const QString design = files.isEmpty() ? p.value(QStringLiteral("design")) : files.first();
+  BatchServices services;
+  Windows windows;
+  return {RunInWindows(p, design), {}};
+}
+
+}  // namespace
+
+bool RunsWithoutWindows(int argc, const char* const* argv) {
+  QStringList names;
+  for (const QCommandLineOption& option : Options()) names << option.names();
+  for (int i = 1; i < argc; ++i) {
+    const QString arg = QString::fromLocal8Bit(argv[i]);
+    if (arg == QLatin1String("--")) break;
+    if (!arg.startsWith(QLatin1Char('-'))) continue;
+    const QString name =
+        arg.mid(arg.startsWith(QLatin1String("--")) ? 2 : 1).section(QLatin1Char('='), 0, 0);
+    if (names.contains(name)) return true;
+  }
+  return false;
+}
+
+TStart HandleCommandLine(const QStringList& args) {
+  QCommandLineParser p;
+  // "-fmin" is --fmin, not -f -m -i -n.
+  p.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  p.addOptions(Options());
+  if (!p.parse(args)) return UsageError(p.errorText());
+  if (p.isSet(QStringLiteral("help"))) {
+    Print(stdout, QString::fromUtf8(HelpText));
+    return {0, {}};
+  }
+  if (p.isSet(QStringLiteral("version"))) {
+    Print(stdout, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
+                                                QCoreApplication::applicationVersion()));
+    return {0, {}};
+  }
+  if (p.positionalArguments().size() > 1)
+    return UsageError(QStringLiteral("Zadajte najviac jeden súbor návrhu."));
+  if (p.isSet(QStringLiteral("batch"))) return RunBatch(p);
+  if (!p.optionNames().isEmpty())
+    return UsageError(
+        QStringLiteral("Voľba --%1 platí len spolu s --batch.").arg(p.optionNames().first()));
+  return {std::nullopt, p.positionalArguments().value(0)};
+}
+
+}  // namespace app
