@@ -133,7 +133,7 @@ QStringList TFormAnalysis::AnalysisLines() {
   app::TAnalysisReport report{
       run->fText, run->OText, run->AlfaText,
       run->nText, Z0->text(), app::ReportDateText(QDateTime::currentDateTime(), QLocale()),
-      {}};
+      {},         {}};
   for (const app::TAnalysisRow& row : app::AnalysisRows()) {
     report.values << (row.value ? figures_.value(row.name)->text() : QString());
     report.necValues << (necAtF_ && !row.nec.isEmpty() ? figures_.value(row.nec)->text()

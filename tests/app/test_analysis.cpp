@@ -13,7 +13,7 @@
 #include "app/Unit1.h"
 #include "platform/FieldColour.h"
 #include "support/FakeServices.h"
-#include "support/FileSizeLimit.h"
+#include "support/FullDisk.h"
 #include "support/GuiTest.h"
 #include "support/TextFiles.h"
 
@@ -26,6 +26,12 @@ QString FigureText(const char* name) {
 }
 
 void Compute() { Form1->BitBtn1->click(); }
+
+void ComputeWithAnalysisShown() {
+  Form1->show();
+  FormAnalysis->show();
+  Compute();
+}
 
 void AddLocales() {
   QTest::addColumn<QLocale>("locale");
@@ -86,9 +92,7 @@ class Analysis : public QObject {
   void lineImpedanceUpdatesTheFeed() {
     FakeServices fake;
     FormsFixture forms;
-    Form1->show();
-    FormAnalysis->show();
-    Compute();
+    ComputeWithAnalysisShown();
     TypeInto(FormAnalysis->Z0, QStringLiteral("75"));
     QCOMPARE(FigureText("Vswr"), QStringLiteral("2,05"));
     QCOMPARE(FigureText("TransformerZ"), QStringLiteral("107,5"));
@@ -111,9 +115,7 @@ class Analysis : public QObject {
   void hiddenWindowCatchesUpWhenShown() {
     FakeServices fake;
     FormsFixture forms;
-    Form1->show();
-    FormAnalysis->show();
-    Compute();
+    ComputeWithAnalysisShown();
     FormAnalysis->hide();
     TypeInto(Form1->Edit2, QStringLiteral("0,95"));
     TypeInto(Form1->Edit3, QStringLiteral("12,5"));
@@ -129,9 +131,7 @@ class Analysis : public QObject {
   void aStoppedRunLeavesTheLastFigures() {
     FakeServices fake;
     FormsFixture forms;
-    Form1->show();
-    FormAnalysis->show();
-    Compute();
+    ComputeWithAnalysisShown();
     const QString status = FormAnalysis->Status->text();
     TypeInto(Form1->Edit2, QStringLiteral("2"));
     TypeInto(Form1->Edit7, QStringLiteral("0,01"));
@@ -151,9 +151,7 @@ class Analysis : public QObject {
   void saveWritesTheWindowsText() {
     FakeServices fake;
     FormsFixture forms;
-    Form1->show();
-    FormAnalysis->show();
-    Compute();
+    ComputeWithAnalysisShown();
     QTemporaryDir dir;
     fake.saveAnswer = dir.filePath("a");
     FormAnalysis->SaveAnalysis->click();
@@ -212,23 +210,10 @@ class Analysis : public QObject {
   void aFailedSaveSaysSoAndKeepsTheOldFile() {
     FakeServices fake;
     FormsFixture forms;
-    Form1->show();
-    FormAnalysis->show();
-    Compute();
-    QTemporaryDir dir;
-    QByteArray old;
-    for (int i = 0; i < 200; ++i) old += "old analysis " + QByteArray::number(i) + "\r\n";
-    Write(dir.filePath("a.txt"), old);
-    fake.saveAnswer = dir.filePath("a.txt");
-    {
-      FileSizeLimit limit(300);
-      QVERIFY(limit.InForce());
-      FormAnalysis->SaveAnalysis->click();
-    }
-    QCOMPARE(fake.messages.size(), 1);
-    QCOMPARE(fake.messages[0].text, QStringLiteral("Analýzu sa nepodarilo uložiť."));
-    QCOMPARE(Read(dir.filePath("a.txt")), old);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.txt"});
+    ComputeWithAnalysisShown();
+    ExpectFullDiskKeepsOldFile(fake, QStringLiteral("a.txt"), 300,
+                               QStringLiteral("Analýzu sa nepodarilo uložiť."),
+                               [] { FormAnalysis->SaveAnalysis->click(); });
   }
 };
 

@@ -23,7 +23,7 @@
 #include "platform/RunResult.h"
 #include "specfun/Unit7.h"
 #include "support/FakeServices.h"
-#include "support/FileSizeLimit.h"
+#include "support/FullDisk.h"
 #include "support/GuiTest.h"
 #include "support/TextFiles.h"
 #include "sweep/Unit9.h"
@@ -190,19 +190,9 @@ class DesignFile : public QObject {
   void failedSaveKeepsTheOldFile() {
     FakeServices fake;
     FormsFixture forms;
-    QTemporaryDir dir;
-    const QByteArray old(8000, 'o');
-    Write(dir.filePath("d.velmorat"), old);
-    fake.saveAnswer = dir.filePath("d.velmorat");
-    {
-      FileSizeLimit limit(500);
-      QVERIFY(limit.InForce());
-      Form1->SaveDesign->trigger();
-    }
-    QCOMPARE(fake.messages.size(), 1);
-    QCOMPARE(fake.messages[0].text, QStringLiteral("Návrh sa nepodarilo uložiť."));
-    QCOMPARE(Read(dir.filePath("d.velmorat")), old);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"d.velmorat"});
+    ExpectFullDiskKeepsOldFile(fake, QStringLiteral("d.velmorat"), 500,
+                               QStringLiteral("Návrh sa nepodarilo uložiť."),
+                               [] { Form1->SaveDesign->trigger(); });
   }
 
   void recentDesignsReopen() {

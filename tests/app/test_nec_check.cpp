@@ -18,7 +18,7 @@
 #include "platform/NecRunner.h"
 #include "platform/NecTrace.h"
 #include "support/FakeServices.h"
-#include "support/FileSizeLimit.h"
+#include "support/FullDisk.h"
 #include "support/GuiTest.h"
 #include "support/StandInProgram.h"
 #include "support/TextFiles.h"
@@ -89,7 +89,6 @@ class NecCheck : public QObject {
   void exportRefusals() {
     FakeServices fake;
     FormsFixture forms;
-    QTemporaryDir dir;
     // A field that fails the check: its message, no dialog, no file.
     TypeInto(Form1->Edit1, QString());
     Form1->ExportovamodelNEC21->trigger();
@@ -106,18 +105,9 @@ class NecCheck : public QObject {
     // A disk that fills: the message, and the old file whole.
     fake.Reset();
     TypeInto(Form1->Edit4, QStringLiteral("10"));
-    const QByteArray old(5000, 'x');
-    Write(dir.filePath("a.nec"), old);
-    fake.saveAnswer = dir.filePath("a.nec");
-    {
-      FileSizeLimit limit(1000);
-      QVERIFY(limit.InForce());
-      Form1->ExportovamodelNEC21->trigger();
-    }
-    QCOMPARE(fake.messages.size(), 1);
-    QCOMPARE(fake.messages[0].text, QStringLiteral("Model NEC-2 sa nepodarilo uložiť."));
-    QCOMPARE(Read(dir.filePath("a.nec")), old);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.nec"});
+    ExpectFullDiskKeepsOldFile(fake, QStringLiteral("a.nec"), 1000,
+                               QStringLiteral("Model NEC-2 sa nepodarilo uložiť."),
+                               [] { Form1->ExportovamodelNEC21->trigger(); });
   }
 
   // The real nec2c on the shipped design: a sound full-wave result in the NEC-2 column and

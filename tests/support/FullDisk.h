@@ -1,0 +1,30 @@
+#pragma once
+// A save over an old file on a disk that fills after `room` bytes: the save must say `message`
+// once, keep the old file byte for byte and leave no temporary file behind.
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+
+#include "support/FakeServices.h"
+#include "support/FileSizeLimit.h"
+#include "support/TextFiles.h"
+
+inline void ExpectFullDiskKeepsOldFile(FakeServices& fake, const QString& name, rlim_t room,
+                                       const QString& message, const std::function<void()>& save) {
+  QTemporaryDir dir;
+  QByteArray old;
+  for (int i = 0; i < 400; ++i) old += "old contents " + QByteArray::number(i) + "\r\n";
+  Write(dir.filePath(name), old);
+  fake.saveAnswer = dir.filePath(name);
+  {
+    FileSizeLimit limit(room);
+    QVERIFY(limit.InForce());
+    save();
+  }
+  QCOMPARE(fake.messages.size(), 1);
+  QCOMPARE(fake.messages[0].text, message);
+  QCOMPARE(Read(dir.filePath(name)), old);
+  QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+}
