@@ -109,22 +109,16 @@ class TPolarMapper {
 
   // True when the sample surely lands on `last`, the pixel of the last sample mapped.
   bool SurelyOn(long double theta, long double v, model::TPixel last) const {
-    return SurelyOnRadians(static_cast<double>(theta) * ToRadians, v, last);
-  }
-  // The same for an angle in radians (a run's own angle), given roughly.
-  bool SurelyOnRadians(double td, long double v, model::TPixel last) const {
     if (!haveRef_ || last != refPixel_) return false;
     if (refAtCentre_ && v == refValue_) return true;  // the floor again: the centre again
     const double rd = RoughRadius(v);
+    const double td = static_cast<double>(theta) * ToRadians;
     return std::fabs(rd - rRef_) + std::fabs(rRef_) * std::fabs(td - tRef_) < marginRef_;
   }
 
   // The pixel of the sample; `near` is the likely answer. The sample becomes the reference.
   model::TPixel Map(long double theta, long double v, model::TPixel near) {
-    return MapRadians(theta * model::Pi / 180, v, near);
-  }
-  // The same for an angle in radians: the pixel of PolarPointRadians(R, t, PolarRadius(v)).
-  model::TPixel MapRadians(long double t, long double v, model::TPixel near) {
+    const long double t = theta * model::Pi / 180;
     const long double r = PolarRadius(v, scale_, Fmin_, R_);
     // The floor maps to the centre itself, where every angle gives the same point.
     const bool centre = r == 0;
@@ -133,7 +127,7 @@ class TPolarMapper {
     haveRef_ = true;
     refAtCentre_ = centre;
     refValue_ = v;
-    tRef_ = static_cast<double>(t);
+    tRef_ = static_cast<double>(theta) * ToRadians;
     rRef_ = RoughRadius(v);
     marginRef_ = static_cast<double>(std::min(MarginToWhole(x), MarginToWhole(y))) - 1e-6;
     refPixel_ = {PixelTruncNear(x, near.x), PixelTruncNear(y, near.y)};

@@ -177,19 +177,9 @@ void TForm2::BeginTrace(long double startValue, TScale scale, long double Fmin) 
 }
 
 void TForm2::ExtendTrace(long double thetaDeg, long double value, TScale scale, long double Fmin) {
-  const charts::TRectMapper& map = RunMap(scale, Fmin, OuterWidth() - 70, OuterHeight() - 102);
-  const model::TPixel last{Image1->PenPos().x(), Image1->PenPos().y()};
-  if (map.SurelyOn(thetaDeg, value, last)) return;
-  const model::TPixel p = map.Map(thetaDeg, value, last);
+  const model::TPixel p =
+      charts::RectPoint(thetaDeg, value, scale, Fmin, OuterWidth() - 70, OuterHeight() - 102);
   TraceTo(p.x, p.y);
-}
-
-const charts::TRectMapper& TForm2::RunMap(TScale scale, long double Fmin, int width, int height) {
-  if (!runMap_ || runMap_->scale != scale || runMap_->Fmin != Fmin || runMap_->width != width ||
-      runMap_->height != height)
-    runMap_.emplace(TRunMap{charts::TRectMapper(scale, Fmin, width, height), scale, Fmin, width,
-                            height});
-  return runMap_->map;
 }
 
 void TForm2::resizeEvent(QResizeEvent* e) {

@@ -1,9 +1,6 @@
 #pragma once
 // The rectangular chart window: the pattern against the angle, in dB or absolute values.
 
-#include <optional>
-
-#include "charts/ChartGeometry.h"
 #include "charts/ChartWindow.h"
 #include "model/Pattern.h"
 
@@ -39,17 +36,6 @@ class TForm2 : public TChartWindow {
   void PaintFrame(model::TScale scale, long double Fmin);
   void PlaceAngleLabels(int W, int H, int Wp);
   void PlaceValueLabels(int H, int Hp, model::TScale scale, long double Fmin);
-
-  // The run's samples to pixels at the window's present size (a resize during the run makes
-  // a new one): most samples land where the last one did.
-  struct TRunMap {
-    charts::TRectMapper map;
-    model::TScale scale;
-    long double Fmin;
-    int width, height;
-  };
-  const charts::TRectMapper& RunMap(model::TScale scale, long double Fmin, int width, int height);
-  std::optional<TRunMap> runMap_;
 };
 
 extern TForm2* Form2;

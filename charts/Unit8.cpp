@@ -68,7 +68,6 @@ void TForm8::DrawPolarFrame(TScale scale, long double Fmin) {
   Image1->SetSize(Wp, Hp);
   PaintFrame(true, scale, Fmin);
   runR_ = static_cast<long double>(std::min(Wp, Hp)) / 2;
-  runMap_.reset();
 }
 
 void TForm8::PaintFrame(bool captions, TScale scale, long double Fmin) {
@@ -142,7 +141,6 @@ void TForm8::BeginTrace(long double firstValue, TScale scale, long double Fmin) 
   if (runR_ <= 0)
     runR_ = static_cast<long double>(std::min(OuterWidth() - 88, OuterHeight() - 107)) / 2;
   if (scale == TScale::Decibel && firstValue < Fmin) firstValue = Fmin;
-  runMap_.emplace(scale, Fmin, runR_);
   const long double r0 = charts::PolarRadius(firstValue, scale, Fmin, runR_);
   c.MoveTo(charts::PixelTrunc(std::nearbyint(runR_)),
            charts::PixelTrunc(std::nearbyint(runR_ + r0)));
@@ -151,14 +149,8 @@ void TForm8::BeginTrace(long double firstValue, TScale scale, long double Fmin) 
 void TForm8::ExtendTrace(long double thetaRadians, long double value, TScale scale,
                          long double Fmin) {
   if (scale == TScale::Decibel && value < Fmin) value = Fmin;
-  if (!runMap_) {
-    const long double r = charts::PolarRadius(value, scale, Fmin, runR_);
-    const model::TPixel p = model::PolarPointRadians(runR_, thetaRadians, r);
-    return TraceTo(p.x, p.y);
-  }
-  const model::TPixel last{Image1->PenPos().x(), Image1->PenPos().y()};
-  if (runMap_->SurelyOnRadians(static_cast<double>(thetaRadians), value, last)) return;
-  const model::TPixel p = runMap_->MapRadians(thetaRadians, value, last);
+  const long double r = charts::PolarRadius(value, scale, Fmin, runR_);
+  const model::TPixel p = model::PolarPointRadians(runR_, thetaRadians, r);
   TraceTo(p.x, p.y);
 }
 

@@ -1,9 +1,6 @@
 #pragma once
 // The polar chart window: the pattern as distance from the centre, 0° at the top.
 
-#include <optional>
-
-#include "charts/ChartGeometry.h"
 #include "charts/ChartWindow.h"
 #include "model/Pattern.h"
 
@@ -41,8 +38,6 @@ class TForm8 : public TChartWindow {
   void PaintFrame(bool captions, model::TScale scale, long double Fmin);
 
   long double runR_ = 0;  // the radius of the run's frame; the run keeps it to its end
-  // The run's samples to pixels: most land where the last one did and need no sine.
-  std::optional<charts::TPolarMapper> runMap_;
 };
 
 extern TForm8* Form8;
