@@ -24,6 +24,7 @@
 #include "model/NecDeck.h"
 #include "platform/LocaleText.h"
 #include "platform/MemoList.h"
+#include "platform/QuietServices.h"
 #include "platform/RunResult.h"
 #include "platform/SafeSave.h"
 #include "platform/Services.h"
@@ -94,30 +95,6 @@ TStart UsageError(const QString& text) {
   PrintError(QStringLiteral("velmorat: %1\nPomoc: velmorat --help").arg(text));
   return {ExitInvalidInput, {}};
 }
-
-// The windows' messages go to the standard error output; no dialog ever waits for anyone.
-class BatchServices final : public platform::Services {
- public:
-  BatchServices() { platform::SetServices(this); }
-  ~BatchServices() override { platform::SetServices(nullptr); }
-  BatchServices(const BatchServices&) = delete;
-  BatchServices& operator=(const BatchServices&) = delete;
-
-  void MessageDlg(const QString& text, platform::TMsgDlgType) override { PrintError(text); }
-  void MessageBox(const QString& text) override { PrintError(text); }
-  void Beep() override {}
-  bool OpenUrl(const QUrl&) override { return false; }
-  void Sleep(int) override {}
-  void ProcessMessages() override { QCoreApplication::processEvents(); }
-  void ProcessMessagesExceptInput() override {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  }
-  std::optional<QString> SaveFileName(QWidget*, const platform::TSaveRequest&) override {
-    return std::nullopt;
-  }
-  std::optional<QColor> ChooseColour(QWidget*, const QColor&) override { return std::nullopt; }
-  bool SetupPrinter(QWidget*, QPrinter&) override { return false; }
-};
 
 // The windows for the length of a batch run.
 class Windows {
@@ -279,7 +256,8 @@ TStart RunBatch(const QCommandLineParser& p) {
     return UsageError(QStringLiteral("Súbor návrhu je zadaný dvakrát."));
   if (const std::optional<QString> error = ChoiceError(p)) return UsageError(*error);
   const QString design = files.isEmpty() ? p.value(QStringLiteral("design")) : files.first();
-  BatchServices services;
+  // The windows' messages go to the standard error output; no dialog ever waits for anyone.
+  platform::QuietServices services(PrintError);
   Windows windows;
   return {RunInWindows(p, design), {}};
 }

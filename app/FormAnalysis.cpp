@@ -1,7 +1,6 @@
 #include "app/FormAnalysis.h"
 
 #include <QDateTime>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -120,9 +119,9 @@ void TFormAnalysis::SaveAnalysisClick() {
   platform::TSaveRequest request;
   request.initialName = QStringLiteral("Analýza helix.txt");
   request.filter = QStringLiteral("Text file (*.TXT)");
-  std::optional<QString> name = platform::services().SaveFileName(this, request);
+  request.defaultSuffix = QStringLiteral("txt");
+  const std::optional<QString> name = platform::AskSaveName(this, request);
   if (!name) return;
-  if (QFileInfo(*name).suffix().isEmpty()) *name += QStringLiteral(".txt");
   if (!SaveAnalysisTo(*name)) platform::MessageBox(QStringLiteral("Analýzu sa nepodarilo uložiť."));
 }
 

@@ -22,9 +22,9 @@ void TForm1::SaveDesignClick() {
   platform::TSaveRequest request;
   request.initialName = QStringLiteral("Návrh helix.velmorat");
   request.filter = DesignFilter;
-  std::optional<QString> name = platform::services().SaveFileName(this, request);
+  request.defaultSuffix = QStringLiteral("velmorat");
+  const std::optional<QString> name = platform::AskSaveName(this, request);
   if (!name) return;
-  if (QFileInfo(*name).suffix().isEmpty()) *name += QStringLiteral(".velmorat");
   if (!app::WriteDesignFile(*name, app::CaptureDesign())) {
     platform::MessageBox(QStringLiteral("Návrh sa nepodarilo uložiť."));
     return;

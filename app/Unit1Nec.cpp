@@ -1,5 +1,4 @@
 // The main window's NEC-2 export: the design in its fields as a card deck for nec2c.
-#include <QFileInfo>
 
 #include "app/FormAnalysis.h"
 #include "app/Unit1.h"
@@ -20,9 +19,9 @@ void TForm1::ExportovamodelNEC21Click() {
   platform::TSaveRequest request;
   request.initialName = QStringLiteral("Helix.nec");
   request.filter = QStringLiteral("NEC-2 model (*.nec)");
-  std::optional<QString> name = platform::services().SaveFileName(this, request);
+  request.defaultSuffix = QStringLiteral("nec");
+  const std::optional<QString> name = platform::AskSaveName(this, request);
   if (!name) return;
-  if (QFileInfo(*name).suffix().isEmpty()) *name += QStringLiteral(".nec");
   // The deck is plain ASCII with points for decimals whatever the locale: nec2c reads a comma
   // as a field separator.
   const QByteArray bytes = QByteArray::fromStdString(deck.deck->text);

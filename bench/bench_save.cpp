@@ -20,32 +20,12 @@
 #include "app/Unit6.h"
 #include "charts/Unit3.h"
 #include "platform/MemoList.h"
+#include "platform/QuietServices.h"
 #include "platform/Services.h"
-
-namespace {
-// Quiet desktop services: no dialog, no waiting.
-class Quiet final : public platform::Services {
- public:
-  void MessageDlg(const QString&, platform::TMsgDlgType) override {}
-  void MessageBox(const QString&) override {}
-  void Beep() override {}
-  bool OpenUrl(const QUrl&) override { return true; }
-  void Sleep(int) override {}
-  void ProcessMessages() override { QCoreApplication::processEvents(); }
-  void ProcessMessagesExceptInput() override {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  }
-  std::optional<QString> SaveFileName(QWidget*, const platform::TSaveRequest&) override {
-    return std::nullopt;
-  }
-  std::optional<QColor> ChooseColour(QWidget*, const QColor&) override { return std::nullopt; }
-  bool SetupPrinter(QWidget*, QPrinter&) override { return false; }
-};
-}  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  Quiet quiet;
+  platform::QuietServices quiet;
   platform::SetServices(&quiet);
   const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::tempPath();
   CreateForms();

@@ -1,5 +1,7 @@
 #include "platform/Services.h"
 
+#include <QFileInfo>
+
 #include "platform/QtServices.h"
 
 namespace platform {
@@ -17,5 +19,12 @@ Services& services() {
 }
 
 void SetServices(Services* s) { installed = s; }
+
+std::optional<QString> AskSaveName(QWidget* parent, const TSaveRequest& request) {
+  std::optional<QString> name = services().SaveFileName(parent, request);
+  if (name && !request.defaultSuffix.isEmpty() && QFileInfo(*name).suffix().isEmpty())
+    *name += QLatin1Char('.') + request.defaultSuffix;
+  return name;
+}
 
 }  // namespace platform

@@ -67,4 +67,8 @@ inline void Sleep(int ms) { services().Sleep(ms); }
 inline void ProcessMessages() { services().ProcessMessages(); }
 inline void ProcessMessagesExceptInput() { services().ProcessMessagesExceptInput(); }
 
+// The save dialog's answer, with the request's default suffix added when the chosen name has
+// none (whatever dialog answered); none when cancelled.
+std::optional<QString> AskSaveName(QWidget* parent, const TSaveRequest& request);
+
 }  // namespace platform
