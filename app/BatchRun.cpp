@@ -3,10 +3,14 @@
 // the windows' own, so that they cannot differ from what the windows show and save.
 #include "app/BatchRun.h"
 
+#include <unistd.h>
+
 #include <QCheckBox>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -300,6 +304,17 @@ TStart HandleCommandLine(const QStringList& args) {
     return UsageError(
         QStringLiteral("Voľba --%1 platí len spolu s --batch.").arg(p.optionNames().first()));
   return {std::nullopt, p.positionalArguments().value(0)};
+}
+
+void PrepareRunWithoutDesktop() {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
+  const QString own = QDir::tempPath() + QStringLiteral("/runtime-velmorat-") +
+                      QString::number(static_cast<qulonglong>(::getuid()));
+  // Only a folder of our own, closed to others: one made by someone else is not used.
+  const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+  if (QDir().mkpath(own) && QFile::setPermissions(own, ownerOnly))
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(own));
 }
 
 }  // namespace app

@@ -17,6 +17,9 @@ inline constexpr int ExitWriteFailed = 3;   // a file asked for could not be wri
 // only a batch run takes): the program then needs no display and uses Qt's offscreen platform.
 // Looked at before the application exists, so that the platform can still be chosen.
 bool RunsWithoutWindows(int argc, const char* const* argv);
+// Before the application exists: the offscreen platform, and a private runtime folder when the
+// desktop gives none (Qt would make one itself, but say so on the standard error scripts read).
+void PrepareRunWithoutDesktop();
 
 // What the program does after reading its command line: end at once with `exitStatus` (help,
 // version, a wrong command line, a finished batch run), or start the windows and open `design`

@@ -1,6 +1,10 @@
 // The program: read the command line, then either end there (help, version, a batch run) or
 // create the windows in order and run the event loop.
+#include <unistd.h>
+
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLocale>
 
 #include "app/BatchRun.h"
@@ -13,7 +17,7 @@
 
 int main(int argc, char** argv) {
   // A run without windows needs no display: Qt must be told before the application exists.
-  if (app::RunsWithoutWindows(argc, argv)) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (app::RunsWithoutWindows(argc, argv)) app::PrepareRunWithoutDesktop();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Velmorat"));
   QApplication::setApplicationDisplayName(QStringLiteral("Velmorat"));
