@@ -85,25 +85,28 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent, platform::FixedWindowFlags
 
 TForm1::~TForm1() = default;
 
-void TForm1::CreateMenu() {
+namespace {
+
+QMenu* AddMenu(QWidget* owner, const char* name, const char* caption) {
+  QMenu* m = nullptr;
+  if (auto* bar = qobject_cast<QMenuBar*>(owner))
+    m = bar->addMenu(QString::fromUtf8(caption));
+  else
+    m = static_cast<QMenu*>(owner)->addMenu(QString::fromUtf8(caption));
+  m->setObjectName(QString::fromLatin1(name));
+  return m;
+}
+
+}  // namespace
+
+// The commands, each named after its caption as the menu has always named them.
+void TForm1::CreateActions() {
   auto act = [this](const char* name, const char* caption, std::function<void()> command) {
     auto* a = new QAction(QString::fromUtf8(caption), this);
     a->setObjectName(QString::fromLatin1(name));
     connect(a, &QAction::triggered, this, [command = std::move(command)] { command(); });
     return a;
   };
-  auto menu = [](QWidget* owner, const char* name, const char* caption) {
-    QMenu* m = nullptr;
-    if (auto* bar = qobject_cast<QMenuBar*>(owner))
-      m = bar->addMenu(QString::fromUtf8(caption));
-    else
-      m = static_cast<QMenu*>(owner)->addMenu(QString::fromUtf8(caption));
-    m->setObjectName(QString::fromLatin1(name));
-    return m;
-  };
-  QMenuBar* bar = menuBar();
-  bar->setObjectName(QStringLiteral("MainMenu1"));
-
   Zobrazihodnoty1 = act("Zobrazihodnoty1", "Zobraziť hodnoty", [] { ShowWindow(Form6); });
   Uloi1 = act("Uloi1", "Uložiť projekt *.TXT*", [this] { Uloi1Click(); });
   Uloihodnotygrafu1 =
@@ -125,10 +128,15 @@ void TForm1::CreateMenu() {
   Analzaantny1 = act("Analzaantny1", "Analýza antény", [] { ShowWindow(FormAnalysis); });
   Opirlovchantnach1 = act("Opirlovchantnach1", "O špirálových anténach", [] { ShowWindow(Form4); });
   Oprograme1 = act("Oprograme1", "O programe", [] { ShowWindow(Form5); });
+}
 
-  Sbor1 = menu(bar, "Sbor1", " Súbor ");
+void TForm1::CreateMenu() {
+  CreateActions();
+  QMenuBar* bar = menuBar();
+  bar->setObjectName(QStringLiteral("MainMenu1"));
+  Sbor1 = AddMenu(bar, "Sbor1", " Súbor ");
   Sbor1->addAction(OpenDesign);
-  RecentDesigns = menu(Sbor1, "RecentDesigns", "Posledné návrhy");
+  RecentDesigns = AddMenu(Sbor1, "RecentDesigns", "Posledné návrhy");
   connect(RecentDesigns, &QMenu::aboutToShow, this, [this] { FillRecentDesigns(); });
   Sbor1->addAction(SaveDesign);
   Sbor1->addSeparator();
@@ -137,18 +145,18 @@ void TForm1::CreateMenu() {
   Sbor1->addAction(Uloi1);
   Sbor1->addAction(Uloihodnotygrafu1);
   Sbor1->addAction(ExportovamodelNEC21);
-  Vytlaigraf1 = menu(Sbor1, "Vytlaigraf1", "Vytlačiť graf");
+  Vytlaigraf1 = AddMenu(Sbor1, "Vytlaigraf1", "Vytlačiť graf");
   Vytlaigraf1->addAction(Pravouhlgraf1);
   Vytlaigraf1->addAction(Polrnygraf1);
   Sbor1->addSeparator();
   Sbor1->addAction(Koniec1);
-  Nastavenia1 = menu(bar, "Nastavenia1", " Nastavenia ");
+  Nastavenia1 = AddMenu(bar, "Nastavenia1", " Nastavenia ");
   Nastavenia1->addAction(Nstaveniaprogramu1);
-  Nstroje1 = menu(bar, "Nstroje1", "Nástroje");
+  Nstroje1 = AddMenu(bar, "Nstroje1", "Nástroje");
   Nstroje1->addAction(Simulciapirlovejantny1);
   Nstroje1->addAction(Vpoetintegrlnychfunkci1);
   Nstroje1->addAction(Analzaantny1);
-  Pomoc1 = menu(bar, "Pomoc1", " Pomoc ");
+  Pomoc1 = AddMenu(bar, "Pomoc1", " Pomoc ");
   Pomoc1->addAction(Opirlovchantnach1);
   Pomoc1->addAction(Oprograme1);
 }

@@ -111,6 +111,7 @@ class TForm1 : public QMainWindow {
   void CreatePicture(QWidget* client);
   void CreateOutputs(QWidget* client, int* labels);
   void SetUpFields();
+  void CreateActions();
   void CreateMenu();
   void FormShow();  // the start-up sequence, on the first showing
   // The inputs as Compute checks them; a failed check marks the field and says why.
