@@ -11,6 +11,7 @@
 #include "charts/ChartSettings.h"
 #include "model/RedrawInput.h"
 #include "platform/Canvas.h"
+#include "platform/ChartPicture.h"
 #include "platform/ColourKey.h"
 #include "platform/LocaleText.h"
 #include "platform/MainWindowLink.h"
@@ -62,7 +63,10 @@ TChartWindow::TChartWindow(QWidget* parent, const QString& name, QSize minimum, 
   connect(colourKeyTimer_, &QTimer::timeout, this, [this] { UpdateColourKey(); });
   connect(&platform::NecTrace(), &platform::TNecTrace::Changed, this,
           [this] { NecTraceChanged(); });
+  platform::AttachPictureMenu(this, [this] { return Picture(); });
 }
+
+platform::TPictureSource TChartWindow::Picture() { return {this, Image1, rect()}; }
 
 QLabel* TChartWindow::MakeLabel(int number, const QString& caption, const QFont& font) {
   auto* l = new QLabel(caption, this);

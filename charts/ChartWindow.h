@@ -21,6 +21,7 @@ class QTimer;
 namespace platform {
 class Canvas;
 class MemoList;
+struct TPictureSource;
 }  // namespace platform
 
 class TChartWindow : public QWidget {
@@ -41,6 +42,9 @@ class TChartWindow : public QWidget {
 
   // Recomputes the see-through mask now instead of at the next pause of drawing.
   void UpdateColourKey();
+
+  // The chart's picture for saving and copying (its context menu): the whole client area.
+  platform::TPictureSource Picture();
 
  protected:
   // Sets up the window at its largest size with the image at `imageAt`, sized as large as it

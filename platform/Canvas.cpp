@@ -11,6 +11,7 @@ namespace platform {
 Canvas::Canvas(QSize maxSize, QWidget* parent)
     : QWidget(parent), image_(maxSize, QImage::Format_RGB32) {
   image_.fill(Qt::white);
+  record_.Fill(image_.rect(), Qt::white, image_.rect());
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -37,6 +38,7 @@ void Canvas::LineTo(int x, int y) {
   QPainter p(&image_);
   p.setPen(Pen());
   p.drawLine(pen_, QPoint(x, y));
+  record_.Line(pen_, QPoint(x, y), RecordedPen());
   pen_ = QPoint(x, y);
   RequestRepaint();
 }
@@ -49,6 +51,7 @@ void Canvas::PolylineTo(const QPoint* points, qsizetype count) {
   QLine batch[1024];
   int used = 0;
   QPoint from = pen_;
+  record_.Lines(pen_, points, count, RecordedPen());
   for (qsizetype i = 0; i < count; ++i) {
     batch[used++] = QLine(from, points[i]);
     from = points[i];
@@ -82,22 +85,32 @@ void Canvas::RequestRepaint() {
 }
 
 void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
+  const QRect pixels(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
+  const QRect shape = pixels.adjusted(0, 0, -1, -1);
   QPainter p(&image_);
   p.setPen(Pen());
   p.setBrush(brushColour_);
-  p.drawRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).adjusted(0, 0, -1, -1));
+  p.drawRect(shape);
+  record_.Rectangle(shape, pixels, RecordedPen(), brushColour_, Shown());
   RequestRepaint();
 }
 
 void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
+  const QRect pixels(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
+  const QRect shape = pixels.adjusted(0, 0, -1, -1);
   QPainter p(&image_);
   p.setPen(Pen());
   p.setBrush(brushColour_);
-  p.drawEllipse(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).adjusted(0, 0, -1, -1));
+  p.drawEllipse(shape);
+  record_.Ellipse(shape, pixels, RecordedPen(), brushColour_);
   RequestRepaint();
 }
 
-void Canvas::CopyFrom(const QImage& source, const QRegion& area) {
+void Canvas::PaintVectors(QPainter& painter) const { record_.Paint(painter, Shown()); }
+
+void Canvas::CopyFrom(const Canvas& from, const QRegion& area) {
+  record_.Copy(from.record_, area, Shown());
+  const QImage& source = from.image_;
   if (source.format() != image_.format() || image_.depth() < 8 || image_.depth() % 8 != 0) {
     QPainter p(&image_);
     p.setClipRegion(area);

@@ -2,7 +2,8 @@
 // A drawing surface in the manner of a picture control with its canvas: the widget owns an
 // image of the largest size it will ever show and paints its top-left part, the part that
 // fits the widget. Drawing goes through a pen position (MoveTo / LineTo), a pen and a brush,
-// without anti-aliasing. Repaints are requested with update(), which Qt coalesces.
+// without anti-aliasing. Repaints are requested with update(), which Qt coalesces. What is
+// drawn is also kept as shapes (CanvasRecord), so that the picture can be written as vectors.
 
 #include <QColor>
 #include <QElapsedTimer>
@@ -11,11 +12,12 @@
 #include <QRegion>
 #include <QWidget>
 
+#include "platform/CanvasRecord.h"
+
+class QPainter;
 class QTimer;
 
 namespace platform {
-
-enum class TPenStyle { psSolid, psDot };
 
 class Canvas : public QWidget {
   Q_OBJECT
@@ -49,7 +51,14 @@ class Canvas : public QWidget {
   QColor Pixel(int x, int y) const { return image_.pixelColor(x, y); }
   // Copies the pixels of `source` inside `area` (picture coordinates) into the picture, for
   // a drawing composed once and shown again and again.
-  void CopyFrom(const QImage& source, const QRegion& area);
+  void CopyFrom(const Canvas& source, const QRegion& area);
+
+  // Draws the shown picture again as shapes on `painter`, the canvas's top-left corner at the
+  // painter's origin: for an SVG file, where a picture of pixels would not scale.
+  void PaintVectors(QPainter& painter) const;
+  // What is kept of the drawing, to see that it stays small.
+  std::size_t RecordedSteps() const { return record_.StepCount(); }
+  std::int64_t RecordedPoints() const { return record_.PointCount(); }
 
   // Shows drawings at most every `ms` milliseconds (0, the default: at the next repaint Qt
   // grants), so that a long run does not repaint faster than a screen can show.
@@ -62,6 +71,8 @@ class Canvas : public QWidget {
 
  private:
   QPen Pen() const;
+  TRecordedPen RecordedPen() const { return {penColour_, penStyle_, penWidth_}; }
+  QRect Shown() const { return rect() & image_.rect(); }
   void RequestRepaint();
 
   QImage image_;
@@ -74,6 +85,7 @@ class Canvas : public QWidget {
   QTimer* repaintTimer_ = nullptr;
   QElapsedTimer lastPaint_;
   long long paintCount_ = 0;
+  CanvasRecord record_;
 };
 
 }  // namespace platform

@@ -16,6 +16,7 @@
 
 #include "charts/ChartSettings.h"
 #include "platform/Canvas.h"
+#include "platform/ChartPicture.h"
 #include "platform/ColourKey.h"
 #include "platform/EntryFilterQt.h"
 #include "platform/FieldColour.h"
@@ -62,10 +63,21 @@ TForm9::TForm9(QWidget* parent) : QWidget(parent) {
   frame_->setObjectName(QStringLiteral("SweepFrame"));
   frame_->hide();
   disc_ = DiscArea();
+  platform::AttachPictureMenu(this, [this] { return PlotPicture(); });
   platform::CentreOnScreen(this);
 }
 
 TForm9::~TForm9() = default;
+
+platform::TPictureSource TForm9::PlotPicture() {
+  QRect area = Image1->geometry();
+  for (QLabel* l : {Label12, Label13, Label14, Label15, Label16, Label17, Label18, Label19, Label20,
+                    Label21, Label22, Label23, Label24, Label25, Label26, Label27, Label28})
+    area |= l->geometry();
+  // A little room around the outermost labels, short of the options' row above the maximum.
+  area.adjust(-4, -2, 4, 4);
+  return {this, Image1, area & rect()};
+}
 
 // ---- Option handlers ------------------------------------------------------------------------
 
@@ -153,7 +165,7 @@ void TForm9::DrawFrame(bool hideRadiusLabelsAfterDisc) {
   const QColor brush = colourKey_ ? Purple : ResolveColour(s.FillColour);
   ComposeFrame(brush, s.ShowGrid);
   // The disc with its grid covers the previous trace; outside the disc nothing changes.
-  Image1->CopyFrom(frame_->Image(), disc_);
+  Image1->CopyFrom(*frame_, disc_);
   Image1->SetBrushColour(brush);
   QLabel* radius[] = {Label13, Label14, Label15, Label16};
   if (hideRadiusLabelsAfterDisc) {

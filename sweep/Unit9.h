@@ -25,6 +25,7 @@ class QRadioButton;
 namespace platform {
 class Canvas;
 class Gauge;
+struct TPictureSource;
 }  // namespace platform
 
 // Set by Stop (button or Esc), cleared when Start begins, polled once per step and per
@@ -122,6 +123,10 @@ class TForm9 : public QWidget {
 
   // True while a sweep runs (Stop shown).
   bool Running() const { return running_; }
+
+  // The plot's picture for saving and copying (its context menu): the plot with its angle and
+  // radius labels and the maximum above it.
+  platform::TPictureSource PlotPicture();
 
  protected:
   void showEvent(QShowEvent* e) override;
