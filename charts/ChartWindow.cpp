@@ -170,3 +170,10 @@ void TChartWindow::TraceTo(int x, int y) {
   Image1->LineTo(x, y);
   ColourKeyChanged();
 }
+
+void TChartWindow::NecTraceChanged() {
+  const TChartSettings s = CurrentChartSettings();
+  if (s.RedrawOnResize) return FormResize();
+  const model::TScale scale = s.DecibelScale ? model::TScale::Decibel : model::TScale::Absolute;
+  if (const auto floor = RedrawFloor(scale, s.FminText)) DrawNecTrace(scale, *floor);
+}

@@ -73,9 +73,12 @@ class TChartWindow : public QWidget {
   // `map` places an angle (degrees) and a value on the chart's scale, as for the main trace.
   void DrawNecOverlay(model::TScale scale, long double Fmin,
                       const std::function<model::TPixel(long double, long double)>& map);
+  // The window's redraw from the lists, and the NEC-2 trace at the present size.
+  virtual void FormResize() = 0;
+  virtual void DrawNecTrace(model::TScale scale, long double Fmin) = 0;
   // A NEC-2 check came or went: the chart redraws when the settings let it, else the new
   // trace is drawn over what is there.
-  virtual void NecTraceChanged() = 0;
+  void NecTraceChanged();
 
   // The floor a redraw uses: -50 on the absolute scale, else the settings' text, which must
   // be a number in [-1000, -3); nothing (after a message) when it is not.

@@ -241,10 +241,3 @@ void TForm2::DrawNecTrace(TScale scale, long double Fmin) {
     return charts::RectPoint(theta, v, scale, Fmin, Wp, Hp);
   });
 }
-
-void TForm2::NecTraceChanged() {
-  const TChartSettings s = CurrentChartSettings();
-  if (s.RedrawOnResize) return FormResize();
-  const TScale scale = s.DecibelScale ? TScale::Decibel : TScale::Absolute;
-  if (const auto floor = RedrawFloor(scale, s.FminText)) DrawNecTrace(scale, *floor);
-}

@@ -18,16 +18,15 @@ class TForm2 : public TChartWindow {
 
   // Redraws frame and trace at the present size from the listed samples, the settings, the
   // floor and the step as they are now (the window's resize handler).
-  void FormResize();
+  void FormResize() override;
   // The NEC-2 pattern over the chart at its present size (after a run, and in redraws).
-  void DrawNecTrace(model::TScale scale, long double Fmin);
+  void DrawNecTrace(model::TScale scale, long double Fmin) override;
 
   // Label(number): 1 (title), 2 (angle axis), the angle and the value labels; null for the
   // numbers that do not exist (0, 27, 28, 29, above 45).
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
-  void NecTraceChanged() override;
 
  private:
   void CreateLabels();

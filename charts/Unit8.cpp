@@ -213,10 +213,3 @@ void TForm8::DrawNecTrace(TScale scale, long double Fmin) {
                                     charts::PolarRadius(v, scale, Fmin, R));
   });
 }
-
-void TForm8::NecTraceChanged() {
-  const TChartSettings s = CurrentChartSettings();
-  if (s.RedrawOnResize) return FormResize();
-  const TScale scale = s.DecibelScale ? TScale::Decibel : TScale::Absolute;
-  if (const auto floor = RedrawFloor(scale, s.FminText)) DrawNecTrace(scale, *floor);
-}

@@ -19,16 +19,15 @@ class TForm8 : public TChartWindow {
 
   // Redraws frame and trace at the present size from the listed samples, the settings, the
   // floor and the step as they are now (the window's resize handler).
-  void FormResize();
+  void FormResize() override;
   // The NEC-2 pattern over the chart at its present size (after a run, and in redraws).
-  void DrawNecTrace(model::TScale scale, long double Fmin);
+  void DrawNecTrace(model::TScale scale, long double Fmin) override;
 
   // Label(number): Label1 … Label4 (radius) and Label5 … Label16 (angle); null for other
   // numbers.
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
-  void NecTraceChanged() override;
 
  private:
   void CreateLabels();
