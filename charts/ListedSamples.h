@@ -1,10 +1,12 @@
 #pragma once
 // Reading the chart values window's two lists back, line by line, as the charts redraw.
 
+#include <QPoint>
 #include <algorithm>
 #include <cstdint>
 #include <vector>
 
+#include "model/PolarGeometry.h"
 #include "platform/MemoList.h"
 #include "platform/SampleStore.h"
 
@@ -37,6 +39,24 @@ void ForEachListed(const platform::MemoList& angles, const platform::MemoList& v
     if (!v) continue;
     f(*a, *v);
   }
+}
+
+// The pixels a redraw's trace moves through from `start`, the listed samples placed by `map`
+// (a rectangular or polar mapper): a sample that stays on the last pixel adds nothing.
+template <class Mapper>
+std::vector<QPoint> ListedTracePoints(Mapper& map, model::TPixel start,
+                                      const platform::MemoList& angles,
+                                      const platform::MemoList& values, std::int64_t count) {
+  std::vector<QPoint> points;
+  model::TPixel last = start;
+  ForEachListed(angles, values, count, [&](long double a, long double v) {
+    if (map.SurelyOn(a, v, last)) return;
+    const model::TPixel p = map.Map(a, v, last);
+    if (p == last) return;
+    points.emplace_back(p.x, p.y);
+    last = p;
+  });
+  return points;
 }
 
 }  // namespace charts

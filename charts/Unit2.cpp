@@ -222,15 +222,8 @@ void TForm2::RedrawListed(TScale scale, long double Fmin, int Wp, int Hp) {
 
   c.MoveTo(previous.x(), previous.y());
   const charts::TRectMapper map(scale, Fmin, Wp, Hp);
-  std::vector<QPoint> points;
-  model::TPixel last{previous.x(), previous.y()};
-  charts::ForEachListed(*angles, *values, count, [&](long double a, long double v) {
-    if (map.SurelyOn(a, v, last)) return;
-    const model::TPixel p = map.Map(a, v, last);
-    if (p == last) return;  // a segment within one pixel adds nothing
-    points.emplace_back(p.x, p.y);
-    last = p;
-  });
+  const std::vector<QPoint> points =
+      charts::ListedTracePoints(map, {previous.x(), previous.y()}, *angles, *values, count);
   c.PolylineTo(points.data(), static_cast<qsizetype>(points.size()));
   ColourKeyChanged();
 }

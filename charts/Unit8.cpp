@@ -192,15 +192,8 @@ void TForm8::RedrawListed(TScale scale, long double Fmin, long double R) {
 
   c.MoveTo(current.x(), current.y());
   charts::TPolarMapper map(scale, Fmin, R);
-  std::vector<QPoint> points;
-  model::TPixel last{current.x(), current.y()};
-  charts::ForEachListed(*angles, *values, count, [&](long double a, long double v) {
-    if (map.SurelyOn(a, v, last)) return;
-    const model::TPixel p = map.Map(a, v, last);
-    if (p == last) return;  // a segment within one pixel adds nothing
-    points.emplace_back(p.x, p.y);
-    last = p;
-  });
+  const std::vector<QPoint> points =
+      charts::ListedTracePoints(map, {current.x(), current.y()}, *angles, *values, count);
   c.PolylineTo(points.data(), static_cast<qsizetype>(points.size()));
   ColourKeyChanged();
 }
