@@ -13,6 +13,8 @@ PACKAGES=(cmake g++ ninja-build qt6-base-dev qt6-svg-dev libgtest-dev libbenchma
 
 # The tests compile real locales with localedef; the fuzzer needs clang and its runtime.
 TEST_PACKAGES=(locales)
+# The see-through benchmark times the charts on a real X server it starts itself.
+BENCH_PACKAGES=(xvfb)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 install_missing() {
@@ -50,7 +52,7 @@ case "${1:-run}" in
     ctest --output-on-failure -j "$jobs" </dev/null
     ;;
   bench)
-    install_missing
+    install_missing "${BENCH_PACKAGES[@]}"
     cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORAT_TESTS=OFF
     cmake --build build-bench -j "$jobs"
     export QT_QPA_PLATFORM=offscreen

@@ -3,7 +3,6 @@
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <variant>
@@ -56,11 +55,9 @@ TChartWindow::TChartWindow(QWidget* parent, const QString& name, QSize minimum, 
   Image1->move(imageAt);
   Image1->SetSize(imageSize.width(), imageSize.height());
   Image1->SetRepaintInterval(20);  // fewer than 60 repaints a second
-  // The mask follows the drawing at a pause, not at every line.
-  colourKeyTimer_ = new QTimer(this);
-  colourKeyTimer_->setSingleShot(true);
-  colourKeyTimer_->setInterval(50);
-  connect(colourKeyTimer_, &QTimer::timeout, this, [this] { UpdateColourKey(); });
+  // The mask follows the drawing at a pause, not at every line; during a long run four times a
+  // second.
+  colourKeyPacer_ = new platform::ColourKeyPacer(this, *Image1, KeyColour(), 250);
   connect(&platform::NecTrace(), &platform::TNecTrace::Changed, this,
           [this] { NecTraceChanged(); });
   platform::AttachPictureMenu(this, [this] { return Picture(); });
@@ -97,22 +94,19 @@ QLabel* TChartWindow::Label(int number) const {
 void TChartWindow::ColourKeyAfterFrame() {
   if (colourKey_)
     ColourKeyChanged();
-  else {
-    colourKeyTimer_->stop();
-    platform::ClearColourKey(this);
-  }
+  else
+    colourKeyPacer_->Clear();
 }
 
 void TChartWindow::ColourKeyChanged() {
-  if (colourKey_ && !colourKeyTimer_->isActive()) colourKeyTimer_->start();
+  if (colourKey_) colourKeyPacer_->Changed();
 }
 
 void TChartWindow::UpdateColourKey() {
-  colourKeyTimer_->stop();
   if (colourKey_)
-    platform::ApplyColourKey(this, KeyColour());
+    colourKeyPacer_->Now();
   else
-    platform::ClearColourKey(this);
+    colourKeyPacer_->Clear();
 }
 
 platform::Canvas& TChartWindow::TracePen() {

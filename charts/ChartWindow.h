@@ -16,10 +16,10 @@
 class QFont;
 class QLabel;
 class QPrinter;
-class QTimer;
 
 namespace platform {
 class Canvas;
+class ColourKeyPacer;
 class MemoList;
 struct TPictureSource;
 }  // namespace platform
@@ -94,5 +94,5 @@ class TChartWindow : public QWidget {
 
  private:
   std::vector<QLabel*> labels_;
-  QTimer* colourKeyTimer_ = nullptr;
+  platform::ColourKeyPacer* colourKeyPacer_ = nullptr;
 };

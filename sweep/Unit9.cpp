@@ -227,13 +227,25 @@ QRegion TForm9::DiscArea() {
   return area;
 }
 
-// The see-through disc follows the picture: the mask is cut from what the window shows now.
+// The see-through disc follows the picture: the mask is cut from what the canvas shows now,
+// during a run at most a few times a second (a new shape costs the display far more than a
+// step), and exactly after the last step.
 void TForm9::RefreshColourKey() {
-  if (!colourKey_) {
-    platform::ClearColourKey(this);
-  } else if (isVisible()) {
-    platform::ApplyColourKey(this, Purple);
+  auto* pacer = static_cast<platform::ColourKeyPacer*>(
+      findChild<QObject*>(QStringLiteral("colourKeyPacer"), Qt::FindDirectChildrenOnly));
+  if (!pacer) {
+    pacer = new platform::ColourKeyPacer(this, *Image1, Purple, 250);
+    pacer->setObjectName(QStringLiteral("colourKeyPacer"));
   }
+  const bool running = running_ && Gauge1->Progress() < Gauge1->MaxValue();
+  if (!colourKey_)
+    pacer->Clear();
+  else if (!isVisible())
+    return;
+  else if (running)
+    pacer->Changed();
+  else
+    pacer->Now();
 }
 
 // ---- Checks -------------------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include "charts/Unit8.h"
 #include "model/PolarGeometry.h"
 #include "platform/Canvas.h"
+#include "platform/ColourKey.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
 
@@ -339,7 +340,7 @@ class PolarChart : public QObject {
     Form3->CheckBox4->setChecked(true);
     ResizeOuter(580, 600);  // D = 492
     Form8->UpdateColourKey();
-    const QRegion mask = Form8->mask();
+    const QRegion mask = platform::ColourKeyMask(Form8);
     const QPoint o = Form8->Image1->pos();
     QVERIFY(!mask.contains(o + QPoint(200, 150)));  // inside the disc, off the grid
     QVERIFY(mask.contains(o + QPoint(240, 0)));     // the outline

@@ -16,6 +16,7 @@
 #include "charts/Unit2.h"
 #include "charts/Unit3.h"
 #include "platform/Canvas.h"
+#include "platform/ColourKey.h"
 #include "platform/WindowPrint.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
@@ -414,7 +415,7 @@ class RectChart : public QObject {
     Form3->CheckBox4->setChecked(true);
     ResizeOuter(670, 502);
     Form2->UpdateColourKey();
-    const QRegion mask = Form2->mask();
+    const QRegion mask = platform::ColourKeyMask(Form2);
 
     QVERIFY(!mask.isEmpty());
     const QPoint image = Form2->Image1->pos();
@@ -423,7 +424,7 @@ class RectChart : public QObject {
     QVERIFY(mask.contains(QPoint(5, 300)));           // the window around the chart
     Form3->CheckBox4->setChecked(false);
     ResizeOuter(700, 520);
-    QVERIFY(Form2->mask().isEmpty());
+    QVERIFY(platform::ColourKeyMask(Form2).isEmpty());
   }
 
   void printScaleKeepsTheSizeUnlessThePageIsSmaller_data() {

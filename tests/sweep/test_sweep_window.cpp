@@ -13,6 +13,7 @@
 #include "charts/ChartSettings.h"
 #include "charts/Unit3.h"
 #include "platform/Canvas.h"
+#include "platform/ColourKey.h"
 #include "platform/FieldColour.h"
 #include "platform/Gauge.h"
 #include "platform/Services.h"
@@ -784,7 +785,7 @@ void TestSweepWindow::frameOnShow() {
     QCOMPARE(s.w.Image1->Image().copy(0, 0, 404, 404), ReferenceFrame(brush, c.grid));
     for (QLabel* l : {s.w.Label13, s.w.Label14, s.w.Label15, s.w.Label16})
       QCOMPARE(l->isVisible(), c.grid);
-    QCOMPARE(s.w.mask().isEmpty(), !c.transparent);
+    QCOMPARE(platform::ColourKeyMask(&s.w).isEmpty(), !c.transparent);
   }
 }
 
@@ -805,7 +806,7 @@ void TestSweepWindow::plotFrameAndTrace() {
   QCOMPARE(img.pixelColor(230, 230), QColor(255, 255, 200));
   QVERIFY(CountPixels(img, QColor(128, 128, 128)) > 500);
   QCOMPARE(CountPixels(img, trace), 0);
-  QVERIFY(w.mask().isEmpty());
+  QVERIFY(platform::ColourKeyMask(&w).isEmpty());
 
   // A run: the trace is drawn and the main lobe reaches the top of the outer circle.
   s.Small(1, 360);
@@ -823,12 +824,12 @@ void TestSweepWindow::plotFrameAndTrace() {
   Form3->CheckBox4->setChecked(true);
   s.Start();
   QVERIFY(CountPixels(img, QColor(128, 0, 128)) > 10000);
-  QVERIFY(!w.mask().isEmpty());
-  QVERIFY(!w.mask().contains(QPoint(30 + 300, 200 + 300)));
-  QVERIFY(w.mask().contains(QPoint(30 + 202, 200)));  // the trace stays
+  QVERIFY(!platform::ColourKeyMask(&w).isEmpty());
+  QVERIFY(!platform::ColourKeyMask(&w).contains(QPoint(30 + 300, 200 + 300)));
+  QVERIFY(platform::ColourKeyMask(&w).contains(QPoint(30 + 202, 200)));  // the trace stays
   Form3->CheckBox4->setChecked(false);
   s.Start();
-  QVERIFY(w.mask().isEmpty());
+  QVERIFY(platform::ColourKeyMask(&w).isEmpty());
   QCOMPARE(CountPixels(img, QColor(128, 0, 128)), 0);
 }
 

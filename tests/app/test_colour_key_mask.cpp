@@ -1,0 +1,92 @@
+// The see-through mask read from the charts' pictures is the very mask the window showed when
+// it was cut by rendering the whole window and keeping every pixel not of the key colour.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "app/Unit1.h"
+#include "charts/Unit2.h"
+#include "charts/Unit3.h"
+#include "charts/Unit8.h"
+#include "platform/Canvas.h"
+#include "platform/ColourKey.h"
+#include "platform/Gauge.h"
+#include "support/FakeServices.h"
+#include "support/GuiTest.h"
+#include "sweep/Unit9.h"
+
+namespace {
+
+// The mask as the whole window rendered gives it.
+QRegion GrabbedMask(QWidget* window, const QColor& key) {
+  platform::ApplyColourKey(window, key);
+  const QRegion mask = window->mask();
+  window->clearMask();
+  return mask;
+}
+
+// Equal as areas, whatever rectangles make them up.
+bool SameArea(const QRegion& a, const QRegion& b) { return a.xored(b).isEmpty(); }
+
+}  // namespace
+
+class ColourKeyMask : public QObject {
+  Q_OBJECT
+ private slots:
+  void init() {
+    fake = new FakeServices;
+    forms = new FormsFixture(CommaLocale());
+  }
+  void cleanup() {
+    delete forms;
+    delete fake;
+  }
+
+  void chartsAfterARun_data() {
+    QTest::addColumn<bool>("decibel");
+    QTest::newRow("dB") << true;
+    QTest::newRow("absolute") << false;
+  }
+  void chartsAfterARun() {
+    QFETCH(bool, decibel);
+    Form2->show();
+    Form8->show();
+    Form3->CheckBox6->setChecked(true);
+    Form3->CheckBox7->setChecked(true);
+    (decibel ? Form3->RadioButton1 : Form3->RadioButton2)->setChecked(true);
+    Form3->CheckBox4->setChecked(true);
+    Form1->BitBtn1Click();
+    QVERIFY(fake->messages.isEmpty());
+    for (TChartWindow* w : {static_cast<TChartWindow*>(Form2), static_cast<TChartWindow*>(Form8)}) {
+      w->UpdateColourKey();
+      const QRegion mask = platform::ColourKeyMask(w);
+      QVERIFY(!mask.isEmpty());
+      QVERIFY(mask != QRegion(w->rect()));  // some of the chart is cut out
+      const QRegion grabbed = GrabbedMask(w, QColor(128, 0, 0));
+      QVERIFY2(SameArea(mask, grabbed), qPrintable(w->objectName()));
+    }
+  }
+
+  void sweepPlotAfterSomeSteps() {
+    Form3->CheckBox4->setChecked(true);
+    Form9->show();
+    Form9->RadioButton3->setChecked(true);
+    Form9->Edit8->setText(QStringLiteral("5"));
+    Form9->BitBtn1Click();
+    QVERIFY(fake->messages.isEmpty());
+    QCOMPARE(Form9->Gauge1->Progress(), 6);
+    const QRegion mask = platform::ColourKeyMask(Form9);
+    QVERIFY(!mask.isEmpty());
+    QVERIFY(mask != QRegion(Form9->rect()));
+    QVERIFY(SameArea(mask, GrabbedMask(Form9, QColor(128, 0, 128))));
+  }
+
+ private:
+  FakeServices* fake = nullptr;
+  FormsFixture* forms = nullptr;
+};
+
+QTEST_MAIN(ColourKeyMask)
+#include "test_colour_key_mask.moc"
