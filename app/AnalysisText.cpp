@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/LocaleText.h"
+
 namespace app {
 
 namespace {
@@ -136,14 +138,9 @@ QString AnalysisGroupTitle(TAnalysisGroup group) {
   return {};
 }
 
-QString AnalysisNumber(std::optional<long double> value, int decimals, const QLocale& locale) {
+QString AnalysisNumber(std::optional<long double> value, int decimals) {
   if (!value || !std::isfinite(*value)) return QStringLiteral("—");
-  double shown = static_cast<double>(*value);
-  // A figure that rounds to zero is shown without a sign.
-  if (std::fabs(shown) * std::pow(10.0, decimals) < 0.5) shown = 0;
-  QLocale plain = locale;
-  plain.setNumberOptions(QLocale::OmitGroupSeparator);
-  return plain.toString(shown, 'f', decimals);
+  return platform::FixedText(static_cast<double>(*value), decimals);
 }
 
 namespace {
@@ -178,13 +175,11 @@ QString SenseText(model::TNecSense sense) {
 
 }  // namespace
 
-QString NecFigureText(const QString& name, const model::TNecFigures& figures, int decimals,
-                      const QLocale& locale) {
+QString NecFigureText(const QString& name, const model::TNecFigures& figures, int decimals) {
   const std::optional<double> v = NecValue(name, figures);
   // nec2c's floor of −999,99 dB stands for no field at all.
   if (v && *v <= model::NecNoGainDb) return QStringLiteral("—");
-  QString text =
-      AnalysisNumber(v ? std::optional<long double>(*v) : std::nullopt, decimals, locale);
+  QString text = AnalysisNumber(v ? std::optional<long double>(*v) : std::nullopt, decimals);
   if (name == QLatin1String("NecAxialRatioDb") && figures.axis)
     text += SenseText(figures.axis->sense);
   return text;

@@ -2,7 +2,6 @@
 // The analysis window's figures as texts: one table of rows (field name, caption, unit, hint,
 // precision) serves the window, its hints and the saved text.
 
-#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -34,12 +33,11 @@ const std::vector<TAnalysisRow>& AnalysisRows();
 QString AnalysisGroupTitle(TAnalysisGroup group);
 
 // A figure in the locale's format with `decimals` places, "—" for one the design lacks.
-QString AnalysisNumber(std::optional<long double> value, int decimals, const QLocale& locale);
+QString AnalysisNumber(std::optional<long double> value, int decimals);
 
 // A NEC-2 figure by its field's name, in the locale's format; the axial ratio carries its
 // sense. "—" where NEC-2 gives none.
-QString NecFigureText(const QString& name, const model::TNecFigures& figures, int decimals,
-                      const QLocale& locale);
+QString NecFigureText(const QString& name, const model::TNecFigures& figures, int decimals);
 
 // What the saved analysis holds: the design as typed, Z0, then each group's figures.
 struct TAnalysisReport {

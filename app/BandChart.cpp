@@ -1,12 +1,13 @@
 #include "app/BandChart.h"
 
 #include <QFontMetricsF>
-#include <QLocale>
 #include <QPainter>
 #include <QPolygonF>
 #include <algorithm>
 #include <cmath>
 #include <utility>
+
+#include "platform/LocaleText.h"
 
 const QColor TBandChart::kGainColour(0, 0, 139);
 const QColor TBandChart::kAxialRatioColour(0, 100, 0);
@@ -30,20 +31,9 @@ const QColor kTextColour(40, 40, 40);
 const QColor kGridColour(222, 222, 222);
 const QColor kFrameColour(150, 150, 150);
 
-// QLocale()'s spelling without thousands separators, which would read as decimal commas.
-QLocale NumberLocale() {
-  QLocale locale;
-  locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-  return locale;
-}
+QString Number(double x, int decimals) { return platform::FixedText(x, decimals); }
 
-QString Number(double x, int decimals) {
-  // A value that rounds to zero is written as zero, never as "-0".
-  if (std::abs(x) < 0.5 * std::pow(10.0, -decimals)) x = 0;
-  return NumberLocale().toString(x, 'f', decimals);
-}
-
-QString FrequencyText(double mhz) { return NumberLocale().toString(mhz, 'g', 7); }
+QString FrequencyText(double mhz) { return platform::ShortText(mhz, 7); }
 
 // The smallest step of 1, 2 or 5 times a power of ten not below `raw` (> 0), and the decimals
 // its multiples need.

@@ -90,11 +90,10 @@ void TFormAnalysis::Z0Changed() {
 void TFormAnalysis::ShowFigures() {
   const std::optional<platform::TRunRecord>& run = platform::LastRun().Record();
   Status->setText(run && analysis_ ? DesignLine(*run) : NoRunYet);
-  const QLocale locale;
   for (const app::TAnalysisRow& row : app::AnalysisRows()) {
     if (!row.value) continue;
     QLineEdit* field = figures_.value(row.name);
-    field->setText(analysis_ ? app::AnalysisNumber(row.value(*analysis_), row.decimals, locale)
+    field->setText(analysis_ ? app::AnalysisNumber(row.value(*analysis_), row.decimals)
                              : QString());
     field->setCursorPosition(0);
   }

@@ -13,6 +13,7 @@
 #include "app/BandChart.h"
 #include "app/FormAnalysis.h"
 #include "model/NecDeck.h"
+#include "platform/LocaleText.h"
 #include "platform/NecRunner.h"
 #include "platform/NecTrace.h"
 #include "platform/RunResult.h"
@@ -124,7 +125,7 @@ void TFormAnalysis::NecFinished(const platform::TNecRunResult& result) {
     else
       ShowBandCheck(*result.output);
     NecStatus->setText(
-        QStringLiteral("NEC-2: hotovo za %1 s.").arg(QLocale().toString(seconds, 'f', 1)));
+        QStringLiteral("NEC-2: hotovo za %1 s.").arg(platform::FixedText(seconds, 1)));
   }
   UpdateNecButtons();
 }
@@ -155,11 +156,10 @@ void TFormAnalysis::ShowNecFigures() {
   if (!necAtF_) return;
   const model::TNecFigures figures =
       model::NecFiguresAt(*necAtF_, static_cast<double>(LineImpedance().value_or(0)));
-  const QLocale locale;
   for (const app::TAnalysisRow& row : app::AnalysisRows()) {
     if (row.nec.isEmpty()) continue;
     QLineEdit* field = figures_.value(row.nec);
-    field->setText(app::NecFigureText(row.nec, figures, row.decimals, locale));
+    field->setText(app::NecFigureText(row.nec, figures, row.decimals));
     field->setCursorPosition(0);
   }
 }
@@ -180,7 +180,6 @@ void TFormAnalysis::DesignChangedUnderNec() {
     BandChart->SetPoints({});
   }
   if (run && !wireTyped_)
-    WireDiameter->setText(
-        app::AnalysisNumber(model::NecDefaultWireDiameterMm(run->Input), 2, QLocale()));
+    WireDiameter->setText(app::AnalysisNumber(model::NecDefaultWireDiameterMm(run->Input), 2));
   UpdateNecButtons();
 }

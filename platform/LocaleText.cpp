@@ -1,6 +1,7 @@
 #include "platform/LocaleText.h"
 
 #include <QLocale>
+#include <cmath>
 
 #include "platform/NumberText.h"
 
@@ -18,6 +19,21 @@ QString FloatText(long double x) {
 QString FloatTextF(long double x, int precision, int digits) {
   return QString::fromStdString(numtext::FloatToStrF(x, precision, digits, DecimalSeparator()));
 }
+
+namespace {
+QLocale FigureLocale() {
+  QLocale locale;
+  locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+  return locale;
+}
+}  // namespace
+
+QString FixedText(double x, int decimals) {
+  if (std::fabs(x) < 0.5 * std::pow(10.0, -decimals)) x = 0;
+  return FigureLocale().toString(x, 'f', decimals);
+}
+
+QString ShortText(double x, int digits) { return FigureLocale().toString(x, 'g', digits); }
 
 std::optional<long double> ReadFloat(const QString& text) {
   return numtext::TryStrToFloat(text.toStdString(), DecimalSeparator());

@@ -15,6 +15,12 @@ std::string DecimalSeparator();
 QString FloatText(long double x);
 QString FloatTextF(long double x, int precision, int digits);
 
+// Figures as a window shows them: the locale's separator, no thousands separators (they would
+// read as decimal commas), `decimals` places; a value that rounds to zero without a sign.
+QString FixedText(double x, int decimals);
+// The same with at most `digits` significant digits, trailing zeros dropped.
+QString ShortText(double x, int digits);
+
 // TryStrToFloat / TryStrToInt on a field's text.
 std::optional<long double> ReadFloat(const QString& text);
 std::optional<std::int32_t> ReadInt(const QString& text);
