@@ -3,7 +3,10 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <array>
 #include <cmath>
+#include <memory>
+#include <span>
 #include <variant>
 
 #include "app/ProjectReport.h"
@@ -145,26 +148,63 @@ struct TRun {
 // The run ends here when Stop was pressed or the program is closing.
 bool RunMustEnd() { return StopRequested || platform::ApplicationClosing(); }
 
-// One pass over the grid: each sample is computed, drawn, listed, then Stop is tested and
-// the window system gets its turn. Returns false when the run was stopped.
+// The samples of a chart pass are computed a block at a time, then listed and drawn: each of
+// the two loops stays hot in the processor's caches, and the trace is drawn with one painter
+// for all the samples between two rounds of event processing.
+constexpr std::size_t SampleBlock = 4096;
+struct TSampleBlock {
+  std::array<long double, SampleBlock> theta;  // the grid angles, degrees
+  // Where the polar pass evaluates them: one reduction of the angle serves F and the pixel.
+  std::array<model::TDirection, SampleBlock> direction;
+  std::array<long double, SampleBlock> value;  // on the run's scale
+};
+
+void ComputeBlock(const TRun& run, TChartKind kind, model::TScale scale, TSampleBlock& b,
+                  std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    long double F;
+    if (kind == TChartKind::Rectangular) {
+      F = model::PatternFactor(run.params, b.theta[i]);
+    } else {
+      b.direction[i] = model::Direction(model::PolarEvaluationRadians(b.theta[i]));
+      F = model::PatternFactorAtCos(run.params, b.direction[i].Cos);
+    }
+    b.value[i] = model::SampleValue(F, run.maximum, scale, run.Fmin);
+  }
+}
+
+// Samples [from, to) of the block on to the chart's trace.
+void DrawSamples(const TRun& run, TChartKind kind, model::TScale scale, const TSampleBlock& b,
+                 std::size_t from, std::size_t to) {
+  if (from == to) return;
+  const std::span<const long double> values(b.value.data() + from, to - from);
+  if (kind == TChartKind::Rectangular)
+    Form2->ExtendTrace({b.theta.data() + from, to - from}, values, scale, run.Fmin);
+  else
+    Form8->ExtendTrace({b.direction.data() + from, to - from}, values, scale, run.Fmin);
+}
+
+// One pass over the grid: each sample is listed and goes on the chart, then Stop is tested
+// and, when it is time, the window system gets its turn (with the chart drawn up to that
+// sample). Returns false when the run was stopped.
 bool ChartPass(TRun& run, TChartKind kind, model::TScale scale) {
   platform::Gauge* gauge = run.form->Gauge1;
-  return model::ForEachGridAngle(run.k, [&](std::int64_t j, long double theta) {
-    gauge->SetProgress(j);
-    if (kind == TChartKind::Rectangular) {
-      const long double F = model::PatternFactor(run.params, theta);
-      const long double v = model::SampleValue(F, run.maximum, scale, run.Fmin);
-      Form2->ExtendTrace(theta, v, scale, run.Fmin);
-      run.store->Append(theta, v);
-    } else {
-      const long double t = model::PolarEvaluationRadians(theta);
-      const long double F = model::PatternFactorAtRadians(run.params, t);
-      const long double v = model::SampleValue(F, run.maximum, scale, run.Fmin);
-      Form8->ExtendTrace(t, v, scale, run.Fmin);
-      run.store->Append(theta, v);
+  auto b = std::make_unique<TSampleBlock>();
+  return model::ForEachGridBlock(run.k, b->theta, [&](std::int64_t first, std::size_t count) {
+    ComputeBlock(run, kind, scale, *b, count);
+    std::size_t drawn = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+      gauge->SetProgress(first + static_cast<std::int64_t>(i));
+      run.store->Append(b->theta[i], b->value[i]);
+      const bool end = RunMustEnd();
+      if (end || run.pump.Due()) {
+        DrawSamples(run, kind, scale, *b, drawn, i + 1);
+        drawn = i + 1;
+        if (end) return false;
+        run.pump.Poll();
+      }
     }
-    if (RunMustEnd()) return false;
-    run.pump.Poll();
+    DrawSamples(run, kind, scale, *b, drawn, count);
     return true;
   });
 }

@@ -1,7 +1,8 @@
 // A whole Compute on the real windows (offscreen) against the bare model cost of the same
-// passes, measured in the same run; the ratio of the two is printed at the end.
+// passes, timed in turns in the same run; the counter "ratio" is the window's time over the
+// model's (the median of the pairs).
 //
-//   bench_compute                  the two benchmarks and the ratio
+//   bench_compute                  the paired benchmark
 //   bench_compute --peak-rss-run   one Compute at k = 0,0001 with both chart kinds, then the
 //                                  peak resident size (for memory checks)
 #include <benchmark/benchmark.h>
@@ -15,13 +16,12 @@
 #include <QRadioButton>
 #include <cstdio>
 #include <cstring>
-#include <map>
-#include <string>
 
 #include "app/Startup.h"
 #include "app/Unit1.h"
 #include "app/Unit11.h"
 #include "app/Unit6.h"
+#include "bench/PairedTiming.h"
 #include "charts/Unit2.h"
 #include "charts/Unit3.h"
 #include "charts/Unit8.h"
@@ -42,73 +42,47 @@ void PrepareRun(long double k) {
 }
 
 // The model alone: the maximum pass, a rectangular and a polar pass on the dB scale.
-void BM_BareModelPasses(benchmark::State& state) {
+long double BareModelPasses() {
   const model::TDesignInput in = model::ShippedDesignInput(BenchStep);
   const auto p = model::PatternParams(model::ComputeHelixDesign(in), in.n);
   const std::int64_t N = model::GridLastIndex(in.k);
-  for (auto _ : state) {
-    long double m = 1;
-    long double i = -1;
-    for (std::int64_t j = 0; j <= N; ++j) {
-      i += 1;
-      const long double F = model::PatternFactor(p, model::GridAngle(in.k, i));
-      if (!(m >= F)) m = F;
-    }
-    long double sum = 0;
-    i = -1;
-    for (std::int64_t j = 0; j <= N; ++j) {
-      i += 1;
-      const long double theta = model::GridAngle(in.k, i);
-      sum += model::SampleValue(model::PatternFactor(p, theta), m, model::TScale::Decibel, -50);
-    }
-    i = -1;
-    for (std::int64_t j = 0; j <= N; ++j) {
-      i += 1;
-      const long double t = model::PolarEvaluationRadians(model::GridAngle(in.k, i));
-      sum +=
-          model::SampleValue(model::PatternFactorAtRadians(p, t), m, model::TScale::Decibel, -50);
-    }
-    benchmark::DoNotOptimize(sum);
+  long double m = 1;
+  long double i = -1;
+  for (std::int64_t j = 0; j <= N; ++j) {
+    i += 1;
+    const long double F = model::PatternFactor(p, model::GridAngle(in.k, i));
+    if (!(m >= F)) m = F;
   }
-  state.SetItemsProcessed(state.iterations() * 3 * (N + 1));
+  long double sum = 0;
+  i = -1;
+  for (std::int64_t j = 0; j <= N; ++j) {
+    i += 1;
+    const long double theta = model::GridAngle(in.k, i);
+    sum += model::SampleValue(model::PatternFactor(p, theta), m, model::TScale::Decibel, -50);
+  }
+  i = -1;
+  for (std::int64_t j = 0; j <= N; ++j) {
+    i += 1;
+    const long double t = model::PolarEvaluationRadians(model::GridAngle(in.k, i));
+    sum += model::SampleValue(model::PatternFactorAtRadians(p, t), m, model::TScale::Decibel, -50);
+  }
+  return sum;
 }
 
-// The real command: validation, outputs, the three passes with drawing, listing and event
-// processing, the report.
-void BM_WholeCompute(benchmark::State& state) {
+// The real command (validation, outputs, the three passes with drawing, listing and event
+// processing, the report) and the bare model passes, in turns.
+void BM_ComputeAgainstModel(benchmark::State& state) {
   PrepareRun(BenchStep);
   const std::int64_t N = model::GridLastIndex(BenchStep);
-  for (auto _ : state) Form1->BitBtn1Click();
+  bench::PairedTiming timing;
+  for (auto _ : state)
+    timing.Pair(
+        state, [] { Form1->BitBtn1Click(); }, [] { benchmark::DoNotOptimize(BareModelPasses()); });
   if (Form6->Memo1->LineCount() != 1 + 2 * (N + 1)) state.SkipWithError("incomplete run");
+  timing.Report(state);
   state.SetItemsProcessed(state.iterations() * 3 * (N + 1));
 }
-
-BENCHMARK(BM_BareModelPasses)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_WholeCompute)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-
-// Keeps the time per iteration of each benchmark for the closing ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs) {
-      if (r.error_occurred) continue;
-      // The name without its arguments ("/min_time:…").
-      const std::string name = r.benchmark_name().substr(0, r.benchmark_name().find('/'));
-      real_[name] = r.GetAdjustedRealTime();
-      cpu_[name] = r.GetAdjustedCPUTime();
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  double Real(const std::string& name) const { return Get(real_, name); }
-  double Cpu(const std::string& name) const { return Get(cpu_, name); }
-
- private:
-  static double Get(const std::map<std::string, double>& m, const std::string& name) {
-    const auto it = m.find(name);
-    return it == m.end() ? 0 : it->second;
-  }
-  std::map<std::string, double> real_, cpu_;
-};
+BENCHMARK(BM_ComputeAgainstModel)->Unit(benchmark::kMillisecond)->Iterations(40);
 
 long PeakRssKiB() {
   rusage u{};
@@ -144,14 +118,7 @@ int main(int argc, char** argv) {
   }
 
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  const char* bare = "BM_BareModelPasses";
-  const char* whole = "BM_WholeCompute";
-  if (reporter.Real(bare) > 0 && reporter.Real(whole) > 0)
-    std::printf("whole Compute / bare model, per sample: %.2f real time, %.2f CPU time (limit 5)\n",
-                reporter.Real(whole) / reporter.Real(bare),
-                reporter.Cpu(whole) / reporter.Cpu(bare));
+  benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   DestroyForms();
   return 0;

@@ -159,9 +159,16 @@ std::int64_t TChartWindow::RedrawCount(const platform::MemoList& angles,
 
 bool TChartWindow::PrintWindow(QPrinter& printer) { return platform::PrintWindow(this, printer); }
 
-void TChartWindow::TraceTo(int x, int y) {
-  if (QPoint(x, y) == Image1->PenPos()) return;
-  Image1->LineTo(x, y);
+void TChartWindow::QueueTrace(int x, int y) {
+  const QPoint p(x, y);
+  if (p == (queuedTrace_.empty() ? Image1->PenPos() : queuedTrace_.back())) return;
+  queuedTrace_.push_back(p);
+}
+
+void TChartWindow::DrawQueuedTrace() {
+  if (queuedTrace_.empty()) return;
+  Image1->PolylineTo(queuedTrace_.data(), static_cast<qsizetype>(queuedTrace_.size()));
+  queuedTrace_.clear();
   ColourKeyChanged();
 }
 

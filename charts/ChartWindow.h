@@ -64,8 +64,10 @@ class TChartWindow : public QWidget {
   void ColourKeyAfterFrame();
   // The drawing has changed: when the chart is see-through, the mask follows at the next pause.
   void ColourKeyChanged();
-  // Draws the trace on to `p`; a segment that stays on its pixel adds nothing.
-  void TraceTo(int x, int y);
+  // The trace on to `p`, drawn with the other queued points by DrawQueuedTrace (one painter
+  // for a block of samples); a segment that stays on its pixel adds nothing.
+  void QueueTrace(int x, int y);
+  void DrawQueuedTrace();
 
   // The solid trace pen in the settings' colour, on the image.
   platform::Canvas& TracePen();
@@ -94,5 +96,6 @@ class TChartWindow : public QWidget {
 
  private:
   std::vector<QLabel*> labels_;
+  std::vector<QPoint> queuedTrace_;
   platform::ColourKeyPacer* colourKeyPacer_ = nullptr;
 };

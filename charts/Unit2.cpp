@@ -176,10 +176,14 @@ void TForm2::BeginTrace(long double startValue, TScale scale, long double Fmin) 
   c.MoveTo(0, p.y);
 }
 
-void TForm2::ExtendTrace(long double thetaDeg, long double value, TScale scale, long double Fmin) {
-  const model::TPixel p =
-      charts::RectPoint(thetaDeg, value, scale, Fmin, OuterWidth() - 70, OuterHeight() - 102);
-  TraceTo(p.x, p.y);
+void TForm2::ExtendTrace(std::span<const long double> thetaDeg, std::span<const long double> values,
+                         TScale scale, long double Fmin) {
+  const int Wp = OuterWidth() - 70, Hp = OuterHeight() - 102;
+  for (std::size_t i = 0; i < thetaDeg.size(); ++i) {
+    const model::TPixel p = charts::RectPoint(thetaDeg[i], values[i], scale, Fmin, Wp, Hp);
+    QueueTrace(p.x, p.y);
+  }
+  DrawQueuedTrace();
 }
 
 void TForm2::resizeEvent(QResizeEvent* e) {

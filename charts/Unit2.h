@@ -10,11 +10,15 @@ class TForm2 : public TChartWindow {
   explicit TForm2(QWidget* parent = nullptr);
 
   // Drawing by the Compute run, in this order: the frame for the run's scale and floor, the
-  // start of the trace (the value at ±180° on the scale, dB without the floor), then one call
-  // per sample in grid order.
+  // start of the trace (the value at ±180° on the scale, dB without the floor), then the
+  // samples in grid order, a block of them per call (drawn with one painter).
   void DrawRectFrame(model::TScale scale, long double Fmin);
   void BeginTrace(long double startValue, model::TScale scale, long double Fmin);
-  void ExtendTrace(long double thetaDeg, long double value, model::TScale scale, long double Fmin);
+  void ExtendTrace(std::span<const long double> thetaDeg, std::span<const long double> values,
+                   model::TScale scale, long double Fmin);
+  void ExtendTrace(long double thetaDeg, long double value, model::TScale scale, long double Fmin) {
+    ExtendTrace({&thetaDeg, 1}, {&value, 1}, scale, Fmin);
+  }
 
   // Redraws frame and trace at the present size from the listed samples, the settings, the
   // floor and the step as they are now (the window's resize handler).

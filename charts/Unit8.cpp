@@ -146,12 +146,16 @@ void TForm8::BeginTrace(long double firstValue, TScale scale, long double Fmin) 
            charts::PixelTrunc(std::nearbyint(runR_ + r0)));
 }
 
-void TForm8::ExtendTrace(long double thetaRadians, long double value, TScale scale,
-                         long double Fmin) {
-  if (scale == TScale::Decibel && value < Fmin) value = Fmin;
-  const long double r = charts::PolarRadius(value, scale, Fmin, runR_);
-  const model::TPixel p = model::PolarPointRadians(runR_, thetaRadians, r);
-  TraceTo(p.x, p.y);
+void TForm8::ExtendTrace(std::span<const model::TDirection> directions,
+                         std::span<const long double> values, TScale scale, long double Fmin) {
+  for (std::size_t i = 0; i < directions.size(); ++i) {
+    long double value = values[i];
+    if (scale == TScale::Decibel && value < Fmin) value = Fmin;
+    const long double r = charts::PolarRadius(value, scale, Fmin, runR_);
+    const model::TPixel p = model::PolarPointAt(runR_, directions[i], r);
+    QueueTrace(p.x, p.y);
+  }
+  DrawQueuedTrace();
 }
 
 void TForm8::resizeEvent(QResizeEvent* e) {

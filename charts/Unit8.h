@@ -3,6 +3,7 @@
 
 #include "charts/ChartWindow.h"
 #include "model/Pattern.h"
+#include "model/PolarGeometry.h"
 
 class TForm8 : public TChartWindow {
   Q_OBJECT
@@ -10,12 +11,18 @@ class TForm8 : public TChartWindow {
   explicit TForm8(QWidget* parent = nullptr);
 
   // Drawing by the Compute run: the frame (with the radius captions for the run's scale and
-  // floor), the start at the first sample's value (floored), then one call per sample with
-  // the angle in radians at which the value was computed.
+  // floor), the start at the first sample's value (floored), then the samples with the angles
+  // in radians at which their values were computed, a block of them per call (drawn with one
+  // painter).
   void DrawPolarFrame(model::TScale scale, long double Fmin);
   void BeginTrace(long double firstValue, model::TScale scale, long double Fmin);
+  void ExtendTrace(std::span<const model::TDirection> directions,
+                   std::span<const long double> values, model::TScale scale, long double Fmin);
   void ExtendTrace(long double thetaRadians, long double value, model::TScale scale,
-                   long double Fmin);
+                   long double Fmin) {
+    const model::TDirection d = model::Direction(thetaRadians);
+    ExtendTrace({&d, 1}, {&value, 1}, scale, Fmin);
+  }
 
   // Redraws frame and trace at the present size from the listed samples, the settings, the
   // floor and the step as they are now (the window's resize handler).

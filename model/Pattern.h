@@ -1,8 +1,10 @@
 #pragma once
 // Sampling of the normalised radiation pattern F(Theta) over the whole circle.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -23,12 +25,16 @@ struct TPatternParams {
 
 TPatternParams PatternParams(const THelixDesign& d, std::int32_t n);
 
-// F at an angle given in radians.
-inline long double PatternFactorAtRadians(const TPatternParams& p, long double t) {
-  const long double c = std::cos(t);
+// F at the angle whose cosine is c (F depends on the angle only through it).
+inline long double PatternFactorAtCos(const TPatternParams& p, long double c) {
   const long double psi = (c * p.RZoverLambda - p.LZoverLambda / p.P) * 2 * Pi;
   const long double numerator = (std::sin((p.n * psi) / 2) * p.SinN) * c;
   return std::fabs(numerator / std::sin(psi / 2));
+}
+
+// F at an angle given in radians.
+inline long double PatternFactorAtRadians(const TPatternParams& p, long double t) {
+  return PatternFactorAtCos(p, std::cos(t));
 }
 
 inline long double DegreesToRadians(long double thetaDeg) { return thetaDeg * Pi / 180; }
@@ -59,6 +65,26 @@ bool ForEachGridAngle(long double k, Visit&& visit) {
   for (std::int64_t j = 1; j <= N + 1; ++j) {
     i += 1;
     if (!visit(j, GridAngle(k, i))) return false;
+  }
+  return true;
+}
+
+// The same angles a block at a time, for loops that compute a block in one go and then draw
+// it (each part stays hot in the caches): the block's angles are written to the front of
+// `theta`, then visit(first, count) is called with the step number j of theta[0]. Stops (and
+// returns false) as soon as visit returns false.
+template <typename VisitBlock>
+bool ForEachGridBlock(long double k, std::span<long double> theta, VisitBlock&& visit) {
+  const std::int64_t N = GridLastIndex(k);
+  const auto capacity = static_cast<std::int64_t>(theta.size());
+  long double i = -1;
+  for (std::int64_t first = 1; first <= N + 1; first += capacity) {
+    const std::int64_t count = std::min(capacity, N + 2 - first);
+    for (std::int64_t b = 0; b < count; ++b) {
+      i += 1;
+      theta[static_cast<std::size_t>(b)] = GridAngle(k, i);
+    }
+    if (!visit(first, static_cast<std::size_t>(count))) return false;
   }
   return true;
 }

@@ -29,9 +29,22 @@ inline TPixel PolarPoint(long double R, long double thetaDeg, long double r) {
   return {PixelTrunc(R + r * std::sin(t)), PixelTrunc(R - r * std::cos(t))};
 }
 
-// The same with the angle already in radians.
+// The sine and cosine of an angle, from one reduction of the angle (the C library's sincos
+// gives the very numbers of its sin and cos).
+struct TDirection {
+  long double Sin = 0;
+  long double Cos = 1;
+};
+inline TDirection Direction(long double t) { return {std::sin(t), std::cos(t)}; }
+
+// The pixel of a direction at radius r from the centre (R, R).
+inline TPixel PolarPointAt(long double R, const TDirection& d, long double r) {
+  return {PixelTrunc(R + r * d.Sin), PixelTrunc(R - r * d.Cos)};
+}
+
+// The same with the angle in radians.
 inline TPixel PolarPointRadians(long double R, long double t, long double r) {
-  return {PixelTrunc(R + r * std::sin(t)), PixelTrunc(R - r * std::cos(t))};
+  return PolarPointAt(R, Direction(t), r);
 }
 
 }  // namespace model

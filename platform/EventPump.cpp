@@ -13,12 +13,11 @@ std::int64_t CoarseNowNs() {
   return static_cast<std::int64_t>(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
 }
 
+bool EventPump::Due() const { return last_ == 0 || CoarseNowNs() - last_ >= IntervalNs; }
+
 bool EventPump::Poll() {
-  const std::int64_t now = CoarseNowNs();
-  if (last_ != 0 && now - last_ < IntervalNs) return false;
-  last_ = now;
-  ProcessMessages();
-  ClearUpperVectorState();
+  if (!Due()) return false;
+  Flush();
   return true;
 }
 

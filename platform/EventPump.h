@@ -1,7 +1,7 @@
 #pragma once
 // Lets the window system run during a long computation, but not more often than every
-// 10 ms, so that event handling does not dominate a run while Stop, repainting and resizing
-// stay responsive.
+// 16 ms (about the frame rate of a screen), so that event handling does not dominate a run
+// while Stop, repainting and resizing stay responsive.
 
 #include <cstdint>
 
@@ -9,11 +9,13 @@ namespace platform {
 
 class EventPump {
  public:
-  static constexpr std::int64_t IntervalNs = 10'000'000;
+  static constexpr std::int64_t IntervalNs = 16'000'000;
 
   // Processes pending events when the interval has passed since the last time; returns
   // whether it did.
   bool Poll();
+  // Whether Poll would process events now (the first call of a run always does).
+  bool Due() const;
   // Processes pending events now and restarts the interval.
   void Flush();
 
@@ -21,7 +23,7 @@ class EventPump {
   std::int64_t last_ = 0;
 };
 
-// A cheap monotonic clock (coarse resolution is enough for a 10 ms interval).
+// A cheap monotonic clock (coarse resolution is enough for a 16 ms interval).
 std::int64_t CoarseNowNs();
 
 }  // namespace platform

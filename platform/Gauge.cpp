@@ -5,7 +5,9 @@
 
 namespace platform {
 
-Gauge::Gauge(QWidget* parent) : QWidget(parent) {}
+// The gauge covers its whole rectangle, so its frequent repaints need not repaint what lies
+// beneath it.
+Gauge::Gauge(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 int Gauge::PercentDone() const {
   if (max_ <= 0) return 0;

@@ -6,6 +6,7 @@
 
 #include "model/HelixDesign.h"
 #include "model/Pattern.h"
+#include "model/PolarGeometry.h"
 
 namespace {
 
@@ -83,6 +84,33 @@ TEST(GridStepper, VisitsEveryAngleInOrderAndStopsWhenAsked) {
       model::ForEachGridAngle(0.1L, [&](std::int64_t, long double) { return ++visits < 5; }));
   EXPECT_EQ(visits, 5);
 
+  // A block at a time: the same angles and step numbers, for a block size that does not divide
+  // the grid, and the stop.
+  std::vector<long double> blockAngles;
+  std::vector<long double> buffer(4);
+  EXPECT_TRUE(model::ForEachGridBlock(36, buffer, [&](std::int64_t first, std::size_t count) {
+    EXPECT_EQ(first, static_cast<std::int64_t>(blockAngles.size()) + 1);
+    EXPECT_LE(count, buffer.size());
+    blockAngles.insert(blockAngles.end(), buffer.begin(), buffer.begin() + count);
+    return true;
+  }));
+  EXPECT_EQ(blockAngles, angles);
+  int blocks = 0;
+  EXPECT_FALSE(model::ForEachGridBlock(0.1L, buffer,
+                                       [&](std::int64_t, std::size_t) { return ++blocks < 2; }));
+  EXPECT_EQ(blocks, 2);
+  std::vector<long double> fine;
+  model::ForEachGridAngle(0.001L, [&](std::int64_t, long double theta) {
+    fine.push_back(theta);
+    return true;
+  });
+  std::vector<long double> fineBlocks, big(512);
+  model::ForEachGridBlock(0.001L, big, [&](std::int64_t, std::size_t count) {
+    fineBlocks.insert(fineBlocks.end(), big.begin(), big.begin() + count);
+    return true;
+  });
+  EXPECT_EQ(fineBlocks, fine);
+
   std::int64_t last = 0, told = 0;
   const auto p = DefaultParams();
   const long double m = model::PatternMaximum(p, 0.36L, [&](std::int64_t j) {
@@ -92,6 +120,25 @@ TEST(GridStepper, VisitsEveryAngleInOrderAndStopsWhenAsked) {
   EXPECT_EQ(m, model::PatternMaximum(p, 0.36L));
   EXPECT_EQ(told, 1001);
   EXPECT_EQ(last, 1001);
+}
+
+// The polar pass takes an angle's sine and cosine from one reduction: they must be the very
+// numbers of separate sin and cos calls, so that F and the pixels are those of the rule.
+[[gnu::noinline]] long double CosOnly(long double t) { return std::cos(t); }
+[[gnu::noinline]] long double SinOnly(long double t) { return std::sin(t); }
+TEST(PolarDirection, IsTheSeparateSineAndCosine) {
+  const auto p = DefaultParams();
+  int checked = 0;
+  model::ForEachGridAngle(0.01L, [&](std::int64_t, long double theta) {
+    const long double t = model::PolarEvaluationRadians(theta);
+    const model::TDirection d = model::Direction(t);
+    EXPECT_EQ(d.Cos, CosOnly(t)) << static_cast<double>(theta);
+    EXPECT_EQ(d.Sin, SinOnly(t)) << static_cast<double>(theta);
+    EXPECT_EQ(model::PatternFactorAtCos(p, d.Cos), model::PatternFactorAtRadians(p, t));
+    ++checked;
+    return !HasFailure();
+  });
+  EXPECT_EQ(checked, 36001);
 }
 
 TEST(SampleValue, StaysWithinItsScale) {
