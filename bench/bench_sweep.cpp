@@ -1,16 +1,15 @@
 // Cost of the default circumference sweep (PK 1000, PU 1800, no delay) in the real window,
-// against the bare model work of its 1001 × 2701 pattern evaluations, timed in the same run.
-// The counters "ratio" (wall clock) and "ratio_cpu" (this thread's CPU time) are the window's
-// time over the model's.
+// against the bare model work of its 1001 × 2701 pattern evaluations, timed in turns in the
+// same run. The counters "ratio" (wall clock) and "ratio_cpu" (the process's CPU time) are the
+// window's time over the model's, the medians of the pairs.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QRadioButton>
-#include <chrono>
 #include <cstdint>
-#include <ctime>
 
 #include "app/Startup.h"
+#include "bench/PairedTiming.h"
 #include "model/Pattern.h"
 #include "model/Sweep.h"
 #include "platform/Gauge.h"
@@ -42,10 +41,6 @@ long double ModelWork() {
   return sum;
 }
 
-double Seconds(std::chrono::steady_clock::duration d) {
-  return std::chrono::duration<double>(d).count();
-}
-
 // Drawing leaves the upper halves of the vector registers in use, which slows the maths
 // library's SSE code that follows; the bare model is timed without that.
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -56,13 +51,6 @@ void CleanVectorState() {
 #else
 void CleanVectorState() {}
 #endif
-
-// CPU time of this thread: other programs on a busy machine do not count against either side.
-double ThreadSeconds() {
-  timespec ts{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-  return static_cast<double>(ts.tv_sec) + 1e-9 * static_cast<double>(ts.tv_nsec);
-}
 
 void BM_SweepModel(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ModelWork());
@@ -75,31 +63,20 @@ void BM_SweepWindow(benchmark::State& state) {
   Form9->show();
   Form9->RadioButton3->setChecked(true);
   QCoreApplication::processEvents();
-  double window = 0, bare = 0, windowCpu = 0, bareCpu = 0;
+  bench::PairedTiming timing;
   for (auto _ : state) {
-    const auto t0 = std::chrono::steady_clock::now();
-    const double c0 = ThreadSeconds();
-    Form9->BitBtn1Click();
-    windowCpu += ThreadSeconds() - c0;
-    window += Seconds(std::chrono::steady_clock::now() - t0);
-    state.PauseTiming();
-    CleanVectorState();  // the model alone runs as it would without any drawing before it
-    const auto m0 = std::chrono::steady_clock::now();
-    const double mc0 = ThreadSeconds();
-    benchmark::DoNotOptimize(ModelWork());
-    bareCpu += ThreadSeconds() - mc0;
-    bare += Seconds(std::chrono::steady_clock::now() - m0);
-    state.ResumeTiming();
+    timing.Pair(
+        state, [] { Form9->BitBtn1Click(); },
+        [] {
+          CleanVectorState();  // the model alone runs as it would without any drawing before it
+          benchmark::DoNotOptimize(ModelWork());
+        });
     if (Form9->Gauge1->Progress() != 1001) state.SkipWithError("the sweep did not run 1001 steps");
   }
-  const auto n = static_cast<double>(state.iterations());
-  state.counters["ratio"] = window / bare;
-  state.counters["ratio_cpu"] = windowCpu / bareCpu;
-  state.counters["window_ms"] = 1000 * window / n;
-  state.counters["model_ms"] = 1000 * bare / n;
+  timing.Report(state);
   DestroyForms();
 }
-BENCHMARK(BM_SweepWindow)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SweepWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -16,6 +16,7 @@ Canvas::Canvas(QSize maxSize, QWidget* parent)
 }
 
 void Canvas::SetSize(int width, int height) {
+  DrawDeferred();
   if (width > image_.width() || height > image_.height()) {
     QImage bigger(qMax(width, image_.width()), qMax(height, image_.height()), QImage::Format_RGB32);
     bigger.fill(Qt::white);
@@ -35,6 +36,7 @@ QPen Canvas::Pen() const {
 }
 
 void Canvas::LineTo(int x, int y) {
+  DrawDeferred();
   QPainter p(&image_);
   p.setPen(Pen());
   p.drawLine(pen_, QPoint(x, y));
@@ -44,6 +46,7 @@ void Canvas::LineTo(int x, int y) {
 }
 
 void Canvas::PolylineTo(const QPoint* points, qsizetype count) {
+  DrawDeferred();
   if (count <= 0) return;
   QPainter p(&image_);
   p.setPen(Pen());
@@ -66,6 +69,7 @@ void Canvas::PolylineTo(const QPoint* points, qsizetype count) {
 }
 
 void Canvas::RequestRepaint() {
+  if (painting_) return;
   if (repaintIntervalMs_ <= 0 || !lastPaint_.isValid()) {
     update();
     return;
@@ -85,6 +89,7 @@ void Canvas::RequestRepaint() {
 }
 
 void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
+  DrawDeferred();
   const QRect pixels(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
   const QRect shape = pixels.adjusted(0, 0, -1, -1);
   QPainter p(&image_);
@@ -96,6 +101,7 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
+  DrawDeferred();
   const QRect pixels(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
   const QRect shape = pixels.adjusted(0, 0, -1, -1);
   QPainter p(&image_);
@@ -106,9 +112,14 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
   RequestRepaint();
 }
 
-void Canvas::PaintVectors(QPainter& painter) const { record_.Paint(painter, Shown()); }
+void Canvas::PaintVectors(QPainter& painter) const {
+  DrawDeferred();
+  record_.Paint(painter, Shown());
+}
 
 void Canvas::CopyFrom(const Canvas& from, const QRegion& area) {
+  DrawDeferred();
+  from.DrawDeferred();
   record_.Copy(from.record_, area, Shown());
   const QImage& source = from.image_;
   if (source.format() != image_.format() || image_.depth() < 8 || image_.depth() % 8 != 0) {
@@ -132,7 +143,22 @@ void Canvas::CopyFrom(const Canvas& from, const QRegion& area) {
   RequestRepaint();
 }
 
+void Canvas::DeferDrawing(std::function<void()> draw) {
+  deferred_ = std::move(draw);
+  RequestRepaint();
+}
+
+void Canvas::DrawDeferredNow() const {
+  // Taken out first: the drawing itself goes through this canvas's methods.
+  const std::function<void()> draw = std::move(deferred_);
+  deferred_ = nullptr;
+  draw();
+}
+
 void Canvas::paintEvent(QPaintEvent* e) {
+  painting_ = true;  // what the deferred drawing draws is shown now, not in another repaint
+  DrawDeferred();
+  painting_ = false;
   lastPaint_.start();
   ++paintCount_;
   QPainter p(this);

@@ -26,6 +26,7 @@
 #include "platform/MainWindowLink.h"
 #include "platform/VectorState.h"
 #include "platform/WindowPlacement.h"
+#include "sweep/StepPicture.h"
 #include "sweep/Unit9Layout.h"
 
 bool SweepStopRequested = false;
@@ -63,6 +64,10 @@ TForm9::TForm9(QWidget* parent) : QWidget(parent) {
   frame_->setObjectName(QStringLiteral("SweepFrame"));
   frame_->hide();
   disc_ = DiscArea();
+  const int c = static_cast<int>(model::SweepPlotRadius);
+  picture_ = std::make_unique<TSweepStepPicture>(*Image1, *frame_, disc_, QPoint(c, c));
+  // Steps come faster than a screen shows them: the plot is shown at most 60 times a second.
+  Image1->SetRepaintInterval(16);
   platform::AttachPictureMenu(this, [this] { return PlotPicture(); });
   platform::CentreOnScreen(this);
 }
@@ -160,13 +165,19 @@ void TForm9::FormShow() {
 void TForm9::DrawSweepFrame() { DrawFrame(false); }
 
 void TForm9::DrawFrame(bool hideRadiusLabelsAfterDisc) {
+  const QColor brush = PrepareFrame(hideRadiusLabelsAfterDisc);
+  // The disc with its grid covers the previous trace; outside the disc nothing changes.
+  Image1->CopyFrom(*frame_, disc_);
+  Image1->SetBrushColour(brush);
+}
+
+// The frame for the settings as they are now, composed, and the radius labels with it; the
+// disc's brush.
+QColor TForm9::PrepareFrame(bool hideRadiusLabelsAfterDisc) {
   const TChartSettings s = CurrentChartSettings();
   colourKey_ = s.TransparentChart;
   const QColor brush = colourKey_ ? Purple : ResolveColour(s.FillColour);
   ComposeFrame(brush, s.ShowGrid);
-  // The disc with its grid covers the previous trace; outside the disc nothing changes.
-  Image1->CopyFrom(*frame_, disc_);
-  Image1->SetBrushColour(brush);
   QLabel* radius[] = {Label13, Label14, Label15, Label16};
   if (hideRadiusLabelsAfterDisc) {
     for (QLabel* l : radius) l->hide();
@@ -174,6 +185,7 @@ void TForm9::DrawFrame(bool hideRadiusLabelsAfterDisc) {
   if (s.ShowGrid) {
     for (QLabel* l : radius) l->show();
   }
+  return brush;
 }
 
 // The frame is drawn once per fill colour and grid choice and then copied at every step: its
@@ -321,6 +333,7 @@ void TForm9::EnterRunning() {
 
 void TForm9::EnterIdle() {
   running_ = false;
+  Image1->DrawDeferred();  // the last step stays on the plot
   BitBtn1->show();
   BitBtn2->hide();
   CheckBox2->setEnabled(true);
@@ -425,16 +438,13 @@ bool TForm9::RunBlock(TSweepParameter p, const model::TSweepRange& range,
     Label12->setText(QStringLiteral("Fmax = ") + platform::FloatTextF(m, 3, 0));
     Label12->repaint();
 
-    DrawSweepFrame();
+    // The frame and the trace go on the plot when it is next shown (see TSweepStepPicture).
+    picture_->Retire();
+    const QColor brush = PrepareFrame(false);
     const QColor traceColour = CurrentChartSettings().TraceColour;
     platform::ClearUpperVectorState();
     model::SweepTraceInto(params, angles_, m, scale, options.Fmin, trace_);
-    Image1->SetPenStyle(platform::TPenStyle::psSolid);
-    Image1->SetPenColour(traceColour);
-    Image1->MoveTo(trace_.Start.x, trace_.Start.y);
-    tracePoints_.clear();
-    for (const model::TPixel& pt : trace_.Points) tracePoints_.emplace_back(pt.x, pt.y);
-    Image1->PolylineTo(tracePoints_.data(), static_cast<qsizetype>(tracePoints_.size()));
+    picture_->Show(trace_, brush, traceColour);
     RefreshColourKey();
 
     if (EndRequested()) return end();

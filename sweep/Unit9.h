@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -27,6 +28,7 @@ class Canvas;
 class Gauge;
 struct TPictureSource;
 }  // namespace platform
+class TSweepStepPicture;
 
 // Set by Stop (button or Esc), cleared when Start begins, polled once per step and per
 // millisecond of the delay.
@@ -143,6 +145,7 @@ class TForm9 : public QWidget {
   void ConnectHandlers();
   void FormShow();
   void DrawFrame(bool hideRadiusLabelsAfterDisc);
+  QColor PrepareFrame(bool hideRadiusLabelsAfterDisc);
   void ComposeFrame(const QColor& brush, bool grid);
   QRegion DiscArea();
   void RefreshColourKey();
@@ -168,7 +171,7 @@ class TForm9 : public QWidget {
   bool frameGrid_ = false;
   model::TSweepAngles angles_;  // the trace's angles, the same at every step
   model::TSweepTrace trace_;
-  std::vector<QPoint> tracePoints_;
+  std::unique_ptr<TSweepStepPicture> picture_;
 };
 
 extern TForm9* Form9;

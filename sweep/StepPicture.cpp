@@ -1,0 +1,86 @@
+#include "sweep/StepPicture.h"
+
+#include <cmath>
+
+#include "platform/Canvas.h"
+
+namespace {
+
+QPoint ToPoint(const model::TPixel& p) { return {p.x, p.y}; }
+
+long long Distance2(QPoint a, QPoint b) {
+  const long long dx = a.x() - b.x(), dy = a.y() - b.y();
+  return dx * dx + dy * dy;
+}
+
+}  // namespace
+
+TSweepStepPicture::TSweepStepPicture(platform::Canvas& plot, const platform::Canvas& frame,
+                                     const QRegion& disc, QPoint centre)
+    : plot_(plot), frame_(frame), disc_(disc), centre_(centre) {
+  // The nearest pixel of the picture that the disc does not cover; a line's pixels lie within
+  // one pixel of the line, and a line between two points within a circle stays within it.
+  long long nearest2 = -1;
+  const QRect box = disc.boundingRect().adjusted(-1, -1, 1, 1);
+  for (int y = box.top(); y <= box.bottom(); ++y)
+    for (int x = box.left(); x <= box.right(); ++x) {
+      const QPoint p(x, y);
+      if (disc.contains(p)) continue;
+      const long long d2 = Distance2(p, centre);
+      if (nearest2 < 0 || d2 < nearest2) nearest2 = d2;
+    }
+  const long double reach = std::sqrt(static_cast<long double>(nearest2)) - 2;
+  inside2_ = reach > 0 ? static_cast<long long>(reach * reach) : -1;
+}
+
+bool TSweepStepPicture::WellInside(QPoint p) const { return Distance2(p, centre_) <= inside2_; }
+
+void TSweepStepPicture::Show(const model::TSweepTrace& trace, const QColor& brush,
+                             const QColor& colour) {
+  trace_ = &trace;
+  colour_ = colour;
+  pending_ = true;
+  plot_.DeferDrawing([this, brush, colour] { Draw(brush, colour); });
+}
+
+void TSweepStepPicture::Draw(const QColor& brush, const QColor& colour) {
+  pending_ = false;
+  plot_.CopyFrom(frame_, disc_);
+  plot_.SetBrushColour(brush);
+  plot_.SetPenStyle(platform::TPenStyle::psSolid);
+  plot_.SetPenColour(colour);
+  plot_.MoveTo(trace_->Start.x, trace_->Start.y);
+  points_.clear();
+  for (const model::TPixel& p : trace_->Points) points_.push_back(ToPoint(p));
+  plot_.PolylineTo(points_.data(), static_cast<qsizetype>(points_.size()));
+}
+
+void TSweepStepPicture::Retire() {
+  if (!pending_) return;
+  pending_ = false;
+  plot_.DropDeferred();
+  // The segments the next disc may not cover, drawn as the whole trace would draw them: runs
+  // of them as one polyline each (a polyline is drawn segment by segment).
+  plot_.SetPenStyle(platform::TPenStyle::psSolid);
+  plot_.SetPenColour(colour_);
+  points_.clear();
+  auto drawRun = [this] {
+    if (points_.size() > 1) {
+      plot_.MoveTo(points_.front().x(), points_.front().y());
+      plot_.PolylineTo(points_.data() + 1, static_cast<qsizetype>(points_.size() - 1));
+    }
+    points_.clear();
+  };
+  QPoint from = ToPoint(trace_->Start);
+  for (const model::TPixel& p : trace_->Points) {
+    const QPoint to = ToPoint(p);
+    if (WellInside(from) && WellInside(to)) {
+      drawRun();
+    } else {
+      if (points_.empty()) points_.push_back(from);
+      points_.push_back(to);
+    }
+    from = to;
+  }
+  drawRun();
+}
