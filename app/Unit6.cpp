@@ -9,6 +9,7 @@
 
 #include "app/Unit11.h"
 #include "platform/MemoList.h"
+#include "platform/SteadyScrollBar.h"
 #include "platform/SvgPicture.h"
 #include "platform/WindowPlacement.h"
 
@@ -30,6 +31,9 @@ TForm6::TForm6(platform::SampleStore* store, QWidget* parent) : QWidget(parent) 
   Memo2->setObjectName(QStringLiteral("Memo2"));
   Memo2->setReadOnly(true);
   Memo2->setLineWrapMode(QPlainTextEdit::NoWrap);
+  // The report is written anew by every Compute: its bars repaint only when they move.
+  Memo2->setVerticalScrollBar(new platform::SteadyScrollBar(Qt::Vertical, Memo2));
+  Memo2->setHorizontalScrollBar(new platform::SteadyScrollBar(Qt::Horizontal, Memo2));
   Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Panel1 = new QFrame(this);
   Panel1->setObjectName(QStringLiteral("Panel1"));

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <limits>
 
 namespace platform {
 
@@ -20,13 +21,20 @@ void Gauge::SetMaxValue(std::int64_t max) {
   Changed();
 }
 
-void Gauge::SetProgress(std::int64_t progress) {
-  progress_ = progress;
-  Changed();
-}
-
 void Gauge::Changed() {
   const int pct = PercentDone();
+  constexpr std::int64_t Lowest = std::numeric_limits<std::int64_t>::min();
+  constexpr std::int64_t Highest = std::numeric_limits<std::int64_t>::max();
+  if (max_ <= 0) {
+    shownFrom_ = Lowest;
+    shownTo_ = Highest;
+  } else {
+    // The least clamped progress c with c·100 / max_ = pct, and the least with pct + 1; below
+    // zero the progress counts as zero, from max_ on as max_.
+    const std::int64_t from = (pct * max_ + 99) / 100;
+    shownFrom_ = from == 0 ? Lowest : from;
+    shownTo_ = pct >= 100 ? Highest : ((pct + 1) * max_ + 99) / 100;
+  }
   if (pct != shownPercent_) {
     shownPercent_ = pct;
     update();

@@ -14,6 +14,7 @@
 
 #include "model/Pattern.h"
 #include "platform/NumberText.h"
+#include "platform/SteadyScrollBar.h"
 
 namespace platform {
 namespace {
@@ -22,6 +23,8 @@ constexpr int TextMargin = 2;
 
 MemoList::MemoList(SampleStore* store, TColumn column, QWidget* parent)
     : QAbstractScrollArea(parent), store_(store), column_(column) {
+  setVerticalScrollBar(new SteadyScrollBar(Qt::Vertical, this));
+  setHorizontalScrollBar(new SteadyScrollBar(Qt::Horizontal, this));
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setFocusPolicy(Qt::StrongFocus);
