@@ -115,13 +115,13 @@ long double TFormAnalysis::WireDiameterFor(const model::TDesignInput& in) const 
 void TFormAnalysis::SaveAnalysisClick() {
   const std::optional<platform::TRunRecord>& run = platform::LastRun().Record();
   if (!run || !analysis_) return;
-  platform::TSaveRequest request;
-  request.initialName = QStringLiteral("Analýza helix.txt");
-  request.filter = QStringLiteral("Text file (*.TXT)");
-  request.defaultSuffix = QStringLiteral("txt");
-  const std::optional<QString> name = platform::AskSaveName(this, request);
-  if (!name) return;
-  if (!SaveAnalysisTo(*name)) platform::MessageBox(QStringLiteral("Analýzu sa nepodarilo uložiť."));
+  platform::SaveAsAsked(
+      this,
+      {.initialName = QStringLiteral("Analýza helix.txt"),
+       .filter = QStringLiteral("Text file (*.TXT)"),
+       .defaultSuffix = QStringLiteral("txt")},
+      [this](const QString& path) { return SaveAnalysisTo(path); },
+      QStringLiteral("Analýzu sa nepodarilo uložiť."));
 }
 
 QStringList TFormAnalysis::AnalysisLines() {

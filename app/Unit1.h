@@ -29,56 +29,34 @@ class TForm1 : public QMainWindow {
   explicit TForm1(QWidget* parent = nullptr);
   ~TForm1() override;
 
-  // Inputs.
-  QLineEdit* Edit1 = nullptr;   // f [MHz]
-  QLineEdit* Edit2 = nullptr;   // O
-  QLineEdit* Edit3 = nullptr;   // Alfa
-  QLineEdit* Edit4 = nullptr;   // n
-  QLineEdit* Edit7 = nullptr;   // k
-  QLineEdit* Edit12 = nullptr;  // Lambda (read-only)
-  // Outputs.
-  QLineEdit* Edit5 = nullptr;   // G
-  QLineEdit* Edit6 = nullptr;   // R
-  QLineEdit* Edit8 = nullptr;   // L
-  QLineEdit* Edit13 = nullptr;  // RZ
-  QLineEdit* Edit11 = nullptr;  // D
-  QLineEdit* Edit10 = nullptr;  // LZ
-  QLineEdit* Edit9 = nullptr;   // LV (editable)
-  QLineEdit* Edit14 = nullptr;  // DR (editable)
+  // Inputs: f [MHz], O, Alfa, n, k, and Lambda (read-only).
+  QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr,
+            *Edit7 = nullptr, *Edit12 = nullptr;
+  // Outputs: G, R, L, RZ, D, LZ, then LV and DR (both editable).
+  QLineEdit *Edit5 = nullptr, *Edit6 = nullptr, *Edit8 = nullptr, *Edit13 = nullptr,
+            *Edit11 = nullptr, *Edit10 = nullptr, *Edit9 = nullptr, *Edit14 = nullptr;
 
-  QPushButton* BitBtn1 = nullptr;  // "Vypočítaj"
-  QPushButton* BitBtn2 = nullptr;  // "Stop"
-  QPushButton* Button1 = nullptr;  // "Zobraziť graf"
+  // "Vypočítaj", "Stop" and "Zobraziť graf".
+  QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *Button1 = nullptr;
   platform::Gauge* Gauge1 = nullptr;
   QFrame* Panel2 = nullptr;
   QWidget* Image1 = nullptr;
+  // " Vstupné parametre ", " Výpočet " and " Vypočítané hodnoty ".
+  QGroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr, *GroupBox3 = nullptr;
 
-  QGroupBox* GroupBox1 = nullptr;  // " Vstupné parametre "
-  QGroupBox* GroupBox2 = nullptr;  // " Výpočet "
-  QGroupBox* GroupBox3 = nullptr;  // " Vypočítané hodnoty "
-
-  // Menus and their commands, named by their captions.
-  QMenu* Sbor1 = nullptr;        // " Súbor "
-  QMenu* Vytlaigraf1 = nullptr;  // "Vytlačiť graf"
-  QMenu* Nastavenia1 = nullptr;  // " Nastavenia "
-  QMenu* Nstroje1 = nullptr;     // "Nástroje"
-  QMenu* Pomoc1 = nullptr;       // " Pomoc "
-  QAction* Zobrazihodnoty1 = nullptr;
-  QAction* Uloi1 = nullptr;
-  QAction* Uloihodnotygrafu1 = nullptr;
-  QAction* Pravouhlgraf1 = nullptr;
-  QAction* Polrnygraf1 = nullptr;
-  QAction* ExportovamodelNEC21 = nullptr;  // "Exportovať model NEC-2 *.NEC*"
-  QAction* OpenDesign = nullptr;           // "Otvoriť návrh…"
-  QAction* SaveDesign = nullptr;           // "Uložiť návrh…"
-  QMenu* RecentDesigns = nullptr;          // "Posledné návrhy"
-  QAction* Koniec1 = nullptr;
-  QAction* Nstaveniaprogramu1 = nullptr;
-  QAction* Simulciapirlovejantny1 = nullptr;
-  QAction* Vpoetintegrlnychfunkci1 = nullptr;
-  QAction* Analzaantny1 = nullptr;  // "Analýza antény"
-  QAction* Opirlovchantnach1 = nullptr;
-  QAction* Oprograme1 = nullptr;
+  // Menus and their commands, named by their captions: " Súbor ", "Vytlačiť graf",
+  // " Nastavenia ", "Nástroje", " Pomoc " and "Posledné návrhy".
+  QMenu *Sbor1 = nullptr, *Vytlaigraf1 = nullptr, *Nastavenia1 = nullptr, *Nstroje1 = nullptr,
+        *Pomoc1 = nullptr, *RecentDesigns = nullptr;
+  // Súbor: the design files ("Otvoriť návrh…", "Uložiť návrh…"), the values, the report, the
+  // chart values, "Exportovať model NEC-2 *.NEC*" and Koniec; Vytlačiť graf: its two charts.
+  QAction *OpenDesign = nullptr, *SaveDesign = nullptr, *Zobrazihodnoty1 = nullptr,
+          *Uloi1 = nullptr, *Uloihodnotygrafu1 = nullptr, *ExportovamodelNEC21 = nullptr,
+          *Koniec1 = nullptr, *Pravouhlgraf1 = nullptr, *Polrnygraf1 = nullptr;
+  // Nastavenia, Nástroje ("Analýza antény" last) and Pomoc.
+  QAction *Nstaveniaprogramu1 = nullptr, *Simulciapirlovejantny1 = nullptr,
+          *Vpoetintegrlnychfunkci1 = nullptr, *Analzaantny1 = nullptr, *Opirlovchantnach1 = nullptr,
+          *Oprograme1 = nullptr;
 
   // Commands.
   void BitBtn1Click();              // Compute

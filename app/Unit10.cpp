@@ -5,22 +5,15 @@
 #include <QLabel>
 #include <QScreen>
 
-#include "platform/Fonts.h"
+#include "platform/Controls.h"
 #include "platform/WindowPlacement.h"
 
 TForm10* Form10 = nullptr;
 
 TForm10::TForm10(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
-  setObjectName(QStringLiteral("Form10"));
-  setWindowTitle(QStringLiteral("Nastavenie"));
-  platform::InstallFontSubstitutions();
-  setFixedSize(204, 30);
-  QPalette p = palette();
-  p.setColor(QPalette::Window, QColor(0, 255, 255));  // aqua
-  p.setColor(QPalette::WindowText, Qt::black);
-  setPalette(p);
-  setAutoFillBackground(true);
+  platform::SetUpFixedWindow(this, QStringLiteral("Form10"), QStringLiteral("Nastavenie"), 204, 30);
+  platform::SetWindowColours(this, QColor(0, 255, 255), Qt::black);  // aqua
 
   Bevel1 = new QFrame(this);
   Bevel1->setObjectName(QStringLiteral("Bevel1"));
@@ -30,8 +23,7 @@ TForm10::TForm10(QWidget* parent)
 
   Label1 = new QLabel(this);
   Label1->setObjectName(QStringLiteral("Label1"));
-  QFont f(QStringLiteral("Arial"));
-  f.setPixelSize(12);
+  QFont f = platform::PixelFont(QStringLiteral("Arial"), 12);
   f.setBold(true);
   Label1->setFont(f);
   Label1->setTextFormat(Qt::PlainText);  // keeps the leading blanks that place each text

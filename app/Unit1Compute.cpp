@@ -72,33 +72,27 @@ QWidget* FailedField(TForm1& form, model::TInputField field) {
 
 // The nine output fields, in this order, each as FloatToStr writes it.
 void ShowDesignOutputs(TForm1& form, const model::THelixDesign& d, std::int32_t n) {
-  const model::TDesignOutputs o = model::DesignOutputs(d, n);
-  platform::ShowFieldText(form.Edit5, platform::FloatText(o.G));
-  platform::ShowFieldText(form.Edit6, platform::FloatText(o.R));
-  platform::ShowFieldText(form.Edit8, platform::FloatText(o.L));
-  platform::ShowFieldText(form.Edit11, platform::FloatText(o.D));
-  platform::ShowFieldText(form.Edit12, platform::FloatText(o.Lambda));
-  platform::ShowFieldText(form.Edit13, platform::FloatText(o.RZ));
-  platform::ShowFieldText(form.Edit10, platform::FloatText(o.LZ));
-  platform::ShowFieldText(form.Edit9, platform::FloatText(o.LV));
-  platform::ShowFieldText(form.Edit14, platform::FloatText(o.DR));
+  using O = model::TDesignOutputs;
+  const O o = model::DesignOutputs(d, n);
+  const std::pair<QLineEdit * TForm1::*, long double O::*> fields[] = {
+      {&TForm1::Edit5, &O::G},   {&TForm1::Edit6, &O::R},       {&TForm1::Edit8, &O::L},
+      {&TForm1::Edit11, &O::D},  {&TForm1::Edit12, &O::Lambda}, {&TForm1::Edit13, &O::RZ},
+      {&TForm1::Edit10, &O::LZ}, {&TForm1::Edit9, &O::LV},      {&TForm1::Edit14, &O::DR}};
+  for (const auto& [field, value] : fields)
+    platform::ShowFieldText(form.*field, platform::FloatText(o.*value));
 }
 
+// The report's figures are the fields' texts as they stand.
 void WriteProjectReport(const TForm1& form) {
-  app::TReportTexts t;
-  t.f = form.Edit1->text();
-  t.Lambda = form.Edit12->text();
-  t.O = form.Edit2->text();
-  t.Alfa = form.Edit3->text();
-  t.n = form.Edit4->text();
-  t.G = form.Edit5->text();
-  t.R = form.Edit6->text();
-  t.L = form.Edit8->text();
-  t.D = form.Edit11->text();
-  t.RZ = form.Edit13->text();
-  t.LZ = form.Edit10->text();
-  t.LV = form.Edit9->text();
-  t.DR = form.Edit14->text();
+  using T = app::TReportTexts;
+  const std::pair<QString T::*, QLineEdit * TForm1::*> fields[] = {
+      {&T::f, &TForm1::Edit1},    {&T::Lambda, &TForm1::Edit12}, {&T::O, &TForm1::Edit2},
+      {&T::Alfa, &TForm1::Edit3}, {&T::n, &TForm1::Edit4},       {&T::G, &TForm1::Edit5},
+      {&T::R, &TForm1::Edit6},    {&T::L, &TForm1::Edit8},       {&T::D, &TForm1::Edit11},
+      {&T::RZ, &TForm1::Edit13},  {&T::LZ, &TForm1::Edit10},     {&T::LV, &TForm1::Edit9},
+      {&T::DR, &TForm1::Edit14}};
+  T t;
+  for (const auto& [text, field] : fields) t.*text = (form.*field)->text();
   const QString date = app::ReportDateText(QDateTime::currentDateTime(), QLocale());
   Form6->Memo2->setPlainText(app::ProjectReportLines(t, date).join(QLatin1Char('\n')));
 }
@@ -109,11 +103,13 @@ void PublishRun(const TForm1& form, const model::TDesignInput& input,
   platform::TRunRecord r;
   r.Input = input;
   r.Design = design;
-  r.fText = form.Edit1->text();
-  r.OText = form.Edit2->text();
-  r.AlfaText = form.Edit3->text();
-  r.nText = form.Edit4->text();
-  r.kText = form.Edit7->text();
+  // The inputs as typed, for the windows that show them.
+  for (const auto& [text, field] : {std::pair{&platform::TRunRecord::fText, &TForm1::Edit1},
+                                    std::pair{&platform::TRunRecord::OText, &TForm1::Edit2},
+                                    std::pair{&platform::TRunRecord::AlfaText, &TForm1::Edit3},
+                                    std::pair{&platform::TRunRecord::nText, &TForm1::Edit4},
+                                    std::pair{&platform::TRunRecord::kText, &TForm1::Edit7}})
+    r.*text = (form.*field)->text();
   r.Scale = s.DecibelScale ? model::TScale::Decibel : model::TScale::Absolute;
   r.ShowRectangular = s.ShowRectangular;
   r.ShowPolar = s.ShowPolar;

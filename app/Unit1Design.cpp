@@ -19,17 +19,14 @@ void TForm1::OpenDesignClick() {
 }
 
 void TForm1::SaveDesignClick() {
-  platform::TSaveRequest request;
-  request.initialName = QStringLiteral("Návrh helix.velmorat");
-  request.filter = DesignFilter;
-  request.defaultSuffix = QStringLiteral("velmorat");
-  const std::optional<QString> name = platform::AskSaveName(this, request);
-  if (!name) return;
-  if (!app::WriteDesignFile(*name, app::CaptureDesign())) {
-    platform::MessageBox(QStringLiteral("Návrh sa nepodarilo uložiť."));
-    return;
-  }
-  app::AddRecentDesign(*name);
+  const std::optional<QString> name = platform::SaveAsAsked(
+      this,
+      {.initialName = QStringLiteral("Návrh helix.velmorat"),
+       .filter = DesignFilter,
+       .defaultSuffix = QStringLiteral("velmorat")},
+      [](const QString& path) { return app::WriteDesignFile(path, app::CaptureDesign()); },
+      QStringLiteral("Návrh sa nepodarilo uložiť."));
+  if (name) app::AddRecentDesign(*name);
 }
 
 void TForm1::FillRecentDesigns() {

@@ -16,16 +16,17 @@ void TForm1::ExportovamodelNEC21Click() {
     platform::MessageDlg(QString::fromStdString(deck.message), platform::TMsgDlgType::mtWarning);
     return;
   }
-  platform::TSaveRequest request;
-  request.initialName = QStringLiteral("Helix.nec");
-  request.filter = QStringLiteral("NEC-2 model (*.nec)");
-  request.defaultSuffix = QStringLiteral("nec");
-  const std::optional<QString> name = platform::AskSaveName(this, request);
-  if (!name) return;
-  // The deck is plain ASCII with points for decimals whatever the locale: nec2c reads a comma
-  // as a field separator.
-  const QByteArray bytes = QByteArray::fromStdString(deck.deck->text);
-  if (!platform::SaveWhole(*name,
-                           [&](const platform::TChunkWriter& write) { return write(bytes); }))
-    platform::MessageBox(QStringLiteral("Model NEC-2 sa nepodarilo uložiť."));
+  platform::SaveAsAsked(
+      this,
+      {.initialName = QStringLiteral("Helix.nec"),
+       .filter = QStringLiteral("NEC-2 model (*.nec)"),
+       .defaultSuffix = QStringLiteral("nec")},
+      [&deck](const QString& name) {
+        // The deck is plain ASCII with points for decimals whatever the locale: nec2c reads a
+        // comma as a field separator.
+        const QByteArray bytes = QByteArray::fromStdString(deck.deck->text);
+        return platform::SaveWhole(
+            name, [&](const platform::TChunkWriter& write) { return write(bytes); });
+      },
+      QStringLiteral("Model NEC-2 sa nepodarilo uložiť."));
 }

@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "app/HelpColumns.h"
-#include "platform/Fonts.h"
+#include "platform/Controls.h"
 #include "platform/SvgPicture.h"
 #include "platform/WindowPlacement.h"
 
@@ -61,13 +61,9 @@ constexpr int ContinuationIndex = 6;  // the second half of the third kind of ra
 }  // namespace
 
 TForm4::TForm4(QWidget* parent) : QWidget(parent, platform::FixedWindowFlags) {
-  setObjectName(QStringLiteral("Form4"));
-  setWindowTitle(QStringLiteral("Pomoc"));
-  platform::InstallFontSubstitutions();
-  QFont face(QStringLiteral("Tahoma"));
-  face.setPixelSize(10);
+  platform::SetUpFixedWindow(this, QStringLiteral("Form4"), QStringLiteral("Pomoc"), 481, 481);
+  const QFont face = platform::TahomaPixels(10);
   setFont(face);
-  setFixedSize(481, 481);
 
   GroupBox1 = new QGroupBox(this);
   GroupBox1->setObjectName(QStringLiteral("GroupBox1"));

@@ -13,10 +13,10 @@ class TForm4 : public QWidget {
  public:
   explicit TForm4(QWidget* parent = nullptr);
 
-  QGroupBox* GroupBox1 = nullptr;
-  QPushButton* BitBtn1 = nullptr;  // "&Close"
   // The text lines top to bottom (the sixth line's continuation included).
   QList<QLabel*> Lines;
+  QGroupBox* GroupBox1 = nullptr;
+  QPushButton* BitBtn1 = nullptr;  // "&Close"
 };
 
 extern TForm4* Form4;

@@ -8,7 +8,7 @@
 #include <QUrlQuery>
 
 #include "platform/ColourKey.h"
-#include "platform/Fonts.h"
+#include "platform/Controls.h"
 #include "platform/Services.h"
 #include "platform/SvgPicture.h"
 #include "platform/WindowPlacement.h"
@@ -20,8 +20,7 @@ namespace {
 const QString CloseHint = QStringLiteral("Kliknutím zavriete toto okno.");
 
 QFont Face(const char* family, int pixels, bool bold) {
-  QFont f(QString::fromLatin1(family));
-  f.setPixelSize(pixels);
+  QFont f = platform::PixelFont(QString::fromLatin1(family), pixels);
   f.setBold(bold);
   return f;
 }
@@ -47,17 +46,10 @@ QUrl TForm5::MailUrl() {
 
 TForm5::TForm5(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
-  setObjectName(QStringLiteral("Form5"));
-  setWindowTitle(QStringLiteral("O programe"));
-  platform::InstallFontSubstitutions();
-  setFixedSize(371, 215);
+  platform::SetUpFixedWindow(this, QStringLiteral("Form5"), QStringLiteral("O programe"), 371, 215);
   setFont(Face("Tahoma", 11, false));
   // The key colour's white stays white whatever the desktop's palette.
-  QPalette p = palette();
-  p.setColor(QPalette::Window, Qt::white);
-  p.setColor(QPalette::WindowText, Qt::black);
-  setPalette(p);
-  setAutoFillBackground(true);
+  platform::SetWindowColours(this, Qt::white, Qt::black);
 
   auto label = [this](const char* name, const QString& text, const QFont& font, int x, int y) {
     auto* l = new QLabel(text, this);

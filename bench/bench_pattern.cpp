@@ -11,11 +11,23 @@
 
 namespace {
 
+// The time per sample of a pass of both sweeps (the maximum's and the samples'), 2 · (N + 1).
+void ReportPerSample(benchmark::State& state, std::int64_t N) {
+  state.counters["ns_per_sample"] =
+      benchmark::Counter(static_cast<double>(2 * (N + 1)) * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// The shipped design, its helix and its pattern's parameters: where every benchmark starts.
+struct TShipped {
+  model::TDesignInput in = model::ShippedDesignInput();
+  model::THelixDesign d = model::ComputeHelixDesign(in);
+  model::TPatternParams p = model::PatternParams(d, in.n);
+};
+
 // One whole default pass through the model: the maximum, then every sample on the dB scale.
 void BM_ModelDefaultPass(benchmark::State& state) {
-  const auto in = model::ShippedDesignInput();
-  const auto d = model::ComputeHelixDesign(in);
-  const auto p = model::PatternParams(d, in.n);
+  const auto [in, d, p] = TShipped{};
   const std::int64_t N = model::GridLastIndex(in.k);
   for (auto _ : state) {
     const long double m = model::PatternMaximum(p, in.k);
@@ -28,16 +40,13 @@ void BM_ModelDefaultPass(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(sum);
   }
-  state.counters["ns_per_sample"] =
-      benchmark::Counter(static_cast<double>(2 * (N + 1)) * static_cast<double>(state.iterations()),
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  ReportPerSample(state, N);
 }
 BENCHMARK(BM_ModelDefaultPass)->Unit(benchmark::kMicrosecond);
 
 // The same 2 · 3601 evaluations written out by hand: the yardstick.
 void BM_PlainFormulaPass(benchmark::State& state) {
-  const auto in = model::ShippedDesignInput();
-  const auto d = model::ComputeHelixDesign(in);
+  const auto [in, d, p] = TShipped{};
   const long double pi = 3.1415926535897932385L;
   const long double rzl = d.RZ / d.Lambda, lzl = d.LZ / d.Lambda;
   const long double n = in.n;
@@ -60,16 +69,12 @@ void BM_PlainFormulaPass(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(sum);
   }
-  state.counters["ns_per_sample"] =
-      benchmark::Counter(static_cast<double>(2 * (N + 1)) * static_cast<double>(state.iterations()),
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  ReportPerSample(state, N);
 }
 BENCHMARK(BM_PlainFormulaPass)->Unit(benchmark::kMicrosecond);
 
 void BM_PatternFactor(benchmark::State& state) {
-  const auto in = model::ShippedDesignInput();
-  const auto d = model::ComputeHelixDesign(in);
-  const auto p = model::PatternParams(d, in.n);
+  const model::TPatternParams p = TShipped{}.p;
   long double theta = -180;
   for (auto _ : state) {
     benchmark::DoNotOptimize(model::PatternFactor(p, theta));

@@ -172,6 +172,18 @@ void TChartWindow::DrawQueuedTrace() {
   ColourKeyChanged();
 }
 
+void TChartWindow::BeginTrace(long double value, model::TScale scale, long double Fmin) {
+  platform::Canvas& c = TracePen();
+  c.SetPenWidth(1);
+  const QPoint p = TraceStart(value, scale, Fmin);
+  c.MoveTo(p.x(), p.y());
+}
+
+void TChartWindow::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  FormResize();
+}
+
 void TChartWindow::NecTraceChanged() {
   const TChartSettings s = CurrentChartSettings();
   if (s.RedrawOnResize) return FormResize();

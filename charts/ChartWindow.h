@@ -40,6 +40,10 @@ class TChartWindow : public QWidget {
   int OuterWidth() const { return width() + 16; }
   int OuterHeight() const { return height() + 38; }
 
+  // The start of a run's trace, after the frame: the solid trace pen of width 1 moved to the
+  // chart's pixel of the start value.
+  void BeginTrace(long double value, model::TScale scale, long double Fmin);
+
   // Recomputes the see-through mask now instead of at the next pause of drawing.
   void UpdateColourKey();
 
@@ -57,6 +61,8 @@ class TChartWindow : public QWidget {
   static QFont LabelFontPixels(int pixels);
   static QFont LabelFontPoints(int points);
 
+  // The colour of the grid's dotted lines.
+  static QColor GridColour() { return {128, 128, 128}; }
   // The colour the see-through parts of the chart are filled with.
   static QColor KeyColour() { return {128, 0, 0}; }
 
@@ -75,7 +81,11 @@ class TChartWindow : public QWidget {
   // `map` places an angle (degrees) and a value on the chart's scale, as for the main trace.
   void DrawNecOverlay(model::TScale scale, long double Fmin,
                       const std::function<model::TPixel(long double, long double)>& map);
-  // The window's redraw from the lists, and the NEC-2 trace at the present size.
+  // The chart's pixel where a run's trace starts, for BeginTrace.
+  virtual QPoint TraceStart(long double value, model::TScale scale, long double Fmin) = 0;
+  // The window's redraw from the lists, and the NEC-2 trace at the present size: on every
+  // resize.
+  void resizeEvent(QResizeEvent* e) override;
   virtual void FormResize() = 0;
   virtual void DrawNecTrace(model::TScale scale, long double Fmin) = 0;
   // A NEC-2 check came or went: the chart redraws when the settings let it, else the new

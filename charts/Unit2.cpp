@@ -18,8 +18,6 @@ namespace {
 
 using model::TScale;
 
-const QColor Gray(128, 128, 128);
-
 // Angle labels from -180 to 180: label number, caption and the place on the image at the
 // largest size (n of Trunc(W' * n / 930) + 38); -1 marks the two ends, placed by rule.
 struct AngleLabel {
@@ -36,6 +34,20 @@ constexpr AngleLabel AngleLabels[] = {
 // Value labels from the top edge (j = 0) to the bottom edge (j = 20).
 constexpr int ValueLabels[21] = {7,  39, 26, 38, 25, 37, 24, 36, 23, 35, 8,
                                  34, 19, 33, 20, 32, 21, 30, 22, 31, 6};
+
+// The grid lines that divide `extent` into `parts`, each `length` long, vertical or
+// horizontal. Positions are accumulated, as the eye expects them to follow the steps of the
+// grid.
+void GridLines(platform::Canvas& c, int parts, int extent, int length, bool vertical) {
+  const long double step = static_cast<long double>(extent) / parts;
+  long double a = -step;
+  for (int j = 0; j < parts - 1; ++j) {
+    a += step;
+    const int at = charts::PixelTrunc(a + step);
+    c.MoveTo(vertical ? at : 0, vertical ? 0 : at);
+    c.LineTo(vertical ? at : length, vertical ? length : at);
+  }
+}
 
 }  // namespace
 
@@ -130,7 +142,7 @@ void TForm2::PaintFrame(TScale scale, long double Fmin) {
     colourKey_ = false;
   }
   c.Rectangle(0, 0, Wp, Hp);
-  c.SetPenColour(Gray);
+  c.SetPenColour(GridColour());
   c.SetPenStyle(platform::TPenStyle::psDot);
 
   Label(1)->setText(scale == TScale::Decibel ? QStringLiteral("F(Theta) [dB]")
@@ -138,29 +150,8 @@ void TForm2::PaintFrame(TScale scale, long double Fmin) {
   Label(1)->adjustSize();
 
   if (s.ShowGrid) {
-    // Positions are accumulated, as the eye expects them to follow the steps of the grid.
-    {
-      const int lines = W <= 670 ? 17 : 35;
-      const long double step = static_cast<long double>(Wp) / (W <= 670 ? 18 : 36);
-      long double a = -step;
-      for (int j = 0; j < lines; ++j) {
-        a += step;
-        const int x = charts::PixelTrunc(a + step);
-        c.MoveTo(x, 0);
-        c.LineTo(x, Hp);
-      }
-    }
-    {
-      const int lines = H <= 350 ? 9 : 19;
-      const long double step = static_cast<long double>(Hp) / (H <= 350 ? 10 : 20);
-      long double a = -step;
-      for (int j = 0; j < lines; ++j) {
-        a += step;
-        const int y = charts::PixelTrunc(a + step);
-        c.MoveTo(0, y);
-        c.LineTo(Wp, y);
-      }
-    }
+    GridLines(c, W <= 670 ? 18 : 36, Wp, Hp, true);
+    GridLines(c, H <= 350 ? 10 : 20, Hp, Wp, false);
   }
 
   PlaceAngleLabels(W, H, Wp);
@@ -168,12 +159,10 @@ void TForm2::PaintFrame(TScale scale, long double Fmin) {
   ColourKeyAfterFrame();
 }
 
-void TForm2::BeginTrace(long double startValue, TScale scale, long double Fmin) {
-  platform::Canvas& c = TracePen();
-  c.SetPenWidth(1);
+QPoint TForm2::TraceStart(long double startValue, TScale scale, long double Fmin) {
   const model::TPixel p =
       charts::RectPoint(-180, startValue, scale, Fmin, OuterWidth() - 70, OuterHeight() - 102);
-  c.MoveTo(0, p.y);
+  return {0, p.y};
 }
 
 void TForm2::ExtendTrace(std::span<const long double> thetaDeg, std::span<const long double> values,
@@ -184,11 +173,6 @@ void TForm2::ExtendTrace(std::span<const long double> thetaDeg, std::span<const 
     QueueTrace(p.x, p.y);
   }
   DrawQueuedTrace();
-}
-
-void TForm2::resizeEvent(QResizeEvent* e) {
-  QWidget::resizeEvent(e);
-  FormResize();
 }
 
 void TForm2::FormResize() {

@@ -13,26 +13,22 @@ class TForm2 : public TChartWindow {
   // start of the trace (the value at ±180° on the scale, dB without the floor), then the
   // samples in grid order, a block of them per call (drawn with one painter).
   void DrawRectFrame(model::TScale scale, long double Fmin);
-  void BeginTrace(long double startValue, model::TScale scale, long double Fmin);
   void ExtendTrace(std::span<const long double> thetaDeg, std::span<const long double> values,
                    model::TScale scale, long double Fmin);
   void ExtendTrace(long double thetaDeg, long double value, model::TScale scale, long double Fmin) {
     ExtendTrace({&thetaDeg, 1}, {&value, 1}, scale, Fmin);
   }
 
-  // Redraws frame and trace at the present size from the listed samples, the settings, the
-  // floor and the step as they are now (the window's resize handler).
+  // The chart's redraw from the lists and its NEC-2 trace (see TChartWindow).
   void FormResize() override;
-  // The NEC-2 pattern over the chart at its present size (after a run, and in redraws).
   void DrawNecTrace(model::TScale scale, long double Fmin) override;
 
   // Label(number): 1 (title), 2 (angle axis), the angle and the value labels; null for the
   // numbers that do not exist (0, 27, 28, 29, above 45).
 
- protected:
-  void resizeEvent(QResizeEvent* e) override;
-
  private:
+  // The trace starts at the value at ±180° on the left edge.
+  QPoint TraceStart(long double startValue, model::TScale scale, long double Fmin) override;
   void CreateLabels();
   // The trace from the listed samples, at the image's size Wp × Hp.
   void RedrawListed(model::TScale scale, long double Fmin, int Wp, int Hp);

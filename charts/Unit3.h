@@ -20,36 +20,26 @@ class TForm3 : public QWidget {
  public:
   explicit TForm3(QWidget* parent = nullptr);
 
-  QCheckBox* CheckBox1 = nullptr;        // "Po výpočte automaticky zobraziť graf"
-  QCheckBox* CheckBox2 = nullptr;        // "Vykreslovať charakteristiku pri zmene"
-  QCheckBox* CheckBox3 = nullptr;        // "Zobraziť mriežku"
-  QCheckBox* CheckBox4 = nullptr;        // "Priehľadný graf"
-  QCheckBox* CheckBox5 = nullptr;        // "Hlavné okno na popredí"
-  QCheckBox* CheckBox6 = nullptr;        // "Pravouhlý graf"
-  QCheckBox* CheckBox7 = nullptr;        // "Polárny graf"
-  QCheckBox* CheckBox8 = nullptr;        // "Zobrazovať nápovedu"
-  QCheckBox* CheckBoxNec = nullptr;      // "Priebeh NEC-2"
-  QRadioButton* RadioButton1 = nullptr;  // dB
-  QRadioButton* RadioButton2 = nullptr;  // absolute
-  QLineEdit* Edit9 = nullptr;            // Fmin
-  QLabel* Label1 = nullptr;              // "veľkosti okna grafu", the second line of CheckBox2
-  QLabel* Label9 = nullptr;              // "Farba okolia grafu :"
-  QLabel* Label10 = nullptr;             // "Farba výplne grafu :"
-  QLabel* Label11 = nullptr;             // "Farba priebehu :"
-  QLabel* Label12 = nullptr;
-  QLabel* Label13 = nullptr;
-  QFrame* Panel1 = nullptr;    // background colour swatch
-  QFrame* Panel2 = nullptr;    // fill colour swatch
-  QFrame* Panel3 = nullptr;    // trace colour swatch
-  QFrame* PanelNec = nullptr;  // NEC-2 trace colour swatch
-  QLabel* Panel4 = nullptr;    // status line
-  QPushButton* Button1 = nullptr;
-  QPushButton* Button2 = nullptr;
-  QPushButton* Button3 = nullptr;
+  // "Po výpočte automaticky zobraziť graf", "Vykreslovať charakteristiku pri zmene", "Zobraziť
+  // mriežku", "Priehľadný graf", "Hlavné okno na popredí", "Pravouhlý graf", "Polárny graf",
+  // "Zobrazovať nápovedu" and "Priebeh NEC-2".
+  QCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr, *CheckBox3 = nullptr, *CheckBox4 = nullptr,
+            *CheckBox5 = nullptr, *CheckBox6 = nullptr, *CheckBox7 = nullptr, *CheckBox8 = nullptr,
+            *CheckBoxNec = nullptr;
+  QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr;  // dB, absolute
+  QLineEdit* Edit9 = nullptr;                                     // Fmin
+  // "veľkosti okna grafu" (the second line of CheckBox2), "Farba okolia grafu :", "Farba výplne
+  // grafu :", "Farba priebehu :", then "Minimálna hodnota F(Theta) =" and "dB" around Fmin.
+  QLabel *Label1 = nullptr, *Label9 = nullptr, *Label10 = nullptr, *Label11 = nullptr,
+         *Label12 = nullptr, *Label13 = nullptr;
+  // The colour swatches: background, fill, trace and NEC-2 trace.
+  QFrame *Panel1 = nullptr, *Panel2 = nullptr, *Panel3 = nullptr, *PanelNec = nullptr;
+  QLabel* Panel4 = nullptr;  // status line
+  // "Default" beside the background, fill and trace swatches.
+  QPushButton *Button1 = nullptr, *Button2 = nullptr, *Button3 = nullptr;
   QPushButton* BitBtn1 = nullptr;  // "&OK"
-  QGroupBox* GroupBox1 = nullptr;  // " Nastavenia grafu "
-  QGroupBox* GroupBox2 = nullptr;  // " Typ grafu "
-  QGroupBox* GroupBox3 = nullptr;  // " Hodnoty grafu "
+  // " Nastavenia grafu ", " Typ grafu " and " Hodnoty grafu ".
+  QGroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr, *GroupBox3 = nullptr;
 
   // Swatch colours; an invalid colour stands for the button face.
   QColor BackgroundColour() const { return background_; }

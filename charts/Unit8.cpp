@@ -20,10 +20,6 @@ TForm8* Form8 = nullptr;
 
 namespace {
 
-using model::TScale;
-
-const QColor Gray(128, 128, 128);
-
 // Angle labels around the circle: Left = Trunc(a·D + 30), Top = Trunc(b·D + 30).
 struct AngleLabel {
   int number;
@@ -39,6 +35,8 @@ const AngleLabel AngleLabels[] = {
 
 // Radius labels Label1 … Label4, from the innermost circle outwards.
 const long double RadiusLabelLeft[4] = {0.604L, 0.704L, 0.804L, 0.904L};
+
+using model::TScale;
 
 int LabelPoints(int D) { return D >= 350 ? 9 : (D >= 250 ? 8 : 7); }
 
@@ -90,7 +88,7 @@ void TForm8::PaintFrame(bool captions, TScale scale, long double Fmin) {
   colourKey_ = s.TransparentChart;
   c.SetBrushColour(colourKey_ ? KeyColour() : ResolveColour(s.FillColour));
   c.Ellipse(0, 0, D, D);
-  c.SetPenColour(Gray);
+  c.SetPenColour(GridColour());
   c.SetPenStyle(platform::TPenStyle::psDot);
 
   const QFont font = LabelFontPoints(LabelPoints(D));
@@ -135,15 +133,13 @@ void TForm8::PaintFrame(bool captions, TScale scale, long double Fmin) {
   ColourKeyAfterFrame();
 }
 
-void TForm8::BeginTrace(long double firstValue, TScale scale, long double Fmin) {
-  platform::Canvas& c = TracePen();
-  c.SetPenWidth(1);
+QPoint TForm8::TraceStart(long double firstValue, TScale scale, long double Fmin) {
   if (runR_ <= 0)
     runR_ = static_cast<long double>(std::min(OuterWidth() - 88, OuterHeight() - 107)) / 2;
   if (scale == TScale::Decibel && firstValue < Fmin) firstValue = Fmin;
   const long double r0 = charts::PolarRadius(firstValue, scale, Fmin, runR_);
-  c.MoveTo(charts::PixelTrunc(std::nearbyint(runR_)),
-           charts::PixelTrunc(std::nearbyint(runR_ + r0)));
+  return {charts::PixelTrunc(std::nearbyint(runR_)),
+          charts::PixelTrunc(std::nearbyint(runR_ + r0))};
 }
 
 void TForm8::ExtendTrace(std::span<const model::TDirection> directions,
@@ -156,11 +152,6 @@ void TForm8::ExtendTrace(std::span<const model::TDirection> directions,
     QueueTrace(p.x, p.y);
   }
   DrawQueuedTrace();
-}
-
-void TForm8::resizeEvent(QResizeEvent* e) {
-  QWidget::resizeEvent(e);
-  FormResize();
 }
 
 void TForm8::FormResize() {

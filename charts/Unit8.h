@@ -15,7 +15,6 @@ class TForm8 : public TChartWindow {
   // in radians at which their values were computed, a block of them per call (drawn with one
   // painter).
   void DrawPolarFrame(model::TScale scale, long double Fmin);
-  void BeginTrace(long double firstValue, model::TScale scale, long double Fmin);
   void ExtendTrace(std::span<const model::TDirection> directions,
                    std::span<const long double> values, model::TScale scale, long double Fmin);
   void ExtendTrace(long double thetaRadians, long double value, model::TScale scale,
@@ -24,26 +23,23 @@ class TForm8 : public TChartWindow {
     ExtendTrace({&d, 1}, {&value, 1}, scale, Fmin);
   }
 
-  // Redraws frame and trace at the present size from the listed samples, the settings, the
-  // floor and the step as they are now (the window's resize handler).
+  // The chart's redraw from the lists and its NEC-2 trace (see TChartWindow).
   void FormResize() override;
-  // The NEC-2 pattern over the chart at its present size (after a run, and in redraws).
   void DrawNecTrace(model::TScale scale, long double Fmin) override;
 
   // Label(number): Label1 … Label4 (radius) and Label5 … Label16 (angle); null for other
   // numbers.
 
- protected:
-  void resizeEvent(QResizeEvent* e) override;
-
  private:
+  long double runR_ = 0;  // the radius of the run's frame; the run keeps it to its end
+  // The trace starts at the first sample's value (floored), straight below the centre; the
+  // run's radius is fixed here for the whole run.
+  QPoint TraceStart(long double firstValue, model::TScale scale, long double Fmin) override;
   void CreateLabels();
   // The trace from the listed samples, on a circle of radius R.
   void RedrawListed(model::TScale scale, long double Fmin, long double R);
   // Steps of the frame; with `captions` the radius labels are captioned for scale and Fmin.
   void PaintFrame(bool captions, model::TScale scale, long double Fmin);
-
-  long double runR_ = 0;  // the radius of the run's frame; the run keeps it to its end
 };
 
 extern TForm8* Form8;

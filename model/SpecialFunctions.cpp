@@ -54,44 +54,46 @@ bool TermsStayFinite(const TBesselSum& sum) {
 }
 
 namespace {
+
 std::int64_t SliceEnd(std::int64_t done, std::int64_t total, std::int64_t steps) {
   return done + std::clamp<std::int64_t>(steps, 0, total - done);
 }
-}  // namespace
 
 // The running sums live in locals inside a slice; long double keeps all 80 bits in memory
-// too, so a sum stored between slices continues exactly as an unbroken loop would.
+// too, so a sum stored between slices continues exactly as an unbroken loop would. `term`
+// adds step i's terms to the two sums.
+template <typename Term>
+void AdvancePair(TSumProgress& sum, long double& first, long double& second, std::int64_t steps,
+                 Term term) {
+  const std::int64_t end = SliceEnd(sum.Done, sum.Steps, steps);
+  long double a = first;
+  long double b = second;
+  for (std::int64_t i = sum.Done; i < end; ++i) term(i, a, b);
+  first = a;
+  second = b;
+  sum.Done = end;
+}
+
+}  // namespace
 
 void Advance(TSiCiSum& sum, std::int64_t steps) {
-  const std::int64_t end = SliceEnd(sum.Done, sum.Steps, steps);
   const long double h = sum.h;
-  long double A = sum.A;
-  long double B = sum.B;
-  for (std::int64_t i = sum.Done; i < end; ++i) {
+  AdvancePair(sum, sum.A, sum.B, steps, [h](std::int64_t i, long double& A, long double& B) {
     // Step s = i + 1 evaluates t = (s + 1)·h: the first point is 2h.
     const long double t = static_cast<long double>(i + 2) * h;
     A += std::sin(t) * h / t;
     B += (1 - std::cos(t)) * h / t;
-  }
-  sum.A = A;
-  sum.B = B;
-  sum.Done = end;
+  });
 }
 
 void Advance(TFresnelSum& sum, std::int64_t steps) {
-  const std::int64_t end = SliceEnd(sum.Done, sum.Steps, steps);
   const long double h = sum.h;
-  long double S = sum.S;
-  long double C = sum.C;
-  for (std::int64_t i = sum.Done; i < end; ++i) {
+  AdvancePair(sum, sum.S, sum.C, steps, [h](std::int64_t i, long double& S, long double& C) {
     const long double t = static_cast<long double>(i) * h;
     const long double arg = HalfPi * t * t;
     S += std::sin(arg) * h;
     C += std::cos(arg) * h;
-  }
-  sum.S = S;
-  sum.C = C;
-  sum.Done = end;
+  });
 }
 
 void Advance(TBesselSum& sum, std::int64_t steps) {

@@ -28,33 +28,26 @@ struct TPrecision {
 // N = Trunc(value); valid when 1 ≤ N ≤ MaxPrecision.
 TPrecision PrecisionSteps(long double value);
 
+// What every sum holds besides its running values: the argument, the step h, and how many of
+// its terms there are in all and how many are added up.
+struct TSumProgress {
+  long double x = 0, h = 0;
+  std::int64_t Steps = 0, Done = 0;
+};
+
 // Si(|x|) and ∫ (1 − cos t)/t dt from 0 to |x|: N + 1 terms at t = 2h … (N + 2)h, h = |x|/N.
-struct TSiCiSum {
-  long double x = 0;
-  long double h = 0;
-  std::int64_t Steps = 0;  // N + 1
-  std::int64_t Done = 0;
-  long double A = 0;
-  long double B = 0;
+struct TSiCiSum : TSumProgress {
+  long double A = 0, B = 0;
 };
 
 // C and S: N terms at the left ends t = 0 … (N − 1)h, h = |x|/N.
-struct TFresnelSum {
-  long double x = 0;
-  long double h = 0;
-  std::int64_t Steps = 0;  // N
-  std::int64_t Done = 0;
-  long double S = 0;
-  long double C = 0;
+struct TFresnelSum : TSumProgress {
+  long double S = 0, C = 0;
 };
 
 // Jn(x) = (1/π)∫ cos(n·t − x·sin t) dt from 0 to π: N terms at t = 0 … (N − 1)h, h = π/N.
-struct TBesselSum {
-  long double x = 0;
-  long double n = 0;
-  long double h = 0;
-  std::int64_t Steps = 0;  // N
-  std::int64_t Done = 0;
+struct TBesselSum : TSumProgress {
+  long double n = 0;  // the order
   long double J = 0;
 };
 

@@ -25,14 +25,16 @@ struct TDecimalCheck {
   const char* notPositive;
 };
 
-// A whole-number field: its value, or the failure of its number test or of its lower bound.
-std::variant<std::int32_t, TSweepInputFailure> Count(const std::string& text, F field,
-                                                     const char* notANumber, std::int32_t least,
-                                                     const char* tooSmall) {
+// A whole-number field: its value into `value`, or the failure of its number test or of its
+// lower bound.
+std::optional<TSweepInputFailure> ReadCount(const std::string& text, F field,
+                                            const char* notANumber, std::int32_t least,
+                                            const char* tooSmall, std::int32_t& value) {
   const auto v = numtext::TryStrToInt(text);
   if (!v) return Information(field, notANumber);
   if (*v < least) return Warning(field, tooSmall);
-  return *v;
+  value = *v;
+  return std::nullopt;
 }
 
 const char* const NoStartO =
@@ -110,12 +112,11 @@ std::variant<TSweepOptions, TSweepInputFailure> ValidateSweepOptions(const TSwee
   TSweepOptions o;
   o.Delay = t.Delay;
   if (o.Delay) {
-    const auto v = Count(t.DelayMs, F::Edit10,
-                         "V políčku: \"Oneskorenie\" sa nenachádza žiadne číslo. Zadajte prosím "
-                         "kladné celé číslo.",
-                         1, "Oneskorenie musí byť kladné celé číslo väčšie ako 0.");
-    if (const auto* f = std::get_if<TSweepInputFailure>(&v)) return *f;
-    o.DelayMs = std::get<std::int32_t>(v);
+    if (auto f = ReadCount(t.DelayMs, F::Edit10,
+                           "V políčku: \"Oneskorenie\" sa nenachádza žiadne číslo. Zadajte prosím "
+                           "kladné celé číslo.",
+                           1, "Oneskorenie musí byť kladné celé číslo väčšie ako 0.", o.DelayMs))
+      return *f;
   }
   o.Decibel = t.Decibel;
   if (o.Decibel) {
@@ -128,18 +129,17 @@ std::variant<TSweepOptions, TSweepInputFailure> ValidateSweepOptions(const TSwee
       return Warning(F::Edit9, "Minimálna hodnota F(theta) musí byť v rozsahu (-1000 až -3)dB.");
     o.Fmin = *v;
   }
-  const auto pk = Count(t.PK, F::Edit8,
-                        "V políčku: \"Počet krokov\" sa nenachádza žiadne číslo. Zadajte prosím "
-                        "kladné celé číslo.",
-                        1, "Počet krokov musí byť kladné celé číslo väčšie ako 0.");
-  if (const auto* f = std::get_if<TSweepInputFailure>(&pk)) return *f;
-  o.PK = std::get<std::int32_t>(pk);
-  const auto pu = Count(t.PU, F::Edit7,
-                        "V políčku: \"Presnosť uhla\" sa nenachádza žiadne číslo. Zadajte prosím "
-                        "kladné celé číslo.",
-                        36, "Presnosť uhla musí byť kladné celé číslo. Minimálna hodnota je 36.");
-  if (const auto* f = std::get_if<TSweepInputFailure>(&pu)) return *f;
-  o.PU = std::get<std::int32_t>(pu);
+  if (auto f = ReadCount(t.PK, F::Edit8,
+                         "V políčku: \"Počet krokov\" sa nenachádza žiadne číslo. Zadajte prosím "
+                         "kladné celé číslo.",
+                         1, "Počet krokov musí byť kladné celé číslo väčšie ako 0.", o.PK))
+    return *f;
+  if (auto f =
+          ReadCount(t.PU, F::Edit7,
+                    "V políčku: \"Presnosť uhla\" sa nenachádza žiadne číslo. Zadajte prosím "
+                    "kladné celé číslo.",
+                    36, "Presnosť uhla musí byť kladné celé číslo. Minimálna hodnota je 36.", o.PU))
+    return *f;
   if (!t.ParameterChosen)
     return Information(F::None,
                        "Prosím zvoľte parameter antény, ktorý sa pri simulácií bude meniť v "

@@ -88,27 +88,25 @@ void Canvas::RequestRepaint() {
   repaintTimer_->start(static_cast<int>(left));
 }
 
-void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
-  DrawDeferred();
-  const QRect pixels(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
-  const QRect shape = pixels.adjusted(0, 0, -1, -1);
-  QPainter p(&image_);
-  p.setPen(Pen());
-  p.setBrush(brushColour_);
-  p.drawRect(shape);
-  record_.Rectangle(shape, pixels, RecordedPen(), brushColour_, Shown());
-  RequestRepaint();
-}
+void Canvas::Rectangle(int x1, int y1, int x2, int y2) { Shape(x1, y1, x2, y2, false); }
 
-void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
+void Canvas::Ellipse(int x1, int y1, int x2, int y2) { Shape(x1, y1, x2, y2, true); }
+
+void Canvas::Shape(int x1, int y1, int x2, int y2, bool ellipse) {
   DrawDeferred();
   const QRect pixels(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1));
+  // The pen's outline runs through the outermost pixels.
   const QRect shape = pixels.adjusted(0, 0, -1, -1);
   QPainter p(&image_);
   p.setPen(Pen());
   p.setBrush(brushColour_);
-  p.drawEllipse(shape);
-  record_.Ellipse(shape, pixels, RecordedPen(), brushColour_);
+  if (ellipse) {
+    p.drawEllipse(shape);
+    record_.Ellipse(shape, pixels, RecordedPen(), brushColour_);
+  } else {
+    p.drawRect(shape);
+    record_.Rectangle(shape, pixels, RecordedPen(), brushColour_, Shown());
+  }
   RequestRepaint();
 }
 

@@ -123,6 +123,7 @@ class Canvas : public QWidget {
   TRecordedPen RecordedPen() const { return {penColour_, penStyle_, penWidth_}; }
   QRect Shown() const { return rect() & image_.rect(); }
   void RequestRepaint();
+  void Shape(int x1, int y1, int x2, int y2, bool ellipse);
   void DrawDeferredNow() const;
 
   QImage image_;

@@ -346,45 +346,39 @@ void CanvasRecord::Hide(const Cover& cover) {
   steps_ = std::move(kept);
 }
 
-void CanvasRecord::Rectangle(const QRect& shape, const QRect& pixels, const TRecordedPen& pen,
-                             const QColor& brush, const QRect& shown) {
-  const QRect painted = PaintedPixels(pixels, pen);
-  if (painted.contains(shown))
+void CanvasRecord::CoverRect(const QRect& pixels, const QRect& shown) {
+  if (pixels.contains(shown))
     steps_.clear();
   else
-    Hide(RectCover{painted});
+    Hide(RectCover{pixels});
+}
+
+void CanvasRecord::AppendShape(Kind kind, const QRect& shape, const QRect& pixels,
+                               const TRecordedPen& pen, const QColor& brush) {
   TCanvasStep s;
-  s.kind = Kind::Rectangle;
+  s.kind = kind;
   s.pen = pen;
   s.brush = brush;
   s.shape = shape;
   s.bounds = pixels;
   Append(std::move(s));
+}
+
+void CanvasRecord::Rectangle(const QRect& shape, const QRect& pixels, const TRecordedPen& pen,
+                             const QColor& brush, const QRect& shown) {
+  CoverRect(PaintedPixels(pixels, pen), shown);
+  AppendShape(Kind::Rectangle, shape, pixels, pen, brush);
 }
 
 void CanvasRecord::Ellipse(const QRect& shape, const QRect& pixels, const TRecordedPen& pen,
                            const QColor& brush) {
   Hide(EllipseCover(pixels, OutlineMargin(pen, 0.5)));
-  TCanvasStep s;
-  s.kind = Kind::Ellipse;
-  s.pen = pen;
-  s.brush = brush;
-  s.shape = shape;
-  s.bounds = pixels;
-  Append(std::move(s));
+  AppendShape(Kind::Ellipse, shape, pixels, pen, brush);
 }
 
 void CanvasRecord::Fill(const QRect& pixels, const QColor& colour, const QRect& shown) {
-  if (pixels.contains(shown))
-    steps_.clear();
-  else
-    Hide(RectCover{pixels});
-  TCanvasStep s;
-  s.kind = Kind::Fill;
-  s.brush = colour;
-  s.shape = pixels;
-  s.bounds = pixels;
-  Append(std::move(s));
+  CoverRect(pixels, shown);
+  AppendShape(Kind::Fill, pixels, pixels, TRecordedPen{}, colour);
 }
 
 void CanvasRecord::Copy(const CanvasRecord& source, const QRegion& area, const QRect& shown) {

@@ -81,6 +81,11 @@ class CanvasRecord {
   bool Follows(TCanvasStep& last, QPoint from, QPoint to);
   void StartLines(QPoint from, QPoint to, const TRecordedPen& pen);
   void Append(TCanvasStep step);
+  // A step drawn inside a rectangle: once it covers all that shows, no earlier step can show
+  // again; else it lets go of the steps it hides.
+  void CoverRect(const QRect& pixels, const QRect& shown);
+  void AppendShape(TCanvasStep::Kind kind, const QRect& shape, const QRect& pixels,
+                   const TRecordedPen& pen, const QColor& brush);
   std::shared_ptr<const TCanvasSteps> Snapshot() const;
   void FindRows(const QRegion& area, const QRect& shown);
   std::shared_ptr<const TCanvasSteps> CopiedPart(const std::shared_ptr<const TCanvasSteps>& all,

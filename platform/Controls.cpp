@@ -35,10 +35,20 @@ QFont ArialFont(int pointSize, bool bold) {
   return f;
 }
 
-QFont TahomaPixels(int pixelSize) {
-  QFont f(QStringLiteral("Tahoma"));
+QFont TahomaPixels(int pixelSize) { return PixelFont(QStringLiteral("Tahoma"), pixelSize); }
+
+QFont PixelFont(const QString& family, int pixelSize) {
+  QFont f(family);
   f.setPixelSize(pixelSize);
   return f;
+}
+
+void SetWindowColours(QWidget* window, const QColor& background, const QColor& text) {
+  QPalette p = window->palette();
+  p.setColor(QPalette::Window, background);
+  p.setColor(QPalette::WindowText, text);
+  window->setPalette(p);
+  window->setAutoFillBackground(true);
 }
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int x, int y) {

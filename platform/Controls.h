@@ -34,6 +34,10 @@ class TTitledGroupBox : public QGroupBox {
 // The classic faces by their classic names (drawn with their free counterparts).
 QFont ArialFont(int pointSize, bool bold = false);
 QFont TahomaPixels(int pixelSize);
+// A face at a size in pixels, as the windows of fixed pixel layout set theirs.
+QFont PixelFont(const QString& family, int pixelSize);
+// A window's own background and text colour, whatever the desktop's palette.
+void SetWindowColours(QWidget* window, const QColor& background, const QColor& text);
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, int x, int y);
 // A label whose right edge stands at `right`.

@@ -7,4 +7,8 @@ TMainWindowLink& MainWindowLink() {
   return link;
 }
 
+void SetMainCaption(const QString& text) {
+  if (const auto& set = MainWindowLink().SetCaption) set(text);
+}
+
 }  // namespace platform

@@ -26,4 +26,7 @@ struct TMainWindowLink {
 // The link in force; empty members until the application fills them in.
 TMainWindowLink& MainWindowLink();
 
+// Sets the main window's caption through the link; nothing while there is no main window.
+void SetMainCaption(const QString& text);
+
 }  // namespace platform

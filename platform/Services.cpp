@@ -27,4 +27,14 @@ std::optional<QString> AskSaveName(QWidget* parent, const TSaveRequest& request)
   return name;
 }
 
+std::optional<QString> SaveAsAsked(QWidget* parent, const TSaveRequest& request,
+                                   const std::function<bool(const QString&)>& write,
+                                   const QString& failure) {
+  const std::optional<QString> name = AskSaveName(parent, request);
+  if (!name) return std::nullopt;
+  if (write(*name)) return name;
+  MessageBox(failure);
+  return std::nullopt;
+}
+
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QString>
 #include <QUrl>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -16,10 +17,10 @@ namespace platform {
 enum class TMsgDlgType { mtInformation, mtWarning };
 
 struct TSaveRequest {
-  QString caption;
-  QString initialName;  // file name the dialog starts with
-  QString filter;       // Qt filter text, entries separated by ";;"
-  QString defaultSuffix;
+  QString caption{};
+  QString initialName{};  // file name the dialog starts with
+  QString filter{};       // Qt filter text, entries separated by ";;"
+  QString defaultSuffix{};
 };
 
 class Services {
@@ -70,5 +71,11 @@ inline void ProcessMessagesExceptInput() { services().ProcessMessagesExceptInput
 // The save dialog's answer, with the request's default suffix added when the chosen name has
 // none (whatever dialog answered); none when cancelled.
 std::optional<QString> AskSaveName(QWidget* parent, const TSaveRequest& request);
+
+// A window's save command: asks for the name, then `write` writes the file there; a write that
+// fails is told with `failure`. The name written, or none (cancelled or failed).
+std::optional<QString> SaveAsAsked(QWidget* parent, const TSaveRequest& request,
+                                   const std::function<bool(const QString&)>& write,
+                                   const QString& failure);
 
 }  // namespace platform

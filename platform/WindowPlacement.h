@@ -4,6 +4,7 @@
 
 #include <Qt>
 
+class QString;
 class QWidget;
 
 namespace platform {
@@ -16,5 +17,10 @@ inline constexpr Qt::WindowFlags FixedWindowFlags =
 // Moves `window` to the middle of its screen's free area (the primary screen's before it is
 // shown).
 void CentreOnScreen(QWidget* window);
+
+// The start of a small window laid out in pixels: its object name, its title and its fixed
+// size, with the classic faces its texts name substituted before any of them is drawn.
+void SetUpFixedWindow(QWidget* window, const QString& name, const QString& title, int width,
+                      int height);
 
 }  // namespace platform

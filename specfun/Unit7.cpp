@@ -12,6 +12,7 @@
 #include <QTabWidget>
 
 #include "model/SpecialFunctions.h"
+#include "platform/Controls.h"
 #include "platform/EntryFilterQt.h"
 #include "platform/EventPump.h"
 #include "platform/FieldColour.h"
@@ -28,9 +29,7 @@ namespace {
 
 QString Utf8(const char* s) { return QString::fromUtf8(s); }
 
-void SetMainCaption(const QString& text) {
-  if (const auto& set = platform::MainWindowLink().SetCaption) set(text);
-}
+using platform::SetMainCaption;
 
 const QString Velmorat = QStringLiteral("Velmorat");
 
@@ -42,9 +41,7 @@ TForm7::TForm7(QWidget* parent) : QWidget(parent) {
   // A fixed single border with the system menu and the minimise box; being a top-level window
   // of its own, it has its own task-bar button.
   setWindowFlags(platform::FixedWindowFlags);
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(10);
-  setFont(font);
+  setFont(platform::PixelFont(QStringLiteral("Arial"), 10));
   setFixedSize(ClientWidth, ClientHeight);
   CreateControls();
   platform::CentreOnScreen(this);

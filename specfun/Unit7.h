@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "model/IntegralInput.h"
+#include "platform/ControlPlace.h"
 #include "platform/Services.h"
 
 class QComboBox;
@@ -39,48 +40,25 @@ class TForm7 : public QWidget {
   QWidget* TabSheet2 = nullptr;  // "Fresnelov integrál"
   QWidget* TabSheet3 = nullptr;  // "Besselove funkcie"
 
-  // Sine and cosine integrals.
-  QFrame* Bevel1 = nullptr;  // frame
-  QFrame* Bevel2 = nullptr;  // separator
-  QLabel* Image1 = nullptr;
-  QLabel* Label1 = nullptr;  // "x="
-  QLineEdit* Edit1 = nullptr;
-  QPushButton* BitBtn1 = nullptr;  // compute
-  QPushButton* BitBtn2 = nullptr;  // Stop
-  platform::Gauge* Gauge1 = nullptr;
-  QLabel* Label4 = nullptr;  // "Presnosť ="
-  QComboBox* ComboBox4 = nullptr;
-  QLabel* Label2 = nullptr;  // "Si(x)="
-  QLabel* Label3 = nullptr;  // "Ci(x)="
-
-  // Fresnel integrals.
-  QFrame* Bevel3 = nullptr;
-  QFrame* Bevel4 = nullptr;
-  QLabel* Image2 = nullptr;
-  QLabel* Label7 = nullptr;  // "x="
-  QLineEdit* Edit3 = nullptr;
-  QPushButton* BitBtn5 = nullptr;  // compute
-  QPushButton* BitBtn3 = nullptr;  // Stop
-  platform::Gauge* Gauge2 = nullptr;
-  QLabel* Label8 = nullptr;  // "Presnosť ="
-  QComboBox* ComboBox3 = nullptr;
-  QLabel* Label6 = nullptr;  // "C(x)="
-  QLabel* Label5 = nullptr;  // "S(x)="
-
-  // Bessel functions.
-  QFrame* Bevel5 = nullptr;
-  QFrame* Bevel6 = nullptr;
-  QLabel* Image3 = nullptr;
-  QLabel* Label9 = nullptr;  // "x="
-  QLineEdit* Edit7 = nullptr;
-  QLabel* Label11 = nullptr;       // "n="
-  QComboBox* ComboBox1 = nullptr;  // order
-  QPushButton* BitBtn6 = nullptr;  // compute
-  QPushButton* BitBtn4 = nullptr;  // Stop
-  platform::Gauge* Gauge3 = nullptr;
-  QLabel* Label12 = nullptr;  // "Presnosť ="
-  QComboBox* ComboBox2 = nullptr;
-  QLabel* Label10 = nullptr;  // "Jn(x)="
+  // The tabs' controls by kind, each list in the order Sin/Cos, Fresnel, Bessel: the frames
+  // with their separators, the formulas, "x=" and its field, compute, Stop, the gauges,
+  // "Presnosť =" and the precisions.
+  QFrame *Bevel1 = nullptr, *Bevel2 = nullptr, *Bevel3 = nullptr, *Bevel4 = nullptr,
+         *Bevel5 = nullptr, *Bevel6 = nullptr;
+  QLabel *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr;
+  QLabel *Label1 = nullptr, *Label7 = nullptr, *Label9 = nullptr;
+  QLineEdit *Edit1 = nullptr, *Edit3 = nullptr, *Edit7 = nullptr;
+  QPushButton *BitBtn1 = nullptr, *BitBtn5 = nullptr, *BitBtn6 = nullptr;
+  QPushButton *BitBtn2 = nullptr, *BitBtn3 = nullptr, *BitBtn4 = nullptr;
+  platform::Gauge *Gauge1 = nullptr, *Gauge2 = nullptr, *Gauge3 = nullptr;
+  QLabel *Label4 = nullptr, *Label8 = nullptr, *Label12 = nullptr;
+  QComboBox *ComboBox4 = nullptr, *ComboBox3 = nullptr, *ComboBox2 = nullptr;
+  // The results: "Si(x)=", "Ci(x)=", "C(x)=", "S(x)=" and "Jn(x)=".
+  QLabel *Label2 = nullptr, *Label3 = nullptr, *Label6 = nullptr, *Label5 = nullptr,
+         *Label10 = nullptr;
+  // Bessel's order: "n=" and its list.
+  QLabel* Label11 = nullptr;
+  QComboBox* ComboBox1 = nullptr;
 
   // The compute buttons.
   void BitBtn1Click();
@@ -110,37 +88,40 @@ class TForm7 : public QWidget {
     QString runningCaption;
   };
 
-  // The object names of one tab's controls and where the window keeps them.
+  // One tab as it is built: its run's kind and caption, its sheet, its controls, its formula
+  // and x's hint, and its results below a separator. The Bessel tab has its order below x.
   struct TTabNames {
-    QFrame** frame;
-    const char* frameName;
-    QLabel** image;
-    const char* imageName;
-    QLabel** xLabel;
-    const char* xLabelName;
-    const char* xName;
-    QPushButton** compute;
-    const char* computeName;
-    QPushButton** stop;
-    const char* stopName;
-    platform::Gauge** gauge;
-    const char* gaugeName;
-    QLabel** precisionLabel;
-    const char* precisionLabelName;
-    QComboBox** precision;
-    const char* precisionName;
+    model::TIntegral kind;
+    const char* runningCaption;
+    platform::TControlPlace<QWidget> sheet;
+    const char* caption;
+    platform::TControlPlace<QFrame> frame;
+    platform::TControlPlace<QLabel> image;
+    const char* formula;
+    platform::TControlPlace<QLabel> xLabel;
+    platform::TControlPlace<QLineEdit> x;
+    const char* xHint;
+    platform::TControlPlace<QPushButton> compute, stop;
+    platform::TControlPlace<platform::Gauge> gauge;
+    platform::TControlPlace<QLabel> precisionLabel;
+    platform::TControlPlace<QComboBox> precision;
+    platform::TControlPlace<QFrame> separator;
+    int separatorY;
+    struct TResult {
+      platform::TControlPlace<QLabel> label;
+      const char* text;
+      int y;
+    } first, second;  // the Bessel tab has only the first
   };
 
   // Construction (Unit7Controls.cpp).
   void CreateControls();
+  void CreateTabs();
+  TTab CreateTab(const TTabNames& n);
   QWidget* AddSheet(const char* name, const char* caption);
-  QLineEdit* AddFormulaAndX(QWidget* page, const TTabNames& n, const char* formula,
-                            const char* xHint);
+  void AddFormulaAndX(QWidget* page, const TTabNames& n);
+  void AddOrder(QWidget* page);
   void AddRunControls(QWidget* page, const TTabNames& n);
-  void CreateSiCiTab();
-  void CreateFresnelTab();
-  void CreateBesselTab();
-  void DescribeTabs();
   void ConnectHandlers();
   void Begin(const TTab& tab);
   void Idle(const TTab& tab);

@@ -80,12 +80,9 @@ void TForm7::CreateControls() {
   bold.setBold(true);
   PageControl1->setFont(bold);  // the tab captions; the pages keep the window's plain face
 
-  CreateSiCiTab();
-  CreateFresnelTab();
-  CreateBesselTab();
+  CreateTabs();
 
-  QFont result(QStringLiteral("Arial"));
-  result.setPixelSize(21);
+  const QFont result = platform::PixelFont(QStringLiteral("Arial"), 21);
   for (QLabel* l : {Label2, Label3, Label5, Label6, Label10}) {
     l->setFont(result);
     l->setFixedWidth(380);
@@ -93,7 +90,6 @@ void TForm7::CreateControls() {
   }
   for (QPushButton* stop : {BitBtn2, BitBtn3, BitBtn4}) stop->hide();
   PageControl1->setCurrentIndex(0);
-  DescribeTabs();
   ConnectHandlers();
 }
 
@@ -106,95 +102,84 @@ QWidget* TForm7::AddSheet(const char* name, const char* caption) {
 }
 
 // What every tab has at the same places: the frame, the formula, x and its label.
-QLineEdit* TForm7::AddFormulaAndX(QWidget* page, const TTabNames& n, const char* formula,
-                                  const char* xHint) {
-  *n.frame = Bevel(page, n.frameName, QFrame::Box, QRect(8, 8, 412, 232));
-  *n.image = Picture(page, n.imageName, formula);
-  *n.xLabel = MakeLabel(page, n.xLabelName, QStringLiteral("x="), 24, 128);
-  QLineEdit* x =
-      MakeField(page, n.xName, QStringLiteral("1"), QRect(48, 128, 57, 21), 7, Utf8(xHint));
+void TForm7::AddFormulaAndX(QWidget* page, const TTabNames& n) {
+  n.frame.Keep(Bevel(page, n.frame.name, QFrame::Box, QRect(8, 8, 412, 232)));
+  n.image.Keep(Picture(page, n.image.name, n.formula));
+  n.xLabel.Keep(MakeLabel(page, n.xLabel.name, QStringLiteral("x="), 24, 128));
+  QLineEdit* x = n.x.Keep(
+      MakeField(page, n.x.name, QStringLiteral("1"), QRect(48, 128, 57, 21), 7, Utf8(n.xHint)));
   AttachEntryFilter(x, TEntryFilterKind::SignedDecimal);
-  return x;
+}
+
+// The Bessel function's order, below x.
+void TForm7::AddOrder(QWidget* page) {
+  Label11 = MakeLabel(page, "Label11", QStringLiteral("n="), 24, 152);
+  ComboBox1 = Combo(page, "ComboBox1", "n: Celé číslo, napríklad: 0",
+                    {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
+                     QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")},
+                    0, 3, TEntryFilterKind::SignedInteger, QRect(48, 152, 41, 21));
 }
 
 // The run's controls: compute and Stop in one place, the gauge, the precision.
 void TForm7::AddRunControls(QWidget* page, const TTabNames& n) {
-  *n.compute = RunButton(page, n.computeName, Utf8("Vypopočítaj"), ":/specfun_compute.svg");
-  *n.stop = RunButton(page, n.stopName, QStringLiteral("Stop"), ":/specfun_stop.svg");
-  *n.gauge = RunGauge(page, n.gaugeName);
-  *n.precisionLabel = MakeLabel(page, n.precisionLabelName, Utf8("Presnosť ="), 296, 132);
-  *n.precision = Combo(page, n.precisionName, "Presnosť: Kladné celé číslo, napríklad: 1e6",
-                       {QStringLiteral("1e4"), QStringLiteral("1e5"), QStringLiteral("1e6"),
-                        QStringLiteral("1e7"), QStringLiteral("1e8"), QStringLiteral("1e9")},
-                       2, 10, TEntryFilterKind::IntegerWithExponent, QRect(352, 128, 49, 21));
+  n.compute.Keep(RunButton(page, n.compute.name, Utf8("Vypopočítaj"), ":/specfun_compute.svg"));
+  n.stop.Keep(RunButton(page, n.stop.name, QStringLiteral("Stop"), ":/specfun_stop.svg"));
+  n.gauge.Keep(RunGauge(page, n.gauge.name));
+  n.precisionLabel.Keep(MakeLabel(page, n.precisionLabel.name, Utf8("Presnosť ="), 296, 132));
+  n.precision.Keep(Combo(page, n.precision.name, "Presnosť: Kladné celé číslo, napríklad: 1e6",
+                         {QStringLiteral("1e4"), QStringLiteral("1e5"), QStringLiteral("1e6"),
+                          QStringLiteral("1e7"), QStringLiteral("1e8"), QStringLiteral("1e9")},
+                         2, 10, TEntryFilterKind::IntegerWithExponent, QRect(352, 128, 49, 21)));
 }
 
-void TForm7::CreateSiCiTab() {
-  TabSheet1 = AddSheet("TabSheet1", "Sin(x) a Cos(x) integrál");
-  const TTabNames n{&Bevel1,  "Bevel1", &Image1,   "Image1",   &Label1,    "Label1",
-                    "Edit1",  &BitBtn1, "BitBtn1", &BitBtn2,   "BitBtn2",  &Gauge1,
-                    "Gauge1", &Label4,  "Label4",  &ComboBox4, "ComboBox4"};
-  Edit1 =
-      AddFormulaAndX(TabSheet1, n, ":/formula_sici.svg", "X: Reálne číslo okrem 0, napríklad: 1");
-  AddRunControls(TabSheet1, n);
-  Bevel2 = Bevel(TabSheet1, "Bevel2", QFrame::HLine, QRect(16, 162, 396, 4));
-  Label2 = MakeLabel(TabSheet1, "Label2", QStringLiteral("Si(x)="), 24, 176);
-  Label3 = MakeLabel(TabSheet1, "Label3", QStringLiteral("Ci(x)="), 24, 208);
+// The three tabs are built alike, and each describes its run so that the three share one; the
+// Bessel tab has its order below x and one result, lower down.
+void TForm7::CreateTabs() {
+  using R = TTabNames::TResult;
+  auto Result = [](QLabel** label, const char* name, const char* text, int y) {
+    return R{{label, name}, text, y};
+  };
+  const TTabNames tabs[] = {
+      {model::TIntegral::SiCi, "Velmorat - Prebieha výpočet intrgtálov Sin(x) a Cos(x)...",
+       Place(&TabSheet1, "TabSheet1"), "Sin(x) a Cos(x) integrál", Place(&Bevel1, "Bevel1"),
+       Place(&Image1, "Image1"), ":/formula_sici.svg", Place(&Label1, "Label1"),
+       Place(&Edit1, "Edit1"), "X: Reálne číslo okrem 0, napríklad: 1", Place(&BitBtn1, "BitBtn1"),
+       Place(&BitBtn2, "BitBtn2"), Place(&Gauge1, "Gauge1"), Place(&Label4, "Label4"),
+       Place(&ComboBox4, "ComboBox4"), Place(&Bevel2, "Bevel2"), 162,
+       Result(&Label2, "Label2", "Si(x)=", 176), Result(&Label3, "Label3", "Ci(x)=", 208)},
+      {model::TIntegral::Fresnel, "Velmorat - Prebieha výpočet Fresnelovho integrálu...",
+       Place(&TabSheet2, "TabSheet2"), "Fresnelov integrál", Place(&Bevel3, "Bevel3"),
+       Place(&Image2, "Image2"), ":/formula_fresnel.svg", Place(&Label7, "Label7"),
+       Place(&Edit3, "Edit3"), "X: Reálne číslo, napríklad: 1", Place(&BitBtn5, "BitBtn5"),
+       Place(&BitBtn3, "BitBtn3"), Place(&Gauge2, "Gauge2"), Place(&Label8, "Label8"),
+       Place(&ComboBox3, "ComboBox3"), Place(&Bevel4, "Bevel4"), 162,
+       Result(&Label6, "Label6", "C(x)=", 176), Result(&Label5, "Label5", "S(x)=", 208)},
+      {model::TIntegral::Bessel, "Velmorat - Prebieha výpočet Besselovhých funkcií...",
+       Place(&TabSheet3, "TabSheet3"), "Besselove funkcie", Place(&Bevel5, "Bevel5"),
+       Place(&Image3, "Image3"), ":/formula_bessel.svg", Place(&Label9, "Label9"),
+       Place(&Edit7, "Edit7"), "X: Reálne číslo, napríklad: 1", Place(&BitBtn6, "BitBtn6"),
+       Place(&BitBtn4, "BitBtn4"), Place(&Gauge3, "Gauge3"), Place(&Label12, "Label12"),
+       Place(&ComboBox2, "ComboBox2"), Place(&Bevel6, "Bevel6"), 182,
+       Result(&Label10, "Label10", "Jn(x)=", 200), R{}},
+  };
+  siCi_ = CreateTab(tabs[0]);
+  fresnel_ = CreateTab(tabs[1]);
+  bessel_ = CreateTab(tabs[2]);
 }
 
-void TForm7::CreateFresnelTab() {
-  TabSheet2 = AddSheet("TabSheet2", "Fresnelov integrál");
-  const TTabNames n{&Bevel3,  "Bevel3", &Image2,   "Image2",   &Label7,    "Label7",
-                    "Edit3",  &BitBtn5, "BitBtn5", &BitBtn3,   "BitBtn3",  &Gauge2,
-                    "Gauge2", &Label8,  "Label8",  &ComboBox3, "ComboBox3"};
-  Edit3 = AddFormulaAndX(TabSheet2, n, ":/formula_fresnel.svg", "X: Reálne číslo, napríklad: 1");
-  AddRunControls(TabSheet2, n);
-  Bevel4 = Bevel(TabSheet2, "Bevel4", QFrame::HLine, QRect(16, 162, 396, 4));
-  Label6 = MakeLabel(TabSheet2, "Label6", QStringLiteral("C(x)="), 24, 176);
-  Label5 = MakeLabel(TabSheet2, "Label5", QStringLiteral("S(x)="), 24, 208);
-}
-
-// The Bessel tab puts its order field between the formula and the run's controls.
-void TForm7::CreateBesselTab() {
-  TabSheet3 = AddSheet("TabSheet3", "Besselove funkcie");
-  const TTabNames n{&Bevel5,  "Bevel5", &Image3,   "Image3",   &Label9,    "Label9",
-                    "Edit7",  &BitBtn6, "BitBtn6", &BitBtn4,   "BitBtn4",  &Gauge3,
-                    "Gauge3", &Label12, "Label12", &ComboBox2, "ComboBox2"};
-  Edit7 = AddFormulaAndX(TabSheet3, n, ":/formula_bessel.svg", "X: Reálne číslo, napríklad: 1");
-  Label11 = MakeLabel(TabSheet3, "Label11", QStringLiteral("n="), 24, 152);
-  ComboBox1 = Combo(TabSheet3, "ComboBox1", "n: Celé číslo, napríklad: 0",
-                    {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
-                     QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")},
-                    0, 3, TEntryFilterKind::SignedInteger, QRect(48, 152, 41, 21));
-  AddRunControls(TabSheet3, n);
-  Bevel6 = Bevel(TabSheet3, "Bevel6", QFrame::HLine, QRect(16, 182, 396, 4));
-  Label10 = MakeLabel(TabSheet3, "Label10", QStringLiteral("Jn(x)="), 24, 200);
-}
-
-// Each tab's controls and running caption, so that the three share one run.
-void TForm7::DescribeTabs() {
-  siCi_ = {.compute = BitBtn1,
-           .stop = BitBtn2,
-           .gauge = Gauge1,
-           .x = Edit1,
-           .precision = ComboBox4,
-           .kind = model::TIntegral::SiCi,
-           .runningCaption = Utf8("Velmorat - Prebieha výpočet intrgtálov Sin(x) a Cos(x)...")};
-  fresnel_ = {.compute = BitBtn5,
-              .stop = BitBtn3,
-              .gauge = Gauge2,
-              .x = Edit3,
-              .precision = ComboBox3,
-              .kind = model::TIntegral::Fresnel,
-              .runningCaption = Utf8("Velmorat - Prebieha výpočet Fresnelovho integrálu...")};
-  bessel_ = {.compute = BitBtn6,
-             .stop = BitBtn4,
-             .gauge = Gauge3,
-             .x = Edit7,
-             .precision = ComboBox2,
-             .order = ComboBox1,
-             .kind = model::TIntegral::Bessel,
-             .runningCaption = Utf8("Velmorat - Prebieha výpočet Besselovhých funkcií...")};
+TForm7::TTab TForm7::CreateTab(const TTabNames& n) {
+  const bool bessel = n.kind == model::TIntegral::Bessel;
+  QWidget* page = n.sheet.Keep(AddSheet(n.sheet.name, n.caption));
+  AddFormulaAndX(page, n);
+  if (bessel) AddOrder(page);
+  AddRunControls(page, n);
+  n.separator.Keep(Bevel(page, n.separator.name, QFrame::HLine, QRect(16, n.separatorY, 396, 4)));
+  for (const TTabNames::TResult& r : {n.first, n.second})
+    if (r.label.place)
+      r.label.Keep(MakeLabel(page, r.label.name, QString::fromLatin1(r.text), 24, r.y));
+  return {*n.compute.place, *n.stop.place,         *n.gauge.place,
+          *n.x.place,       *n.precision.place,    bessel ? ComboBox1 : nullptr,
+          n.kind,           Utf8(n.runningCaption)};
 }
 
 void TForm7::ConnectHandlers() {

@@ -44,9 +44,7 @@ const QColor Gray(128, 128, 128);
 
 QString Utf8(const char* s) { return QString::fromUtf8(s); }
 
-void SetCaption(const QString& text) {
-  if (const auto& set = platform::MainWindowLink().SetCaption) set(text);
-}
+void SetCaption(const QString& text) { platform::SetMainCaption(text); }
 
 }  // namespace
 
@@ -86,37 +84,28 @@ platform::TPictureSource TForm9::PlotPicture() {
 
 // ---- Option handlers ------------------------------------------------------------------------
 
-void TForm9::RadioButton3Click() {
-  Edit6->show();
-  Label6->show();
-  for (QWidget* w : {static_cast<QWidget*>(Edit4), static_cast<QWidget*>(Label4),
-                     static_cast<QWidget*>(Edit2), static_cast<QWidget*>(Label2)})
-    w->hide();
-  Label9->move(UnitBesideStart, Label9->y());
-  Label10->move(UnitBesideStart, Label10->y());
-  CheckBox1->setEnabled(false);
-}
+void TForm9::RadioButton3Click() { ShowRangeOf(TSweepParameter::O); }
+void TForm9::RadioButton2Click() { ShowRangeOf(TSweepParameter::Alfa); }
+void TForm9::RadioButton1Click() { ShowRangeOf(TSweepParameter::N); }
 
-void TForm9::RadioButton2Click() {
-  Edit4->show();
-  Label4->show();
-  Label10->move(UnitBesideEnd, Label10->y());
-  for (QWidget* w : {static_cast<QWidget*>(Edit6), static_cast<QWidget*>(Label6),
-                     static_cast<QWidget*>(Edit2), static_cast<QWidget*>(Label2)})
-    w->hide();
-  Label9->move(UnitBesideStart, Label9->y());
-  CheckBox1->setEnabled(false);
-}
-
-void TForm9::RadioButton1Click() {
-  Edit2->show();
-  Label2->show();
-  Label9->move(UnitBesideEnd, Label9->y());
-  for (QWidget* w : {static_cast<QWidget*>(Edit6), static_cast<QWidget*>(Label6),
-                     static_cast<QWidget*>(Edit4), static_cast<QWidget*>(Label4)})
-    w->hide();
-  Label10->move(UnitBesideStart, Label10->y());
-  CheckBox1->setEnabled(true);
+// The end field of the chosen parameter shown and the other two hidden; the units beside the
+// start fields move to the end field of their parameter when it is shown; whole turns only
+// for N.
+void TForm9::ShowRangeOf(TSweepParameter p) {
+  const struct {
+    TSweepParameter p;
+    QLineEdit* end;
+    QLabel* caption;
+  } ends[] = {{TSweepParameter::O, Edit6, Label6},
+              {TSweepParameter::Alfa, Edit4, Label4},
+              {TSweepParameter::N, Edit2, Label2}};
+  for (const auto& e : ends) {
+    e.end->setVisible(e.p == p);
+    e.caption->setVisible(e.p == p);
+  }
+  Label9->move(p == TSweepParameter::N ? UnitBesideEnd : UnitBesideStart, Label9->y());
+  Label10->move(p == TSweepParameter::Alfa ? UnitBesideEnd : UnitBesideStart, Label10->y());
+  CheckBox1->setEnabled(p == TSweepParameter::N);
 }
 
 void TForm9::CheckBox1Click() {

@@ -51,61 +51,33 @@ class TForm9 : public QWidget {
   explicit TForm9(QWidget* parent = nullptr);
   ~TForm9() override;
 
-  QGroupBox* GroupBox1 = nullptr;  // " Parametre simulácie "
-  QGroupBox* GroupBox2 =
-      nullptr;  // " Vplyv zmeny parametra antény na vyžarovaciu charakteristiku "
-  QRadioButton* RadioButton1 = nullptr;  // N
-  QRadioButton* RadioButton2 = nullptr;  // Alfa
-  QRadioButton* RadioButton3 = nullptr;  // O
-  QCheckBox* CheckBox1 = nullptr;        // "N-celé číslo"
-  QCheckBox* CheckBox2 = nullptr;        // "Graf dB"
-  QCheckBox* CheckBox3 = nullptr;        // "Oneskorenie ="
-  QLineEdit* Edit1 = nullptr;            // N from
-  QLineEdit* Edit2 = nullptr;            // N to
-  QLineEdit* Edit3 = nullptr;            // Alfa from
-  QLineEdit* Edit4 = nullptr;            // Alfa to
-  QLineEdit* Edit5 = nullptr;            // O/Lambda from
-  QLineEdit* Edit6 = nullptr;            // O/Lambda to
-  QLineEdit* Edit7 = nullptr;            // PU
-  QLineEdit* Edit8 = nullptr;            // PK
-  QLineEdit* Edit9 = nullptr;            // Fmin
-  QLineEdit* Edit10 = nullptr;           // delay
-  QPushButton* BitBtn1 = nullptr;        // "Štart"
-  QPushButton* BitBtn2 = nullptr;        // "Stop"
+  // " Parametre simulácie " and " Vplyv zmeny parametra antény na vyžarovaciu charakteristiku ".
+  QGroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr;
+  // The swept parameter: N, Alfa, O.
+  QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr;
+  // "N-celé číslo", "Graf dB" and "Oneskorenie =".
+  QCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr, *CheckBox3 = nullptr;
+  // The ranges, from and to: N, Alfa, O/Lambda.
+  QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr,
+            *Edit5 = nullptr, *Edit6 = nullptr;
+  // PU, PK, Fmin and the delay.
+  QLineEdit *Edit7 = nullptr, *Edit8 = nullptr, *Edit9 = nullptr, *Edit10 = nullptr;
+  QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr;  // "Štart", "Stop"
   platform::Gauge* Gauge1 = nullptr;
   platform::Canvas* Image1 = nullptr;
 
-  QLabel* Label1 = nullptr;   // "N ="
-  QLabel* Label2 = nullptr;   // "do" (N)
-  QLabel* Label3 = nullptr;   // "Alfa ="
-  QLabel* Label4 = nullptr;   // "do" (Alfa)
-  QLabel* Label5 = nullptr;   // "O/Lamda ="
-  QLabel* Label6 = nullptr;   // "do" (O)
-  QLabel* Label7 = nullptr;   // "Presnosť uhla ="
-  QLabel* Label8 = nullptr;   // "Počet krokov="
-  QLabel* Label9 = nullptr;   // "záv"
-  QLabel* Label10 = nullptr;  // "deg"
-  QLabel* Label11 = nullptr;  // the swept value
-  QLabel* Label12 = nullptr;  // the maximum
-  QLabel* Label13 = nullptr;  // radius labels, innermost first
-  QLabel* Label14 = nullptr;
-  QLabel* Label15 = nullptr;
-  QLabel* Label16 = nullptr;
-  QLabel* Label17 = nullptr;  // angle labels
-  QLabel* Label18 = nullptr;
-  QLabel* Label19 = nullptr;
-  QLabel* Label20 = nullptr;
-  QLabel* Label21 = nullptr;
-  QLabel* Label22 = nullptr;
-  QLabel* Label23 = nullptr;
-  QLabel* Label24 = nullptr;
-  QLabel* Label25 = nullptr;
-  QLabel* Label26 = nullptr;
-  QLabel* Label27 = nullptr;
-  QLabel* Label28 = nullptr;
-  QLabel* Label29 = nullptr;  // "Fmin ="
-  QLabel* Label30 = nullptr;  // "dB"
-  QLabel* Label31 = nullptr;  // "ms"
+  // The ranges' captions: "N =", "do", "Alfa =", "do", "O/Lamda =", "do"; then "Presnosť uhla =",
+  // "Počet krokov=", "záv" and "deg".
+  QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr,
+         *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr,
+         *Label9 = nullptr, *Label10 = nullptr;
+  QLabel *Label11 = nullptr, *Label12 = nullptr;  // the swept value, the maximum
+  // The plot's radius labels, innermost first, then its angle labels.
+  QLabel *Label13 = nullptr, *Label14 = nullptr, *Label15 = nullptr, *Label16 = nullptr;
+  QLabel *Label17 = nullptr, *Label18 = nullptr, *Label19 = nullptr, *Label20 = nullptr,
+         *Label21 = nullptr, *Label22 = nullptr, *Label23 = nullptr, *Label24 = nullptr,
+         *Label25 = nullptr, *Label26 = nullptr, *Label27 = nullptr, *Label28 = nullptr;
+  QLabel *Label29 = nullptr, *Label30 = nullptr, *Label31 = nullptr;  // "Fmin =", "dB", "ms"
 
   // Commands and option handlers.
   void BitBtn1Click();  // Start
@@ -146,6 +118,7 @@ class TForm9 : public QWidget {
   void FormShow();
   void DrawFrame(bool hideRadiusLabelsAfterDisc);
   QColor PrepareFrame(bool hideRadiusLabelsAfterDisc);
+  void ShowRangeOf(model::TSweepParameter p);
   void ComposeFrame(const QColor& brush, bool grid);
   QRegion DiscArea();
   void RefreshColourKey();

@@ -60,26 +60,46 @@ void TForm9::CreateParameterRows() {
   CheckBox1 = MakeCheckBox(GroupBox2, "CheckBox1", Utf8("N-celé číslo"), QRect(172, rowN, 80, 20));
   CheckBox1->setEnabled(false);
 
-  Label5 = MakeRightLabel(GroupBox2, "Label5", Utf8("O/Lamda ="), 274, rowO + 3);
-  Edit5 = NumberField(GroupBox2, "Edit5", FloatText(0.5L), QRect(276, rowO, 48, 21), 7,
-                      "O/Lambda_min: Kladné reálne číslo menšie ako O/Lambda_max.");
-  Label6 = Caption(GroupBox2, "Label6", "do", 332, rowO + 3);
-  Edit6 = NumberField(GroupBox2, "Edit6", QStringLiteral("20"), QRect(352, rowO, 48, 21), 7,
-                      "O/Lambda_max: Kladné reálne číslo väčšie ako O/Lambda_min.");
-  Label3 = MakeRightLabel(GroupBox2, "Label3", Utf8("Alfa ="), 274, rowAlfa + 3);
-  Edit3 = NumberField(GroupBox2, "Edit3", QStringLiteral("5"), QRect(276, rowAlfa, 48, 21), 7,
-                      "Alfa_min: Kladné reálne číslo menšie ako Alfa_max.");
-  Label4 = Caption(GroupBox2, "Label4", "do", 332, rowAlfa + 3);
-  Edit4 = NumberField(GroupBox2, "Edit4", QStringLiteral("89"), QRect(352, rowAlfa, 48, 21), 7,
-                      "Alfa_max: Kladné reálne číslo väčšie ako Alfa_min a menšie ako 90°");
-  Label10 = Caption(GroupBox2, "Label10", "deg", UnitBesideEnd, rowAlfa + 3);
-  Label1 = MakeRightLabel(GroupBox2, "Label1", Utf8("N ="), 274, rowN + 3);
-  Edit1 = NumberField(GroupBox2, "Edit1", QStringLiteral("3"), QRect(276, rowN, 48, 21), 7,
-                      "N_min: Kladné reálne/celé číslo menšie ako N_max.");
-  Label2 = Caption(GroupBox2, "Label2", "do", 332, rowN + 3);
-  Edit2 = NumberField(GroupBox2, "Edit2", QStringLiteral("50"), QRect(352, rowN, 48, 21), 7,
-                      "N_max: Kladné reálne/celé číslo väčšie ako N_min.");
-  Label9 = Caption(GroupBox2, "Label9", "záv", UnitBesideEnd, rowN + 3);
+  // Each range: its caption and start field, "do" and the end field, then its unit if any.
+  struct TRangeRow {
+    int y;
+    QLabel** caption;
+    const char *captionName, *captionText;
+    QLineEdit** from;
+    const char* fromName;
+    QString fromText;
+    const char* fromHint;
+    QLabel** until;
+    const char* untilName;
+    QLineEdit** to;
+    const char* toName;
+    QString toText;
+    const char* toHint;
+    QLabel** unit;
+    const char *unitName, *unitText;
+  };
+  const TRangeRow rows[] = {
+      {rowO, &Label5, "Label5", "O/Lamda =", &Edit5, "Edit5", FloatText(0.5L),
+       "O/Lambda_min: Kladné reálne číslo menšie ako O/Lambda_max.", &Label6, "Label6", &Edit6,
+       "Edit6", QStringLiteral("20"), "O/Lambda_max: Kladné reálne číslo väčšie ako O/Lambda_min.",
+       nullptr, nullptr, nullptr},
+      {rowAlfa, &Label3, "Label3", "Alfa =", &Edit3, "Edit3", QStringLiteral("5"),
+       "Alfa_min: Kladné reálne číslo menšie ako Alfa_max.", &Label4, "Label4", &Edit4, "Edit4",
+       QStringLiteral("89"), "Alfa_max: Kladné reálne číslo väčšie ako Alfa_min a menšie ako 90°",
+       &Label10, "Label10", "deg"},
+      {rowN, &Label1, "Label1", "N =", &Edit1, "Edit1", QStringLiteral("3"),
+       "N_min: Kladné reálne/celé číslo menšie ako N_max.", &Label2, "Label2", &Edit2, "Edit2",
+       QStringLiteral("50"), "N_max: Kladné reálne/celé číslo väčšie ako N_min.", &Label9, "Label9",
+       "záv"},
+  };
+  for (const TRangeRow& r : rows) {
+    *r.caption = MakeRightLabel(GroupBox2, r.captionName, Utf8(r.captionText), 274, r.y + 3);
+    *r.from =
+        NumberField(GroupBox2, r.fromName, r.fromText, QRect(276, r.y, 48, 21), 7, r.fromHint);
+    *r.until = Caption(GroupBox2, r.untilName, "do", 332, r.y + 3);
+    *r.to = NumberField(GroupBox2, r.toName, r.toText, QRect(352, r.y, 48, 21), 7, r.toHint);
+    if (r.unit) *r.unit = Caption(GroupBox2, r.unitName, r.unitText, UnitBesideEnd, r.y + 3);
+  }
 }
 
 // The bottom row of the group: Start and Stop in one place, the gauge, PK and PU.
@@ -152,18 +172,18 @@ void TForm9::CreatePlot() {
     l->setAttribute(Qt::WA_TranslucentBackground);
     return l;
   };
-  Label20 = plotLabel("Label20", "0°", 230, 185);
-  Label21 = plotLabel("Label21", "30°", 332, 212);
-  Label22 = plotLabel("Label22", "60°", 410, 290);
-  Label17 = plotLabel("Label17", "90°", 438, 393);
-  Label28 = plotLabel("Label28", "120°", 407, 504);
-  Label27 = plotLabel("Label27", "150°", 324, 580);
-  Label26 = plotLabel("Label26", "180°", 220, 605);
-  Label25 = plotLabel("Label25", "-150°", 108, 580);
-  Label24 = plotLabel("Label24", "-120°", 28, 504);
-  Label23 = plotLabel("Label23", "-90°", 5, 393);
-  Label18 = plotLabel("Label18", "-60°", 33, 290);
-  Label19 = plotLabel("Label19", "-30°", 114, 212);
+  // The angle labels clockwise from 0° at the top.
+  const struct {
+    QLabel** label;
+    const char *name, *text;
+    int x, y;
+  } angles[] = {{&Label20, "Label20", "0°", 230, 185},   {&Label21, "Label21", "30°", 332, 212},
+                {&Label22, "Label22", "60°", 410, 290},  {&Label17, "Label17", "90°", 438, 393},
+                {&Label28, "Label28", "120°", 407, 504}, {&Label27, "Label27", "150°", 324, 580},
+                {&Label26, "Label26", "180°", 220, 605}, {&Label25, "Label25", "-150°", 108, 580},
+                {&Label24, "Label24", "-120°", 28, 504}, {&Label23, "Label23", "-90°", 5, 393},
+                {&Label18, "Label18", "-60°", 33, 290},  {&Label19, "Label19", "-30°", 114, 212}};
+  for (const auto& a : angles) *a.label = plotLabel(a.name, a.text, a.x, a.y);
   // The radius labels carry captions of up to five characters ("-2,4", "-800", "0.8").
   const QString sep = QLocale().decimalPoint();
   const char* design[] = {"2", "4", "6", "8"};
