@@ -308,17 +308,19 @@ void TForm1::BitBtn1Click() {
 void TForm1::BitBtn2Click() { StopRequested = true; }
 
 void TForm1::Uloi1Click() {
-  platform::TSaveRequest request;
-  request.initialName = QStringLiteral("Projekt helix");
-  request.filter = QStringLiteral("Text file (*.TXT)");
-  const std::optional<QString> name = platform::services().SaveFileName(this, request);
-  if (!name) return;
-  // The extension is added whatever the name already ends with.
-  const QString path = *name + QStringLiteral(".txt");
-  const QString report = Form6->Memo2->toPlainText();
-  const QStringList lines = report.isEmpty() ? QStringList() : report.split(QLatin1Char('\n'));
-  if (!app::SaveLinesCp1250(path, lines.size(), [&](std::int64_t i) { return lines[i]; }))
-    platform::MessageBox(QStringLiteral("Projekt sa nepodarilo uložiť."));
+  platform::SaveAsAsked(
+      this,
+      {.initialName = QStringLiteral("Projekt helix"),
+       .filter = QStringLiteral("Text file (*.TXT)")},
+      [](const QString& name) {
+        // The extension is added whatever the name already ends with.
+        const QString report = Form6->Memo2->toPlainText();
+        const QStringList lines =
+            report.isEmpty() ? QStringList() : report.split(QLatin1Char('\n'));
+        return app::SaveLinesCp1250(name + QStringLiteral(".txt"), lines.size(),
+                                    [&](std::int64_t i) { return lines[i]; });
+      },
+      QStringLiteral("Projekt sa nepodarilo uložiť."));
 }
 
 void TForm1::Uloihodnotygrafu1Click() {
