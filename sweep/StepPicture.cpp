@@ -15,6 +15,30 @@ long long Distance2(QPoint a, QPoint b) {
 
 }  // namespace
 
+QRegion SweepDiscArea(platform::Canvas& scratch) {
+  const int size = model::SweepPlotSize;
+  scratch.SetPenStyle(platform::TPenStyle::psSolid);
+  scratch.SetPenColour(Qt::black);
+  scratch.SetBrushColour(Qt::black);
+  scratch.Rectangle(0, 0, size, size);
+  scratch.SetPenColour(Qt::white);
+  scratch.SetBrushColour(Qt::white);
+  scratch.Ellipse(0, 0, size, size);
+  QRegion area;
+  const QImage& img = scratch.Image();
+  const QRgb white = QColor(Qt::white).rgb();
+  for (int y = 0; y < size; ++y) {
+    int x = 0;
+    while (x < size) {
+      while (x < size && img.pixel(x, y) != white) ++x;
+      const int from = x;
+      while (x < size && img.pixel(x, y) == white) ++x;
+      if (x > from) area += QRect(from, y, x - from, 1);
+    }
+  }
+  return area;
+}
+
 TSweepStepPicture::TSweepStepPicture(platform::Canvas& plot, const platform::Canvas& frame,
                                      const QRegion& disc, QPoint centre)
     : plot_(plot), frame_(frame), disc_(disc), centre_(centre) {

@@ -15,6 +15,10 @@ namespace platform {
 class Canvas;
 }
 
+// The pixels the plot's outer disc covers, outline included, found by drawing it on `scratch`
+// (whose picture is lost): everything the frame draws lies there or outside the picture.
+QRegion SweepDiscArea(platform::Canvas& scratch);
+
 class TSweepStepPicture {
  public:
   // `frame` holds the composed disc; `disc` is the area it covers, around the plot's centre.

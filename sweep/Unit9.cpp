@@ -201,32 +201,7 @@ void TForm9::ComposeFrame(const QColor& brush, bool grid) {
   }
 }
 
-// The pixels the outer disc covers, outline included: everything the frame draws lies there
-// or outside the picture.
-QRegion TForm9::DiscArea() {
-  const int size = model::SweepPlotSize;
-  platform::Canvas& f = *frame_;
-  f.SetPenStyle(platform::TPenStyle::psSolid);
-  f.SetPenColour(Qt::black);
-  f.SetBrushColour(Qt::black);
-  f.Rectangle(0, 0, size, size);
-  f.SetPenColour(Qt::white);
-  f.SetBrushColour(Qt::white);
-  f.Ellipse(0, 0, size, size);
-  QRegion area;
-  const QImage& img = f.Image();
-  const QRgb white = QColor(Qt::white).rgb();
-  for (int y = 0; y < size; ++y) {
-    int x = 0;
-    while (x < size) {
-      while (x < size && img.pixel(x, y) != white) ++x;
-      const int from = x;
-      while (x < size && img.pixel(x, y) == white) ++x;
-      if (x > from) area += QRect(from, y, x - from, 1);
-    }
-  }
-  return area;
-}
+QRegion TForm9::DiscArea() { return SweepDiscArea(*frame_); }
 
 // The see-through disc follows the picture: the mask is cut from what the canvas shows now,
 // during a run at most a few times a second (a new shape costs the display far more than a

@@ -12,23 +12,8 @@ using platform::Canvas;
 
 namespace {
 
-constexpr int Size = 404;
+constexpr int Size = model::SweepPlotSize;
 constexpr int Centre = 202;
-
-// The pixels a filled circle of the plot's size covers, outline included.
-QRegion DiscOf(Canvas& scratch) {
-  scratch.SetPenColour(Qt::black);
-  scratch.SetBrushColour(Qt::black);
-  scratch.Rectangle(0, 0, Size, Size);
-  scratch.SetPenColour(Qt::white);
-  scratch.SetBrushColour(Qt::white);
-  scratch.Ellipse(0, 0, Size, Size);
-  QRegion disc;
-  for (int y = 0; y < Size; ++y)
-    for (int x = 0; x < Size; ++x)
-      if (scratch.Pixel(x, y) == QColor(Qt::white)) disc += QRect(x, y, 1, 1);
-  return disc;
-}
 
 // A closed-ish trace around the centre whose radius wanders from the centre to past the
 // outer circle, as a lobed pattern does.
@@ -58,7 +43,7 @@ class StepPictureTest : public QObject {
  private slots:
   void readsAsEveryStepDrawnInFull() {
     Canvas scratch(QSize(Size, Size));
-    const QRegion disc = DiscOf(scratch);
+    const QRegion disc = SweepDiscArea(scratch);
     Canvas frame(QSize(Size, Size));
     frame.SetPenColour(Qt::black);
     frame.SetBrushColour(QColor(255, 255, 200));
@@ -107,7 +92,7 @@ class StepPictureTest : public QObject {
 
   void drawingOnTheCanvasDrawsTheWaitingStepFirst() {
     Canvas scratch(QSize(Size, Size));
-    const QRegion disc = DiscOf(scratch);
+    const QRegion disc = SweepDiscArea(scratch);
     Canvas frame(QSize(Size, Size));
     frame.Ellipse(0, 0, Size, Size);
     Canvas lazy(QSize(Size, Size));
