@@ -1,7 +1,9 @@
 #include "platform/SteadyScrollBar.h"
 
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <algorithm>
 
 namespace platform {
 
@@ -26,11 +28,43 @@ void SteadyScrollBar::sliderChange(SliderChange change) {
   QScrollBar::sliderChange(change);
 }
 
+SteadyScrollBar::TKey SteadyScrollBar::Key() const {
+  QStyleOptionSlider opt;
+  initStyleOption(&opt);
+  TKey key;
+  key.look = Look();
+  key.size = size();
+  key.ratio = devicePixelRatio();
+  key.state = static_cast<int>(opt.state);
+  key.direction = static_cast<int>(opt.direction);
+  key.palette = opt.palette.cacheKey();
+  key.style = style();
+  return key;
+}
+
 void SteadyScrollBar::paintEvent(QPaintEvent* e) {
+  if (rendering_) return QScrollBar::paintEvent(e);
   shown_ = Look();
   painted_ = true;
   ++paintCount_;
-  QScrollBar::paintEvent(e);
+  // Under the mouse or dragged, the bar shows hovered and pressed parts: painted as it is.
+  if (underMouse() || isSliderDown()) return QScrollBar::paintEvent(e);
+  QPainter(this).drawPixmap(0, 0, Picture(Key()));
+}
+
+const QPixmap& SteadyScrollBar::Picture(const TKey& key) {
+  const auto found = std::find_if(pictures_.begin(), pictures_.end(),
+                                  [&](const auto& entry) { return entry.first == key; });
+  if (found != pictures_.end()) return found->second;
+  if (pictures_.size() >= 4) pictures_.erase(pictures_.begin());
+  QPixmap picture(key.size * key.ratio);
+  picture.setDevicePixelRatio(key.ratio);
+  picture.fill(Qt::transparent);
+  rendering_ = true;
+  render(&picture, QPoint(), QRegion(), RenderFlags());
+  rendering_ = false;
+  pictures_.emplace_back(key, std::move(picture));
+  return pictures_.back().second;
 }
 
 }  // namespace platform

@@ -1,9 +1,12 @@
 #pragma once
-// A scroll bar that repaints on a change of range only when what it shows moves. A long list
-// growing while its top is shown changes the range many times a second, and a styled scroll
-// bar is dear to paint; while the handle stays where it is, nothing needs painting.
+// A scroll bar that repaints on a change of range only when what it shows moves, and paints a
+// look it showed before from a small cache. A long list growing while its top is shown changes
+// the range many times a second, and every Compute clears and refills the lists, so the bars
+// go back and forth between a few looks; a styled scroll bar is dear to paint.
 
+#include <QPixmap>
 #include <QScrollBar>
+#include <vector>
 
 namespace platform {
 
@@ -29,10 +32,25 @@ class SteadyScrollBar : public QScrollBar {
     friend bool operator==(const TLook&, const TLook&) = default;
   };
   TLook Look() const;
+  // Everything else the picture depends on while the mouse is away.
+  struct TKey {
+    TLook look;
+    QSize size;
+    qreal ratio = 1;
+    int state = 0;
+    int direction = 0;
+    qint64 palette = 0;
+    const void* style = nullptr;
+    friend bool operator==(const TKey&, const TKey&) = default;
+  };
+  TKey Key() const;
+  const QPixmap& Picture(const TKey& key);
 
   TLook shown_;
   bool painted_ = false;
+  bool rendering_ = false;
   long long paintCount_ = 0;
+  std::vector<std::pair<TKey, QPixmap>> pictures_;  // the newest last
 };
 
 }  // namespace platform

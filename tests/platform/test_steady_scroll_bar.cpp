@@ -68,6 +68,46 @@ class SteadyScrollBarTest : public QObject {
     QVERIFY(bar.PaintCount() > before);
     for (int lines = 20001; lines < 20100; lines += 7) change(lines, lines);
   }
+
+  // The bar paints a look it showed before from its cache: whatever the state, its picture
+  // is a plain scroll bar's.
+  void paintsWhatAPlainBarPaints() {
+    platform::SteadyScrollBar steady(Qt::Vertical);
+    QScrollBar plain(Qt::Vertical);
+    int step = 0;
+    auto same = [&](const char* what) {
+      ++step;
+      const QImage a = steady.grab().toImage(), b = plain.grab().toImage();
+      QVERIFY2(a == b, qPrintable(QStringLiteral("%1 (step %2)").arg(what).arg(step)));
+    };
+    for (QScrollBar* bar : {static_cast<QScrollBar*>(&steady), &plain}) {
+      bar->resize(14, 300);
+      bar->setPageStep(20);
+    }
+    for (int round = 0; round < 3; ++round) {  // the looks come back: from the cache
+      for (QScrollBar* bar : {static_cast<QScrollBar*>(&steady), &plain}) bar->setRange(0, 0);
+      same("no range");
+      for (QScrollBar* bar : {static_cast<QScrollBar*>(&steady), &plain}) bar->setRange(0, 30);
+      same("a short list");
+      for (QScrollBar* bar : {static_cast<QScrollBar*>(&steady), &plain}) bar->setRange(0, 36000);
+      same("a long list");
+      for (QScrollBar* bar : {static_cast<QScrollBar*>(&steady), &plain}) bar->setValue(36000);
+      same("at its end");
+      for (QScrollBar* bar : {static_cast<QScrollBar*>(&steady), &plain}) bar->setValue(0);
+    }
+    for (QScrollBar* bar : {static_cast<QScrollBar*>(&steady), &plain}) bar->setEnabled(false);
+    same("disabled");
+    for (QScrollBar* bar : {static_cast<QScrollBar*>(&steady), &plain}) {
+      bar->setEnabled(true);
+      QPalette p = bar->palette();
+      p.setColor(QPalette::Button, QColor(200, 30, 30));
+      p.setColor(QPalette::Window, QColor(30, 200, 30));
+      bar->setPalette(p);
+    }
+    same("other colours");
+    for (QScrollBar* bar : {static_cast<QScrollBar*>(&steady), &plain}) bar->resize(14, 180);
+    same("shorter");
+  }
 };
 
 QTEST_MAIN(SteadyScrollBarTest)
