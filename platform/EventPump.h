@@ -1,7 +1,8 @@
 #pragma once
 // Lets the window system run during a long computation, but not more often than every
-// 16 ms (about the frame rate of a screen), so that event handling does not dominate a run
-// while Stop, repainting and resizing stay responsive.
+// 25 ms (40 times a second: enough for the gauge and the growing charts to move smoothly, and
+// a Stop is taken in long before a user would notice), so that event handling does not
+// dominate a run.
 
 #include <cstdint>
 
@@ -9,7 +10,7 @@ namespace platform {
 
 class EventPump {
  public:
-  static constexpr std::int64_t IntervalNs = 16'000'000;
+  static constexpr std::int64_t IntervalNs = 25'000'000;
 
   // Processes pending events when the interval has passed since the last time; returns
   // whether it did.
@@ -23,7 +24,7 @@ class EventPump {
   std::int64_t last_ = 0;
 };
 
-// A cheap monotonic clock (coarse resolution is enough for a 16 ms interval).
+// A cheap monotonic clock (coarse resolution is enough for a 25 ms interval).
 std::int64_t CoarseNowNs();
 
 }  // namespace platform

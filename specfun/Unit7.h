@@ -69,7 +69,7 @@ class TForm7 : public QWidget {
   void BitBtn3Click();
   void BitBtn4Click();
 
-  // Events are taken in after every slice of this many steps once 10 ms have passed.
+  // Events are taken in after every slice of this many steps once 25 ms have passed.
   static constexpr std::int64_t SliceSteps = 1024;
 
  protected:
