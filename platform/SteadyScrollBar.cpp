@@ -13,6 +13,10 @@ SteadyScrollBar::SteadyScrollBar(Qt::Orientation orientation, QWidget* parent)
 SteadyScrollBar::TLook SteadyScrollBar::Look() const {
   QStyleOptionSlider opt;
   initStyleOption(&opt);
+  return Look(opt);
+}
+
+SteadyScrollBar::TLook SteadyScrollBar::Look(const QStyleOptionSlider& opt) const {
   TLook look;
   look.handle =
       style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, this);
@@ -32,7 +36,7 @@ SteadyScrollBar::TKey SteadyScrollBar::Key() const {
   QStyleOptionSlider opt;
   initStyleOption(&opt);
   TKey key;
-  key.look = Look();
+  key.look = Look(opt);
   key.size = size();
   key.ratio = devicePixelRatio();
   key.state = static_cast<int>(opt.state);

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <vector>
 
+class QStyleOptionSlider;
 namespace platform {
 
 class SteadyScrollBar : public QScrollBar {
@@ -32,6 +33,7 @@ class SteadyScrollBar : public QScrollBar {
     friend bool operator==(const TLook&, const TLook&) = default;
   };
   TLook Look() const;
+  TLook Look(const QStyleOptionSlider& opt) const;
   // Everything else the picture depends on while the mouse is away.
   struct TKey {
     TLook look;

@@ -1,6 +1,8 @@
 #include "sweep/StepPicture.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/Canvas.h"
 
@@ -11,6 +13,33 @@ QPoint ToPoint(const model::TPixel& p) { return {p.x, p.y}; }
 long long Distance2(QPoint a, QPoint b) {
   const long long dx = a.x() - b.x(), dy = a.y() - b.y();
   return dx * dx + dy * dy;
+}
+
+// The squared distance from `centre` of the nearest pixel around and inside the disc's
+// bounding box that the disc does not cover, found row by row from the gaps between its spans.
+long long NearestUncovered2(const QRegion& disc, QPoint centre) {
+  const QRect box = disc.boundingRect().adjusted(-1, -1, 1, 1);
+  std::vector<std::vector<std::pair<int, int>>> rows(static_cast<std::size_t>(box.height()));
+  for (const QRect& r : disc)
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      rows[static_cast<std::size_t>(y - box.top())].emplace_back(r.left(), r.right());
+  long long nearest2 = -1;
+  for (int y = box.top(); y <= box.bottom(); ++y) {
+    auto& spans = rows[static_cast<std::size_t>(y - box.top())];
+    std::sort(spans.begin(), spans.end());
+    auto gap = [&](int from, int to) {  // the uncovered pixels from … to of this row
+      if (from > to) return;
+      const long long d2 = Distance2(QPoint(std::clamp(centre.x(), from, to), y), centre);
+      if (nearest2 < 0 || d2 < nearest2) nearest2 = d2;
+    };
+    int from = box.left();
+    for (const auto& [left, right] : spans) {
+      gap(from, left - 1);
+      from = std::max(from, right + 1);
+    }
+    gap(from, box.right());
+  }
+  return nearest2;
 }
 
 }  // namespace
@@ -42,17 +71,10 @@ QRegion SweepDiscArea(platform::Canvas& scratch) {
 TSweepStepPicture::TSweepStepPicture(platform::Canvas& plot, const platform::Canvas& frame,
                                      const QRegion& disc, QPoint centre)
     : plot_(plot), frame_(frame), disc_(disc), centre_(centre) {
-  // The nearest pixel of the picture that the disc does not cover; a line's pixels lie within
-  // one pixel of the line, and a line between two points within a circle stays within it.
-  long long nearest2 = -1;
-  const QRect box = disc.boundingRect().adjusted(-1, -1, 1, 1);
-  for (int y = box.top(); y <= box.bottom(); ++y)
-    for (int x = box.left(); x <= box.right(); ++x) {
-      const QPoint p(x, y);
-      if (disc.contains(p)) continue;
-      const long long d2 = Distance2(p, centre);
-      if (nearest2 < 0 || d2 < nearest2) nearest2 = d2;
-    }
+  // Within the distance of the nearest pixel the disc does not cover, less two pixels, a
+  // segment's pixels are covered: they lie within one pixel of the segment, and a segment
+  // between two points within a circle stays within it.
+  const long long nearest2 = NearestUncovered2(disc, centre);
   const long double reach = std::sqrt(static_cast<long double>(nearest2)) - 2;
   inside2_ = reach > 0 ? static_cast<long long>(reach * reach) : -1;
 }
