@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
+#include <vector>
 
 #include "model/SpecialFunctions.h"
 #include "platform/Controls.h"
@@ -104,67 +105,61 @@ bool TForm7::Integrate(Sum& sum, const TTab& tab) {
   return true;
 }
 
-template <typename Start, typename Show>
-void TForm7::Run(const TTab& tab, Start start, Show show) {
+namespace {
+
+using In = model::TIntegralInput;
+
+// Each sum as a checked input starts it, and its results in the order of its tab's result
+// labels.
+model::TSiCiSum StartSiCi(const In& in) { return model::StartSiCi(in.x, in.N); }
+model::TFresnelSum StartFresnel(const In& in) { return model::StartFresnel(in.x, in.N); }
+model::TBesselSum StartBessel(const In& in) { return model::StartBessel(in.x, in.n, in.N); }
+
+std::vector<long double> Results(const model::TSiCiSum& sum) {
+  const model::TSiCiValues r = model::SiCiResult(sum);
+  return {r.Si, r.Ci};
+}
+std::vector<long double> Results(const model::TFresnelSum& sum) {
+  const model::TFresnelValues r = model::FresnelResult(sum);
+  return {r.C, r.S};
+}
+std::vector<long double> Results(const model::TBesselSum& sum) {
+  return {model::BesselResult(sum)};
+}
+
+}  // namespace
+
+template <typename Sum>
+void TForm7::Run(const TTab& tab, Sum (*start)(const model::TIntegralInput&)) {
   Begin(tab);
   const auto input = Check(tab);
   if (!input) return;
-  auto sum = start(*input);
+  Sum sum = start(*input);
   SetMainCaption(tab.runningCaption);
   if (!Integrate(sum, tab)) return;
-  show(sum);
+  const std::vector<long double> values = Results(sum);
+  for (std::size_t i = 0; i < values.size(); ++i)
+    tab.results[i]->setText(tab.resultCaptions[i] + platform::FloatText(values[i]));
   Idle(tab);
   SetMainCaption(Velmorat);
 }
 
-void TForm7::BitBtn1Click() {
-  Run(
-      siCi_, [](const model::TIntegralInput& in) { return model::StartSiCi(in.x, in.N); },
-      [this](const model::TSiCiSum& sum) {
-        const model::TSiCiValues r = model::SiCiResult(sum);
-        Label2->setText(QStringLiteral("Si(x)=") + platform::FloatText(r.Si));
-        Label3->setText(QStringLiteral("Ci(x)=") + platform::FloatText(r.Ci));
-      });
-}
-
-void TForm7::BitBtn5Click() {
-  Run(
-      fresnel_, [](const model::TIntegralInput& in) { return model::StartFresnel(in.x, in.N); },
-      [this](const model::TFresnelSum& sum) {
-        const model::TFresnelValues r = model::FresnelResult(sum);
-        Label5->setText(QStringLiteral("S(x)=") + platform::FloatText(r.S));
-        Label6->setText(QStringLiteral("C(x)=") + platform::FloatText(r.C));
-      });
-}
-
-void TForm7::BitBtn6Click() {
-  Run(
-      bessel_, [](const model::TIntegralInput& in) { return model::StartBessel(in.x, in.n, in.N); },
-      [this](const model::TBesselSum& sum) {
-        Label10->setText(QStringLiteral("Jn(x)=") + platform::FloatText(model::BesselResult(sum)));
-      });
-}
+void TForm7::BitBtn1Click() { Run(tabs_[SiCiTab], &StartSiCi); }
+void TForm7::BitBtn5Click() { Run(tabs_[FresnelTab], &StartFresnel); }
+void TForm7::BitBtn6Click() { Run(tabs_[BesselTab], &StartBessel); }
 
 void TForm7::StopClick(const TTab& tab) {
   IntegrationStopRequested = true;
   Idle(tab);
 }
 
-void TForm7::BitBtn2Click() { StopClick(siCi_); }
-void TForm7::BitBtn3Click() { StopClick(fresnel_); }
-void TForm7::BitBtn4Click() { StopClick(bessel_); }
+void TForm7::BitBtn2Click() { StopClick(tabs_[SiCiTab]); }
+void TForm7::BitBtn3Click() { StopClick(tabs_[FresnelTab]); }
+void TForm7::BitBtn4Click() { StopClick(tabs_[BesselTab]); }
 
 const TForm7::TTab* TForm7::CurrentTab() const {
-  switch (PageControl1->currentIndex()) {
-    case 0:
-      return &siCi_;
-    case 1:
-      return &fresnel_;
-    case 2:
-      return &bessel_;
-    default:
-      return nullptr;
-  }
+  const int i = PageControl1->currentIndex();
+  return i >= 0 && i < TabCount ? &tabs_[i] : nullptr;
 }
 
 void TForm7::keyPressEvent(QKeyEvent* e) {

@@ -86,42 +86,22 @@ class TForm7 : public QWidget {
     QComboBox* order = nullptr;  // Bessel only
     model::TIntegral kind = model::TIntegral::SiCi;
     QString runningCaption;
+    // The results' labels and captions ("Si(x)=" …); the Bessel tab has only the first.
+    QLabel* results[2] = {};
+    QString resultCaptions[2];
   };
-
-  // One tab as it is built: its run's kind and caption, its sheet, its controls, its formula
-  // and x's hint, and its results below a separator. The Bessel tab has its order below x.
-  struct TTabNames {
-    model::TIntegral kind;
-    const char* runningCaption;
-    platform::TControlPlace<QWidget> sheet;
-    const char* caption;
-    platform::TControlPlace<QFrame> frame;
-    platform::TControlPlace<QLabel> image;
-    const char* formula;
-    platform::TControlPlace<QLabel> xLabel;
-    platform::TControlPlace<QLineEdit> x;
-    const char* xHint;
-    platform::TControlPlace<QPushButton> compute, stop;
-    platform::TControlPlace<platform::Gauge> gauge;
-    platform::TControlPlace<QLabel> precisionLabel;
-    platform::TControlPlace<QComboBox> precision;
-    platform::TControlPlace<QFrame> separator;
-    int separatorY;
-    struct TResult {
-      platform::TControlPlace<QLabel> label;
-      const char* text;
-      int y;
-    } first, second;  // the Bessel tab has only the first
-  };
+  // The tabs in their order: Sin/Cos, Fresnel, Bessel.
+  enum TTabIndex { SiCiTab, FresnelTab, BesselTab, TabCount };
 
   // Construction (Unit7Controls.cpp).
   void CreateControls();
+  struct TTabRoles;
   void CreateTabs();
-  TTab CreateTab(const TTabNames& n);
+  TTab CreateTab(const TTabRoles& roles, int i);
   QWidget* AddSheet(const char* name, const char* caption);
-  void AddFormulaAndX(QWidget* page, const TTabNames& n);
+  void AddFormulaAndX(QWidget* page, const TTabRoles& roles, int i);
   void AddOrder(QWidget* page);
-  void AddRunControls(QWidget* page, const TTabNames& n);
+  void AddRunControls(QWidget* page, const TTabRoles& roles, int i);
   void ConnectHandlers();
   void Begin(const TTab& tab);
   void Idle(const TTab& tab);
@@ -132,15 +112,13 @@ class TForm7 : public QWidget {
   template <typename Sum>
   bool Integrate(Sum& sum, const TTab& tab);
   // A compute button's run: the tab's checks, then the sum `start` makes of the checked values
-  // is added up and handed to `show`.
-  template <typename Start, typename Show>
-  void Run(const TTab& tab, Start start, Show show);
+  // is added up and its results are shown under their captions.
+  template <typename Sum>
+  void Run(const TTab& tab, Sum (*start)(const model::TIntegralInput&));
   void StopClick(const TTab& tab);
   const TTab* CurrentTab() const;
 
-  TTab siCi_;
-  TTab fresnel_;
-  TTab bessel_;
+  TTab tabs_[TabCount];
 };
 
 extern TForm7* Form7;

@@ -72,6 +72,66 @@ Gauge* RunGauge(QWidget* parent, const char* name) {
 
 }  // namespace
 
+// The three tabs are built alike from these rows: a row a role, each in the tabs' order
+// (Sin/Cos, Fresnel, Bessel), as the header lists the controls. The Bessel tab has its order
+// below x, its separator lower down and one result.
+struct TForm7::TTabRoles {
+  template <typename Control>
+  using Places = TControlPlace<Control>[TabCount];
+  Places<QWidget> sheet;
+  Places<QFrame> frame;
+  Places<QLabel> image, xLabel;
+  Places<QLineEdit> x;
+  Places<QPushButton> compute, stop;
+  Places<Gauge> gauge;
+  Places<QLabel> precisionLabel;
+  Places<QComboBox> precision;
+  Places<QFrame> separator;
+  Places<QLabel> result[2];
+};
+
+namespace {
+
+struct TTabTexts {
+  model::TIntegral kind;
+  const char* caption;  // the tab's
+  const char* formula;  // its picture's resource
+  const char* xHint;
+  const char* runningCaption;  // the main window's while it integrates
+  int separatorY;
+  const char* results[2];
+  int resultY[2];
+};
+
+const TTabTexts TabTexts[] = {
+    {model::TIntegral::SiCi,
+     "Sin(x) a Cos(x) integrál",
+     ":/formula_sici.svg",
+     "X: Reálne číslo okrem 0, napríklad: 1",
+     "Velmorat - Prebieha výpočet intrgtálov Sin(x) a Cos(x)...",
+     162,
+     {"Si(x)=", "Ci(x)="},
+     {176, 208}},
+    {model::TIntegral::Fresnel,
+     "Fresnelov integrál",
+     ":/formula_fresnel.svg",
+     "X: Reálne číslo, napríklad: 1",
+     "Velmorat - Prebieha výpočet Fresnelovho integrálu...",
+     162,
+     {"C(x)=", "S(x)="},
+     {176, 208}},
+    {model::TIntegral::Bessel,
+     "Besselove funkcie",
+     ":/formula_bessel.svg",
+     "X: Reálne číslo, napríklad: 1",
+     "Velmorat - Prebieha výpočet Besselovhých funkcií...",
+     182,
+     {"Jn(x)=", nullptr},
+     {200, 0}},
+};
+
+}  // namespace
+
 void TForm7::CreateControls() {
   PageControl1 = new QTabWidget(this);
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -102,12 +162,13 @@ QWidget* TForm7::AddSheet(const char* name, const char* caption) {
 }
 
 // What every tab has at the same places: the frame, the formula, x and its label.
-void TForm7::AddFormulaAndX(QWidget* page, const TTabNames& n) {
-  n.frame.Keep(Bevel(page, n.frame.name, QFrame::Box, QRect(8, 8, 412, 232)));
-  n.image.Keep(Picture(page, n.image.name, n.formula));
-  n.xLabel.Keep(MakeLabel(page, n.xLabel.name, QStringLiteral("x="), 24, 128));
-  QLineEdit* x = n.x.Keep(
-      MakeField(page, n.x.name, QStringLiteral("1"), QRect(48, 128, 57, 21), 7, Utf8(n.xHint)));
+void TForm7::AddFormulaAndX(QWidget* page, const TTabRoles& roles, int i) {
+  const TTabTexts& t = TabTexts[i];
+  roles.frame[i].Keep(Bevel(page, roles.frame[i].name, QFrame::Box, QRect(8, 8, 412, 232)));
+  roles.image[i].Keep(Picture(page, roles.image[i].name, t.formula));
+  roles.xLabel[i].Keep(MakeLabel(page, roles.xLabel[i].name, QStringLiteral("x="), 24, 128));
+  QLineEdit* x = roles.x[i].Keep(MakeField(page, roles.x[i].name, QStringLiteral("1"),
+                                           QRect(48, 128, 57, 21), 7, Utf8(t.xHint)));
   AttachEntryFilter(x, TEntryFilterKind::SignedDecimal);
 }
 
@@ -121,65 +182,65 @@ void TForm7::AddOrder(QWidget* page) {
 }
 
 // The run's controls: compute and Stop in one place, the gauge, the precision.
-void TForm7::AddRunControls(QWidget* page, const TTabNames& n) {
-  n.compute.Keep(RunButton(page, n.compute.name, Utf8("Vypopočítaj"), ":/specfun_compute.svg"));
-  n.stop.Keep(RunButton(page, n.stop.name, QStringLiteral("Stop"), ":/specfun_stop.svg"));
-  n.gauge.Keep(RunGauge(page, n.gauge.name));
-  n.precisionLabel.Keep(MakeLabel(page, n.precisionLabel.name, Utf8("Presnosť ="), 296, 132));
-  n.precision.Keep(Combo(page, n.precision.name, "Presnosť: Kladné celé číslo, napríklad: 1e6",
-                         {QStringLiteral("1e4"), QStringLiteral("1e5"), QStringLiteral("1e6"),
-                          QStringLiteral("1e7"), QStringLiteral("1e8"), QStringLiteral("1e9")},
-                         2, 10, TEntryFilterKind::IntegerWithExponent, QRect(352, 128, 49, 21)));
+void TForm7::AddRunControls(QWidget* page, const TTabRoles& roles, int i) {
+  const auto& compute = roles.compute[i];
+  const auto& stop = roles.stop[i];
+  const auto& label = roles.precisionLabel[i];
+  const auto& precision = roles.precision[i];
+  compute.Keep(RunButton(page, compute.name, Utf8("Vypopočítaj"), ":/specfun_compute.svg"));
+  stop.Keep(RunButton(page, stop.name, QStringLiteral("Stop"), ":/specfun_stop.svg"));
+  roles.gauge[i].Keep(RunGauge(page, roles.gauge[i].name));
+  label.Keep(MakeLabel(page, label.name, Utf8("Presnosť ="), 296, 132));
+  precision.Keep(Combo(page, precision.name, "Presnosť: Kladné celé číslo, napríklad: 1e6",
+                       {QStringLiteral("1e4"), QStringLiteral("1e5"), QStringLiteral("1e6"),
+                        QStringLiteral("1e7"), QStringLiteral("1e8"), QStringLiteral("1e9")},
+                       2, 10, TEntryFilterKind::IntegerWithExponent, QRect(352, 128, 49, 21)));
 }
 
-// The three tabs are built alike, and each describes its run so that the three share one; the
-// Bessel tab has its order below x and one result, lower down.
 void TForm7::CreateTabs() {
-  using R = TTabNames::TResult;
-  auto Result = [](QLabel** label, const char* name, const char* text, int y) {
-    return R{{label, name}, text, y};
+  const TTabRoles roles = {
+      {{&TabSheet1, "TabSheet1"}, {&TabSheet2, "TabSheet2"}, {&TabSheet3, "TabSheet3"}},
+      {{&Bevel1, "Bevel1"}, {&Bevel3, "Bevel3"}, {&Bevel5, "Bevel5"}},
+      {{&Image1, "Image1"}, {&Image2, "Image2"}, {&Image3, "Image3"}},
+      {{&Label1, "Label1"}, {&Label7, "Label7"}, {&Label9, "Label9"}},
+      {{&Edit1, "Edit1"}, {&Edit3, "Edit3"}, {&Edit7, "Edit7"}},
+      {{&BitBtn1, "BitBtn1"}, {&BitBtn5, "BitBtn5"}, {&BitBtn6, "BitBtn6"}},
+      {{&BitBtn2, "BitBtn2"}, {&BitBtn3, "BitBtn3"}, {&BitBtn4, "BitBtn4"}},
+      {{&Gauge1, "Gauge1"}, {&Gauge2, "Gauge2"}, {&Gauge3, "Gauge3"}},
+      {{&Label4, "Label4"}, {&Label8, "Label8"}, {&Label12, "Label12"}},
+      {{&ComboBox4, "ComboBox4"}, {&ComboBox3, "ComboBox3"}, {&ComboBox2, "ComboBox2"}},
+      {{&Bevel2, "Bevel2"}, {&Bevel4, "Bevel4"}, {&Bevel6, "Bevel6"}},
+      {{{&Label2, "Label2"}, {&Label6, "Label6"}, {&Label10, "Label10"}},
+       {{&Label3, "Label3"}, {&Label5, "Label5"}, {}}},
   };
-  const TTabNames tabs[] = {
-      {model::TIntegral::SiCi, "Velmorat - Prebieha výpočet intrgtálov Sin(x) a Cos(x)...",
-       Place(&TabSheet1, "TabSheet1"), "Sin(x) a Cos(x) integrál", Place(&Bevel1, "Bevel1"),
-       Place(&Image1, "Image1"), ":/formula_sici.svg", Place(&Label1, "Label1"),
-       Place(&Edit1, "Edit1"), "X: Reálne číslo okrem 0, napríklad: 1", Place(&BitBtn1, "BitBtn1"),
-       Place(&BitBtn2, "BitBtn2"), Place(&Gauge1, "Gauge1"), Place(&Label4, "Label4"),
-       Place(&ComboBox4, "ComboBox4"), Place(&Bevel2, "Bevel2"), 162,
-       Result(&Label2, "Label2", "Si(x)=", 176), Result(&Label3, "Label3", "Ci(x)=", 208)},
-      {model::TIntegral::Fresnel, "Velmorat - Prebieha výpočet Fresnelovho integrálu...",
-       Place(&TabSheet2, "TabSheet2"), "Fresnelov integrál", Place(&Bevel3, "Bevel3"),
-       Place(&Image2, "Image2"), ":/formula_fresnel.svg", Place(&Label7, "Label7"),
-       Place(&Edit3, "Edit3"), "X: Reálne číslo, napríklad: 1", Place(&BitBtn5, "BitBtn5"),
-       Place(&BitBtn3, "BitBtn3"), Place(&Gauge2, "Gauge2"), Place(&Label8, "Label8"),
-       Place(&ComboBox3, "ComboBox3"), Place(&Bevel4, "Bevel4"), 162,
-       Result(&Label6, "Label6", "C(x)=", 176), Result(&Label5, "Label5", "S(x)=", 208)},
-      {model::TIntegral::Bessel, "Velmorat - Prebieha výpočet Besselovhých funkcií...",
-       Place(&TabSheet3, "TabSheet3"), "Besselove funkcie", Place(&Bevel5, "Bevel5"),
-       Place(&Image3, "Image3"), ":/formula_bessel.svg", Place(&Label9, "Label9"),
-       Place(&Edit7, "Edit7"), "X: Reálne číslo, napríklad: 1", Place(&BitBtn6, "BitBtn6"),
-       Place(&BitBtn4, "BitBtn4"), Place(&Gauge3, "Gauge3"), Place(&Label12, "Label12"),
-       Place(&ComboBox2, "ComboBox2"), Place(&Bevel6, "Bevel6"), 182,
-       Result(&Label10, "Label10", "Jn(x)=", 200), R{}},
-  };
-  siCi_ = CreateTab(tabs[0]);
-  fresnel_ = CreateTab(tabs[1]);
-  bessel_ = CreateTab(tabs[2]);
+  for (int i = 0; i < TabCount; ++i) tabs_[i] = CreateTab(roles, i);
 }
 
-TForm7::TTab TForm7::CreateTab(const TTabNames& n) {
-  const bool bessel = n.kind == model::TIntegral::Bessel;
-  QWidget* page = n.sheet.Keep(AddSheet(n.sheet.name, n.caption));
-  AddFormulaAndX(page, n);
+TForm7::TTab TForm7::CreateTab(const TTabRoles& roles, int i) {
+  const TTabTexts& t = TabTexts[i];
+  const bool bessel = t.kind == model::TIntegral::Bessel;
+  QWidget* page = roles.sheet[i].Keep(AddSheet(roles.sheet[i].name, t.caption));
+  AddFormulaAndX(page, roles, i);
   if (bessel) AddOrder(page);
-  AddRunControls(page, n);
-  n.separator.Keep(Bevel(page, n.separator.name, QFrame::HLine, QRect(16, n.separatorY, 396, 4)));
-  for (const TTabNames::TResult& r : {n.first, n.second})
-    if (r.label.place)
-      r.label.Keep(MakeLabel(page, r.label.name, QString::fromLatin1(r.text), 24, r.y));
-  return {*n.compute.place, *n.stop.place,         *n.gauge.place,
-          *n.x.place,       *n.precision.place,    bessel ? ComboBox1 : nullptr,
-          n.kind,           Utf8(n.runningCaption)};
+  AddRunControls(page, roles, i);
+  const TControlPlace<QFrame>& separator = roles.separator[i];
+  separator.Keep(Bevel(page, separator.name, QFrame::HLine, QRect(16, t.separatorY, 396, 4)));
+  TTab tab{*roles.compute[i].place,
+           *roles.stop[i].place,
+           *roles.gauge[i].place,
+           *roles.x[i].place,
+           *roles.precision[i].place,
+           bessel ? ComboBox1 : nullptr,
+           t.kind,
+           Utf8(t.runningCaption)};
+  for (int r = 0; r < 2; ++r) {
+    if (!t.results[r]) continue;
+    tab.resultCaptions[r] = QString::fromLatin1(t.results[r]);
+    const TControlPlace<QLabel>& label = roles.result[r][i];
+    tab.results[r] =
+        label.Keep(MakeLabel(page, label.name, tab.resultCaptions[r], 24, t.resultY[r]));
+  }
+  return tab;
 }
 
 void TForm7::ConnectHandlers() {
