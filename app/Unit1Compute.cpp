@@ -218,7 +218,7 @@ bool ScalePasses(TRun& run, model::TScale scale) {
     if (!ChartPass(run, TChartKind::Rectangular, scale)) return false;
   }
   if (CurrentChartSettings().ShowPolar) {
-    Form8->DrawPolarFrame(scale, run.Fmin);
+    Form8->DrawPolarFrame(true, scale, run.Fmin);
     const long double t0 = model::PolarEvaluationRadians(model::GridAngle(run.k, 0));
     const long double first = model::SampleValue(model::PatternFactorAtRadians(run.params, t0),
                                                  run.maximum, scale, run.Fmin);

@@ -104,16 +104,16 @@ void BM_PolarRunRepaintRate(benchmark::State& state) {
     QElapsedTimer clock;
     clock.start();
     qint64 lastEvents = 0;
-    Form8->DrawPolarFrame(model::TScale::Decibel, -50);
+    Form8->DrawPolarFrame(true, model::TScale::Decibel, -50);
     Form8->BeginTrace(-50, model::TScale::Decibel, -50);
     long double i = -1;
     for (std::int64_t j = 0; j <= N; ++j) {
       i += 1;
-      const long double t = model::PolarEvaluationRadians(model::GridAngle(k, i));
-      Form8->ExtendTrace(
-          t,
-          model::SampleValue(model::PatternFactorAtRadians(p, t), m, model::TScale::Decibel, -50),
-          model::TScale::Decibel, -50);
+      const model::TDirection d =
+          model::Direction(model::PolarEvaluationRadians(model::GridAngle(k, i)));
+      const long double v =
+          model::SampleValue(model::PatternFactorAtCos(p, d.cos), m, model::TScale::Decibel, -50);
+      Form8->ExtendTrace({&d, 1}, {&v, 1}, model::TScale::Decibel, -50);
       if (clock.nsecsElapsed() - lastEvents >= 10'000'000) {
         QApplication::processEvents();
         lastEvents = clock.nsecsElapsed();

@@ -41,18 +41,18 @@ QFont BoldLabelFont() {
 
 }  // namespace
 
-TChartWindow::TChartWindow(QWidget* parent, const QString& name, QSize minimum, QSize maximum,
-                           QPoint imageAt, QSize imageSize, int labelCount)
-    : QWidget(parent), labels_(static_cast<std::size_t>(labelCount), nullptr) {
-  setObjectName(name);
+TChartWindow::TChartWindow(QWidget* parent, const TChartLayout& layout)
+    : QWidget(parent), labels_(static_cast<std::size_t>(layout.labelCount), nullptr) {
+  setObjectName(QString::fromLatin1(layout.name));
   setWindowTitle(QStringLiteral("Vyžarovacia charakteristika"));
-  setMinimumSize(minimum);
-  setMaximumSize(maximum);
-  resize(maximum);
+  setMinimumSize(layout.minimum);
+  setMaximumSize(layout.maximum);
+  resize(layout.maximum);
   setAutoFillBackground(true);
+  const QSize imageSize = layout.imageSize;
   Image1 = new platform::Canvas(imageSize, this);
   Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->move(imageAt);
+  Image1->move(layout.imageAt);
   Image1->SetSize(imageSize.width(), imageSize.height());
   Image1->SetRepaintInterval(20);  // fewer than 60 repaints a second
   // The mask follows the drawing at a pause, not at every line; during a long run four times a

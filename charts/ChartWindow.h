@@ -4,6 +4,8 @@
 // and the angle step a redraw reads.
 
 #include <QColor>
+#include <QPoint>
+#include <QSize>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -23,6 +25,17 @@ class ColourKeyPacer;
 class MemoList;
 struct TPictureSource;
 }  // namespace platform
+
+// A chart window's frame as designed: its object name, the range of its size (it opens at
+// the largest), where its image stands and how large the image can be, and how many label
+// numbers it has room for.
+struct TChartLayout {
+  const char* name;
+  QSize minimum, maximum;
+  QPoint imageAt;
+  QSize imageSize;
+  int labelCount;
+};
 
 class TChartWindow : public QWidget {
   Q_OBJECT
@@ -51,10 +64,8 @@ class TChartWindow : public QWidget {
   platform::TPictureSource Picture();
 
  protected:
-  // Sets up the window at its largest size with the image at `imageAt`, sized as large as it
-  // can be; room for labels numbered below `labelCount`.
-  TChartWindow(QWidget* parent, const QString& name, QSize minimum, QSize maximum, QPoint imageAt,
-               QSize imageSize, int labelCount);
+  // Sets up the window at its largest size with its image as large as it can be.
+  TChartWindow(QWidget* parent, const TChartLayout& layout);
 
   // A new label `number` with `caption`, bold in `font`; Label(number) finds it.
   QLabel* MakeLabel(int number, const QString& caption, const QFont& font);

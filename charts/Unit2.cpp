@@ -18,6 +18,8 @@ namespace {
 
 using model::TScale;
 
+const TChartLayout Layout = {"Form2", {434, 269}, {984, 662}, {38, 28}, {930, 598}, 46};
+
 // Angle labels from -180 to 180: label number, caption and the place on the image at the
 // largest size (n of Trunc(W' * n / 930) + 38); -1 marks the two ends, placed by rule.
 struct AngleLabel {
@@ -51,11 +53,7 @@ void GridLines(platform::Canvas& c, int parts, int extent, int length, bool vert
 
 }  // namespace
 
-TForm2::TForm2(QWidget* parent)
-    : TChartWindow(parent, QStringLiteral("Form2"), QSize(434, 269), QSize(984, 662),
-                   QPoint(38, 28), QSize(930, 598), 46) {
-  CreateLabels();
-}
+TForm2::TForm2(QWidget* parent) : TChartWindow(parent, Layout) { CreateLabels(); }
 
 void TForm2::CreateLabels() {
   auto make = [this](int number, const QString& caption) {

@@ -15,9 +15,6 @@ class TForm2 : public TChartWindow {
   void DrawRectFrame(model::TScale scale, long double Fmin);
   void ExtendTrace(std::span<const long double> thetaDeg, std::span<const long double> values,
                    model::TScale scale, long double Fmin);
-  void ExtendTrace(long double thetaDeg, long double value, model::TScale scale, long double Fmin) {
-    ExtendTrace({&thetaDeg, 1}, {&value, 1}, scale, Fmin);
-  }
 
   // The chart's redraw from the lists and its NEC-2 trace (see TChartWindow).
   void FormResize() override;

@@ -38,15 +38,13 @@ const long double RadiusLabelLeft[4] = {0.604L, 0.704L, 0.804L, 0.904L};
 
 using model::TScale;
 
+const TChartLayout Layout = {"Form8", {272, 269}, {572, 569}, {30, 30}, {500, 500}, 17};
+
 int LabelPoints(int D) { return D >= 350 ? 9 : (D >= 250 ? 8 : 7); }
 
 }  // namespace
 
-TForm8::TForm8(QWidget* parent)
-    : TChartWindow(parent, QStringLiteral("Form8"), QSize(272, 269), QSize(572, 569),
-                   QPoint(30, 30), QSize(500, 500), 17) {
-  CreateLabels();
-}
+TForm8::TForm8(QWidget* parent) : TChartWindow(parent, Layout) { CreateLabels(); }
 
 void TForm8::CreateLabels() {
   const QFont font = LabelFontPoints(9);
@@ -61,16 +59,10 @@ void TForm8::CreateLabels() {
   }
 }
 
-void TForm8::DrawPolarFrame(TScale scale, long double Fmin) {
-  const int Wp = OuterWidth() - 88, Hp = OuterHeight() - 107;
-  Image1->SetSize(Wp, Hp);
-  PaintFrame(true, scale, Fmin);
-  runR_ = static_cast<long double>(std::min(Wp, Hp)) / 2;
-}
-
-void TForm8::PaintFrame(bool captions, TScale scale, long double Fmin) {
+void TForm8::DrawPolarFrame(bool captions, TScale scale, long double Fmin) {
   const TChartSettings s = CurrentChartSettings();
   const int Wp = OuterWidth() - 88, Hp = OuterHeight() - 107;
+  Image1->SetSize(Wp, Hp);
   const QColor background = ResolveColour(s.BackgroundColour);
 
   QPalette pal = palette();
@@ -131,6 +123,8 @@ void TForm8::PaintFrame(bool captions, TScale scale, long double Fmin) {
     line(R + q, R - sq, q, R + sq);
   }
   ColourKeyAfterFrame();
+  // The run's frame, the one with captions, fixes the radius its trace keeps to the end.
+  if (captions) runR_ = static_cast<long double>(D) / 2;
 }
 
 QPoint TForm8::TraceStart(long double firstValue, TScale scale, long double Fmin) {
@@ -161,10 +155,9 @@ void TForm8::FormResize() {
   const auto floor = RedrawFloor(scale, s.FminText);
   if (!floor) return;
   const long double Fmin = *floor;
-  const int Wp = OuterWidth() - 88, Hp = OuterHeight() - 107;
-  Image1->SetSize(Wp, Hp);
-  PaintFrame(false, scale, Fmin);
+  DrawPolarFrame(false, scale, Fmin);
   if (!s.RedrawOnResize) return;
+  const int Wp = OuterWidth() - 88, Hp = OuterHeight() - 107;
   RedrawListed(scale, Fmin, static_cast<long double>(std::min(Wp, Hp)) / 2);
   DrawNecTrace(scale, Fmin);
 }

@@ -10,18 +10,16 @@ class TForm8 : public TChartWindow {
  public:
   explicit TForm8(QWidget* parent = nullptr);
 
-  // Drawing by the Compute run: the frame (with the radius captions for the run's scale and
-  // floor), the start at the first sample's value (floored), then the samples with the angles
-  // in radians at which their values were computed, a block of them per call (drawn with one
-  // painter).
-  void DrawPolarFrame(model::TScale scale, long double Fmin);
+  // The frame at the present size. The Compute run's frame has `captions`: its radius labels
+  // are captioned for the run's scale and floor, and its radius is the run's to its end; a
+  // redraw's keeps the captions.
+  void DrawPolarFrame(bool captions, model::TScale scale, long double Fmin);
+
+  // Drawing by the Compute run, after its frame: the start at the first sample's value
+  // (floored), then the samples with the angles in radians at which their values were
+  // computed, a block of them per call (drawn with one painter).
   void ExtendTrace(std::span<const model::TDirection> directions,
                    std::span<const long double> values, model::TScale scale, long double Fmin);
-  void ExtendTrace(long double thetaRadians, long double value, model::TScale scale,
-                   long double Fmin) {
-    const model::TDirection d = model::Direction(thetaRadians);
-    ExtendTrace({&d, 1}, {&value, 1}, scale, Fmin);
-  }
 
   // The chart's redraw from the lists and its NEC-2 trace (see TChartWindow).
   void FormResize() override;
@@ -38,8 +36,6 @@ class TForm8 : public TChartWindow {
   void CreateLabels();
   // The trace from the listed samples, on a circle of radius R.
   void RedrawListed(model::TScale scale, long double Fmin, long double R);
-  // Steps of the frame; with `captions` the radius labels are captioned for scale and Fmin.
-  void PaintFrame(bool captions, model::TScale scale, long double Fmin);
 };
 
 extern TForm8* Form8;

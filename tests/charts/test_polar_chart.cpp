@@ -38,15 +38,15 @@ QString Sep(const QString& s) {
 
 // A whole run on the polar chart: frame, start and one segment per sample.
 void RunPolar(const DefaultRun& run, TScale scale, long double Fmin) {
-  Form8->DrawPolarFrame(scale, Fmin);
+  Form8->DrawPolarFrame(true, scale, Fmin);
   Form8->BeginTrace(
       run.Value(model::PatternFactorAtRadians(run.params, model::PolarEvaluationRadians(-180)),
                 scale, Fmin),
       scale, Fmin);
   run.ForEach([&](std::int64_t, long double theta) {
-    const long double t = model::PolarEvaluationRadians(theta);
-    Form8->ExtendTrace(t, run.Value(model::PatternFactorAtRadians(run.params, t), scale, Fmin),
-                       scale, Fmin);
+    const model::TDirection d = model::Direction(model::PolarEvaluationRadians(theta));
+    const long double v = run.Value(model::PatternFactorAtCos(run.params, d.cos), scale, Fmin);
+    Form8->ExtendTrace({&d, 1}, {&v, 1}, scale, Fmin);
   });
 }
 
@@ -68,7 +68,7 @@ class PolarChart : public QObject {
 
   void labelsAtTheLargestSize() {
     ResizeOuter(588, 607);
-    Form8->DrawPolarFrame(TScale::Decibel, -50);
+    Form8->DrawPolarFrame(true, TScale::Decibel, -50);
     QCOMPARE(Form8->Image1->size(), QSize(500, 500));
     QCOMPARE(Form8->Label(9)->pos(), QPoint(500, 142));
     QCOMPARE(Form8->Label(9)->text(), QStringLiteral("60°"));
@@ -136,7 +136,7 @@ class PolarChart : public QObject {
     SetStep(platform::FloatText(1));
     Form8->show();
     ResizeOuter(588, 607);
-    Form8->DrawPolarFrame(decibel ? TScale::Decibel : TScale::Absolute, fmin);
+    Form8->DrawPolarFrame(true, decibel ? TScale::Decibel : TScale::Absolute, fmin);
     for (int j = 1; j <= 4; ++j) QCOMPARE(Form8->Label(j)->text(), Sep(captions[j - 1]));
     // A resize keeps the captions of the last run.
     Form3->RadioButton2->setChecked(decibel);
@@ -321,14 +321,14 @@ class PolarChart : public QObject {
   void resizeDuringARunGoesOnAtTheRunsSize() {
     ResizeOuter(588, 607);
     const DefaultRun run(1);
-    Form8->DrawPolarFrame(TScale::Decibel, -50);
+    Form8->DrawPolarFrame(true, TScale::Decibel, -50);
     Form8->BeginTrace(-50, TScale::Decibel, -50);
     ResizeOuter(400, 420);  // the lists are empty: frame only
     run.ForEach([&](std::int64_t, long double theta) {
-      const long double t = model::PolarEvaluationRadians(theta);
-      Form8->ExtendTrace(
-          t, run.Value(model::PatternFactorAtRadians(run.params, t), TScale::Decibel, -50),
-          TScale::Decibel, -50);
+      const model::TDirection d = model::Direction(model::PolarEvaluationRadians(theta));
+      const long double v =
+          run.Value(model::PatternFactorAtCos(run.params, d.cos), TScale::Decibel, -50);
+      Form8->ExtendTrace({&d, 1}, {&v, 1}, TScale::Decibel, -50);
     });
     // The main lobe lies at the top of the run's circle of radius 250, outside the new image.
     const QPoint end = Form8->Image1->PenPos();

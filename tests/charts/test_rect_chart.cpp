@@ -205,8 +205,8 @@ class RectChart : public QObject {
     Form2->BeginTrace(decibel ? 20 * std::log10(Fstart / run.maximum) : Fstart / run.maximum, scale,
                       -50);
     run.ForEach([&](std::int64_t, long double theta) {
-      Form2->ExtendTrace(theta, run.Value(model::PatternFactor(run.params, theta), scale, -50),
-                         scale, -50);
+      const long double v = run.Value(model::PatternFactor(run.params, theta), scale, -50);
+      Form2->ExtendTrace({&theta, 1}, {&v, 1}, scale, -50);
     });
     const QImage& img = Form2->Image1->Image();
     int inside = 0;
@@ -477,7 +477,7 @@ class RectChart : public QObject {
         int darkest = 255;
         for (int dx = -1; dx <= 1; ++dx)
           if (at + dx >= 0 && at + dx < small.width())
-            darkest = std::min(darkest, qGray(small.pixel(at + dx, 25)));
+            darkest = std::min(darkest, qGray(small.pixel(at + dx, small.height() / 2)));
         QVERIFY2(darkest < 200,
                  qPrintable(QStringLiteral("factor %1, line %2").arg(factor).arg(x)));
       }
