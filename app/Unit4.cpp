@@ -1,8 +1,10 @@
 #include "app/Unit4.h"
 
+#include <QFile>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -17,46 +19,30 @@ TForm4* Form4 = nullptr;
 
 namespace {
 
-enum class Style { Plain, Blue, Red };
+enum class Look { Text, Blue, Red, Kind, More };
 
 struct Line {
-  const char* text;
-  Style style;
+  QString text;
+  Look look;
 };
 
-// Texts exactly as the page has always shown them.
-const Line lines[] = {
-    {"Špirálové antény (Helix Antennas)", Style::Blue},
-    {"Śpirálové antény sa používajú v pásme decimetrovývh a centimetrových vĺn.", Style::Plain},
-    {"Vyžarovanie špirálovej antény závisí najmä od rozmerov špirály a môže mať tri spôsoby:",
-     Style::Plain},
-    {"1. Normálové (ak LZ<<Ls)  - Anténa vyžaruje maximálne v smere kolmom na jej os.",
-     Style::Plain},
-    {"2. Osové (ak LZ~Ls)          - Anténa vyžaruje maximálne v smere svojej osi.", Style::Plain},
-    {"3. Kužeľové (ak LZ>>Ls)   - Anténa vyžaruje maximálne v smere kužeľa, ktorý ", Style::Plain},
-    {"zviera z osou špirály určitý uhol.", Style::Plain},
-    {"Kde LZ je dĺžka závitu a Ls je dĺžka vlny na šprirálovom vodiči.", Style::Plain},
-    {"Najväčší význam má osové vyžarovanie, čím sa najviac prejavia jej smerové vlastnosti.",
-     Style::Plain},
-    {"Program pri výpočte parametrov špirálovej antény uvažuje práve osové vyžarovanie.",
-     Style::Plain},
-    {"Tento osový spôsob vyžarovania vznikne iba vtedy, ak sú splnené konštrukčné požiadavky",
-     Style::Plain},
-    {"na to, aby na špirálovom vodiči vznikla postupná prúdová vlna.", Style::Plain},
-    {"Konštrukčné požiadavky pre vznik osového módu:", Style::Blue},
-    {"- Obvod špirály O=(3/4 až 3/4)*Lambda ", Style::Plain},
-    {"- Uhol stúpania závitu  Alfa = 12° až 15°", Style::Plain},
-    {"- Počet závitov n>3 ", Style::Plain},
-    {"Postup návrhu optimálnej špirálovej antény:", Style::Red},
-    {"1. Zvoliť pracovnú frekvenciu.", Style::Plain},
-    {"2. Zvoliť Obvod špirály a uhol stúpania v rozsahu optimálnych hodnôt.", Style::Plain},
-    {"3. Zvoliť počet závitov  n>3. (pre maximálnu smerovosť v smere osi z musí byť N-celé číslo)",
-     Style::Plain},
-    {"4. Zvoliť krok výpočtu.", Style::Plain},
-    {"5. Výpočet -> Zobraziť graf", Style::Plain},
-};
-constexpr int FirstKindIndex = 3;     // "1. Normálové …", the first kind of radiation
-constexpr int ContinuationIndex = 6;  // the second half of the third kind of radiation
+// The page's lines from the help text (see its head for the looks), texts exactly as the page
+// has always shown them.
+QList<Line> PageLines() {
+  QFile file(QStringLiteral(":/help.txt"));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QHash<QString, Look> looks = {{QStringLiteral("blue"), Look::Blue},
+                                      {QStringLiteral("red"), Look::Red},
+                                      {QStringLiteral("kind"), Look::Kind},
+                                      {QStringLiteral("more"), Look::More}};
+  QList<Line> lines;
+  for (const QString& row : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+    if (row.isEmpty() || row.startsWith(QLatin1Char('#'))) continue;
+    const qsizetype blank = row.indexOf(QLatin1Char(' '));
+    lines.append({row.mid(blank + 1), looks.value(row.left(blank), Look::Text)});
+  }
+  return lines;
+}
 
 }  // namespace
 
@@ -70,32 +56,27 @@ TForm4::TForm4(QWidget* parent) : QWidget(parent, platform::FixedWindowFlags) {
   GroupBox1->setGeometry(5, 4, 471, 432);
 
   int y = 12;
-  QList<TColumnLine*> kinds;  // the three kinds of radiation, their dashes in one column
-  for (int i = 0; i < int(std::size(lines)); ++i) {
-    const QString text = QString::fromUtf8(lines[i].text);
-    const bool kind = i >= FirstKindIndex && i < ContinuationIndex;
-    QLabel* label = kind ? new TColumnLine(text, GroupBox1) : new QLabel(text, GroupBox1);
-    label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+  QList<TColumnLine*> kinds;  // the kinds of radiation, their dashes in one column
+  QLabel* more = nullptr;     // the rest of the last kind
+  for (const Line& line : PageLines()) {
+    const bool kind = line.look == Look::Kind;
+    QLabel* label = kind ? new TColumnLine(line.text, GroupBox1) : new QLabel(line.text, GroupBox1);
+    label->setObjectName(QStringLiteral("Label%1").arg(Lines.size() + 1));
     label->setTextFormat(Qt::PlainText);
+    const bool heading = line.look == Look::Blue || line.look == Look::Red;
     QFont f = face;
-    QPalette p = label->palette();
-    switch (lines[i].style) {
-      case Style::Blue:
-        f.setBold(true);
-        p.setColor(QPalette::WindowText, QColor(0, 0, 255));
-        break;
-      case Style::Red:
-        f.setBold(true);
-        p.setColor(QPalette::WindowText, QColor(255, 0, 0));
-        break;
-      case Style::Plain:
-        break;
-    }
+    f.setBold(heading);
     label->setFont(f);
-    label->setPalette(p);
+    if (heading) {
+      QPalette p = label->palette();
+      p.setColor(QPalette::WindowText,
+                 line.look == Look::Blue ? QColor(0, 0, 255) : QColor(255, 0, 0));
+      label->setPalette(p);
+      // Headings stand a little apart from the text above them.
+      if (!Lines.isEmpty()) y += 7;
+    }
     if (kind) kinds.append(static_cast<TColumnLine*>(label));
-    // Headings stand a little apart from the text above them.
-    if (i > 0 && lines[i].style != Style::Plain) y += 7;
+    if (line.look == Look::More) more = label;
     label->move(6, y);
     y += 18;
     Lines.append(label);
@@ -105,9 +86,9 @@ TForm4::TForm4(QWidget* parent) : QWidget(parent, platform::FixedWindowFlags) {
   for (const TColumnLine* l : kinds) column = std::max(column, l->LeadWidth());
   column += QFontMetrics(face).horizontalAdvance(QStringLiteral("  "));
   for (TColumnLine* l : kinds) l->SetColumn(column);
-  // The continuation starts under the explanation, after the dash of the line above it.
+  // The rest of the last kind starts under its explanation, after the dash of the line above.
   const int indent = column + QFontMetrics(face).horizontalAdvance(QStringLiteral("- "));
-  Lines[ContinuationIndex]->move(6 + indent, Lines[ContinuationIndex]->y());
+  if (more) more->move(6 + indent, more->y());
   for (QLabel* l : Lines) l->adjustSize();
 
   BitBtn1 = new QPushButton(QStringLiteral("&Close"), this);

@@ -32,7 +32,9 @@ class ShellWindows : public QObject {
              QStringLiteral(
                  "3. Kužeľové (ak LZ>>Ls)   - Anténa vyžaruje maximálne v smere kužeľa, ktorý "));
     QCOMPARE(Form4->Lines[6]->text(), QStringLiteral("zviera z osou špirály určitý uhol."));
+    // The page's text keeps the blanks some lines end with.
     QCOMPARE(Form4->Lines[13]->text(), QStringLiteral("- Obvod špirály O=(3/4 až 3/4)*Lambda "));
+    QCOMPARE(Form4->Lines[15]->text(), QStringLiteral("- Počet závitov n>3 "));
     QCOMPARE(Form4->Lines.last()->text(), QStringLiteral("5. Výpočet -> Zobraziť graf"));
 
     const QMap<int, QColor> headings = {
