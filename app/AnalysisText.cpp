@@ -1,6 +1,8 @@
 #include "app/AnalysisText.h"
 
+#include <QFile>
 #include <cmath>
+#include <utility>
 
 #include "platform/LocaleText.h"
 
@@ -8,107 +10,80 @@ namespace app {
 
 namespace {
 
-using G = TAnalysisGroup;
 using A = model::TAnalysis;
 using V = std::optional<long double>;
 
-TAnalysisRow Row(G group, const char* name, const char* caption, const char* unit, int decimals,
-                 const char* hint, std::function<V(const A&)> value, const char* nec = "") {
-  return {
-      group,    QString::fromLatin1(name), QString::fromUtf8(caption), QString::fromUtf8(unit),
-      decimals, QString::fromUtf8(hint),   std::move(value),           QString::fromLatin1(nec)};
+using Figure = V (*)(const A&);
+
+// Where each of the program's own figures comes from, by its field's name.
+const std::pair<const char*, Figure> ModelFigures[] = {
+    {"HpbwPattern", [](const A& a) -> V { return a.Pattern.HalfPowerBeamwidth; }},
+    {"FnbwPattern", [](const A& a) -> V { return a.Pattern.FirstNullBeamwidth; }},
+    {"SideLobe", [](const A& a) -> V { return a.Pattern.SideLobeDb; }},
+    {"FrontToBack", [](const A& a) -> V { return a.Pattern.FrontToBackDb; }},
+    {"DirectivityPattern", [](const A& a) -> V { return a.Pattern.DirectivityDbi; }},
+    {"GainClassic", [](const A& a) -> V { return a.Formulas.GainClassicDbi; }},
+    {"GainKingWong", [](const A& a) -> V { return a.Formulas.GainKingWongDbi; }},
+    {"HpbwFormula", [](const A& a) -> V { return a.Formulas.HalfPowerBeamwidth; }},
+    {"FnbwFormula", [](const A& a) -> V { return a.Formulas.FirstNullBeamwidth; }},
+    {"AxialRatio", [](const A& a) -> V { return a.Formulas.AxialRatio; }},
+    {"AxialRatioDb", [](const A& a) -> V { return a.Formulas.AxialRatioDb; }},
+    {"BandLow", [](const A& a) -> V { return a.BandFeed.BandLowMHz; }},
+    {"BandHigh", [](const A& a) -> V { return a.BandFeed.BandHighMHz; }},
+    {"Resistance", [](const A& a) -> V { return a.BandFeed.Resistance; }},
+    {"Vswr", [](const A& a) -> V { return a.BandFeed.Vswr; }},
+    {"TransformerZ", [](const A& a) -> V { return a.BandFeed.TransformerZ; }},
+    {"QuarterWave", [](const A& a) -> V { return a.BandFeed.QuarterWaveCm; }},
+    {"WireMin", [](const A& a) -> V { return a.BandFeed.WireMinMm; }},
+    {"WireMax", [](const A& a) -> V { return a.BandFeed.WireMaxMm; }},
+};
+
+Figure ModelFigure(const QString& name) {
+  for (const auto& [field, figure] : ModelFigures)
+    if (name == QLatin1String(field)) return figure;
+  return nullptr;
 }
 
-// A row of NEC-2's alone.
-TAnalysisRow NecRow(G group, const char* nec, const char* caption, const char* unit, int decimals,
-                    const char* hint) {
-  return Row(group, "", caption, unit, decimals, hint, {}, nec);
+std::optional<TAnalysisGroup> GroupNamed(const QString& name) {
+  if (name == QLatin1String("Pattern")) return TAnalysisGroup::Pattern;
+  if (name == QLatin1String("Formulas")) return TAnalysisGroup::Formulas;
+  if (name == QLatin1String("BandFeed")) return TAnalysisGroup::BandFeed;
+  return std::nullopt;
 }
 
-std::vector<TAnalysisRow> PatternRows() {
-  return {
-      Row(
-          G::Pattern, "HpbwPattern", "Šírka lúča (-3 dB)", "°", 1,
-          "Šírka hlavného laloka medzi bodmi polovičného výkonu (-3 dB), odčítaná z vyžarovacej "
-          "funkcie F(Theta) programu s krokom 0,01°, nezávisle od kroku k.",
-          [](const A& a) { return a.Pattern.HalfPowerBeamwidth; }, "NecHpbw"),
-      Row(
-          G::Pattern, "FnbwPattern", "Šírka lúča po nuly", "°", 1,
-          "Šírka hlavného laloka medzi minimami, ktoré ho ohraničujú; z F(Theta) s krokom 0,01°.",
-          [](const A& a) { return a.Pattern.FirstNullBeamwidth; }, "NecFnbw"),
-      Row(G::Pattern, "SideLobe", "Úroveň bočných lalokov", "dB", 2,
-          "Najvyššia hodnota F(Theta) mimo hlavného laloka, vzhľadom na maximum.",
-          [](const A& a) { return a.Pattern.SideLobeDb; }),
-      Row(G::Pattern, "FrontToBack", "Predozadný pomer", "dB", 2,
-          "20·log10(F(0°) / F(180°)) z vyžarovacej funkcie (bez reflektora).",
-          [](const A& a) { return a.Pattern.FrontToBackDb; }),
-      Row(G::Pattern, "DirectivityPattern", "Smerovosť", "dBi", 2,
-          "D = 2 / ∫ F(θ)² sin θ dθ od 0 do π: smerovosť vyžarovacej funkcie programu "
-          "za predpokladu osovej súmernosti.",
-          [](const A& a) { return a.Pattern.DirectivityDbi; }),
-  };
+// One "key = value" line of a row's block.
+void SetRowKey(TAnalysisRow& row, const QString& key, const QString& value) {
+  if (key == QLatin1String("model")) {
+    row.name = value;
+    row.value = ModelFigure(value);
+  } else if (key == QLatin1String("nec")) {
+    row.nec = value;
+  } else if (key == QLatin1String("caption")) {
+    row.caption = value;
+  } else if (key == QLatin1String("unit")) {
+    row.unit = value;
+  } else if (key == QLatin1String("decimals")) {
+    row.decimals = value.toInt();
+  } else if (key == QLatin1String("hint")) {
+    row.hint = value;
+  }
 }
 
-std::vector<TAnalysisRow> FormulaRows() {
-  return {
-      Row(G::Formulas, "GainClassic", "Zisk (klasický vzorec)", "dBi", 2,
-          "G = 10·log10(15·n·Cλ²·Sλ) (Kraus), zisk G hlavného okna. Pri bežných špirálach "
-          "vychádza o 2 až 3,6 dB vyšší ako podľa NEC-2.",
-          [](const A& a) -> V { return a.Formulas.GainClassicDbi; }),
-      Row(
-          G::Formulas, "GainKingWong", "Zisk (King a Wong)", "dBi", 2,
-          "G = 8,3·Cλ^(√(n+2)−1)·(n·Sλ)^0,8·(tg 12,5° / tg Alfa)^(√n/2): empirický vzorec "
-          "Kinga a Wonga (IEEE Trans. Antennas Propagat., 1980), bližší výsledkom NEC-2.",
-          [](const A& a) -> V { return a.Formulas.GainKingWongDbi; }, "NecGain"),
-      NecRow(G::Formulas, "NecGainRhcp", "Zisk RHCP na osi", "dBic", 2,
-             "NEC-2: zisk pravotočivej kruhovej polarizácie v smere osi špirály."),
-      NecRow(G::Formulas, "NecGainLhcp", "Zisk LHCP na osi", "dBic", 2,
-             "NEC-2: zisk ľavotočivej kruhovej polarizácie v smere osi špirály."),
-      Row(G::Formulas, "HpbwFormula", "Šírka lúča (-3 dB)", "°", 1, "52° / (Cλ·√(n·Sλ)) (Kraus).",
-          [](const A& a) -> V { return a.Formulas.HalfPowerBeamwidth; }),
-      Row(G::Formulas, "FnbwFormula", "Šírka lúča po nuly", "°", 1, "115° / (Cλ·√(n·Sλ)) (Kraus).",
-          [](const A& a) -> V { return a.Formulas.FirstNullBeamwidth; }),
-      Row(G::Formulas, "AxialRatio", "Osový pomer", "", 3,
-          "(2n + 1) / 2n: osový pomer kruhovej polarizácie na osi (Kraus).",
-          [](const A& a) -> V { return a.Formulas.AxialRatio; }),
-      Row(
-          G::Formulas, "AxialRatioDb", "Osový pomer", "dB", 2, "20·log10((2n + 1) / 2n).",
-          [](const A& a) -> V { return a.Formulas.AxialRatioDb; }, "NecAxialRatioDb"),
-  };
-}
-
-std::vector<TAnalysisRow> BandFeedRows() {
-  return {
-      Row(G::BandFeed, "BandLow", "Pásmo od", "MHz", 2,
-          "Kmitočet, pri ktorom má obvod závitu 3/4 λ: f·0,75/O (Kraus).",
-          [](const A& a) -> V { return a.BandFeed.BandLowMHz; }),
-      Row(G::BandFeed, "BandHigh", "Pásmo do", "MHz", 2,
-          "Kmitočet, pri ktorom má obvod závitu 4/3 λ: f·(4/3)/O (Kraus).",
-          [](const A& a) -> V { return a.BandFeed.BandHighMHz; }),
-      Row(
-          G::BandFeed, "Resistance", "Vstupný odpor", "Ohm", 1,
-          "R = 140·Cλ (Kraus), odpor R hlavného okna.",
-          [](const A& a) -> V { return a.BandFeed.Resistance; }, "NecResistance"),
-      NecRow(G::BandFeed, "NecReactance", "Vstupná reaktancia", "Ohm", 1,
-             "NEC-2: imaginárna časť vstupnej impedancie R + jX."),
-      Row(
-          G::BandFeed, "Vswr", "PSV voči Z0", "", 2,
-          "Pomer stojatých vĺn pri priamom pripojení vedenia Z0: max(R/Z0, Z0/R).",
-          [](const A& a) { return a.BandFeed.Vswr; }, "NecVswr"),
-      Row(G::BandFeed, "TransformerZ", "Štvrťvlnový transformátor", "Ohm", 1,
-          "Impedancia štvrťvlnového transformátora medzi R a Z0: √(R·Z0).",
-          [](const A& a) { return a.BandFeed.TransformerZ; }),
-      Row(G::BandFeed, "QuarterWave", "Dĺžka transformátora", "cm", 2,
-          "Štvrť vlnovej dĺžky vo voľnom priestore, λ/4; vo vedení ju vynásobte jeho činiteľom "
-          "skrátenia.",
-          [](const A& a) -> V { return a.BandFeed.QuarterWaveCm; }),
-      Row(G::BandFeed, "WireMin", "Priemer vodiča od", "mm", 2,
-          "Najtenší vhodný vodič špirály: 0,006 λ (Kraus).",
-          [](const A& a) -> V { return a.BandFeed.WireMinMm; }),
-      Row(G::BandFeed, "WireMax", "Priemer vodiča do", "mm", 2,
-          "Najhrubší vhodný vodič špirály: 0,05 λ (Kraus).",
-          [](const A& a) -> V { return a.BandFeed.WireMaxMm; }),
-  };
+// The rows from the analysis text (see its head for the keys).
+std::vector<TAnalysisRow> ReadRows() {
+  QFile file(QStringLiteral(":/analysis.txt"));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  std::vector<TAnalysisRow> rows;
+  for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+    if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+    if (line.startsWith(QLatin1Char('['))) {
+      const auto group = GroupNamed(line.mid(1, line.indexOf(QLatin1Char(']')) - 1));
+      rows.emplace_back().group = group.value_or(TAnalysisGroup::Pattern);
+    } else if (const qsizetype eq = line.indexOf(QLatin1Char('=')); eq > 0 && !rows.empty()) {
+      SetRowKey(rows.back(), line.left(eq).trimmed(), line.mid(eq + 1).trimmed());
+    }
+  }
+  return rows;
 }
 
 // "Caption" padded so that the "=" signs of a group stand in one column.
@@ -117,12 +92,7 @@ QString Padded(const QString& caption) { return caption.leftJustified(26); }
 }  // namespace
 
 const std::vector<TAnalysisRow>& AnalysisRows() {
-  static const std::vector<TAnalysisRow> rows = [] {
-    std::vector<TAnalysisRow> all = PatternRows();
-    for (auto part : {FormulaRows(), BandFeedRows()})
-      all.insert(all.end(), part.begin(), part.end());
-    return all;
-  }();
+  static const std::vector<TAnalysisRow> rows = ReadRows();
   return rows;
 }
 

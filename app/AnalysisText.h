@@ -1,6 +1,7 @@
 #pragma once
 // The analysis window's figures as texts: one table of rows (field name, caption, unit, hint,
-// precision) serves the window, its hints and the saved text.
+// precision; their words in resources/analysis.txt) serves the window, its hints and the
+// saved text.
 
 #include <QString>
 #include <QStringList>
@@ -16,11 +17,11 @@ namespace app {
 enum class TAnalysisGroup { Pattern, Formulas, BandFeed };
 
 struct TAnalysisRow {
-  TAnalysisGroup group;
+  TAnalysisGroup group = TAnalysisGroup::Pattern;
   QString name;     // the field's objectName
   QString caption;  // plain Windows-1250 text: it goes into the saved file as well
   QString unit;
-  int decimals;
+  int decimals = 0;
   QString hint;
   // Empty for a figure only NEC-2 gives.
   std::function<std::optional<long double>(const model::TAnalysis&)> value;

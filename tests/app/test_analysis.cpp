@@ -6,9 +6,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "app/AnalysisText.h"
 #include "app/FormAnalysis.h"
 #include "app/Unit1.h"
 #include "platform/FieldColour.h"
@@ -65,6 +67,29 @@ class Analysis : public QObject {
     for (const auto& [name, text] : DefaultFigures) QVERIFY(FigureText(name).isEmpty());
     QVERIFY(!FormAnalysis->SaveAnalysis->isEnabled());
     QCOMPARE(FormAnalysis->Z0->text(), QStringLiteral("50"));
+  }
+
+  // The rows come from a text resource: each names a figure the program or NEC-2 gives, with
+  // its words, and the groups follow one another.
+  void rowsNameTheirFigures() {
+    const auto& rows = app::AnalysisRows();
+    QCOMPARE(rows.size(), std::size(DefaultFigures) + 3);  // and three of NEC-2's alone
+    QSet<QString> names;
+    app::TAnalysisGroup group = app::TAnalysisGroup::Pattern;
+    for (const app::TAnalysisRow& row : rows) {
+      const QString id = row.name.isEmpty() ? row.nec : row.name;
+      QVERIFY2(!id.isEmpty() && !names.contains(id), qPrintable(id));
+      names.insert(id);
+      QCOMPARE(bool(row.value), !row.name.isEmpty());
+      QVERIFY2(!row.caption.isEmpty() && !row.hint.isEmpty(), qPrintable(id));
+      QVERIFY2(row.decimals >= 1 && row.decimals <= 3, qPrintable(id));
+      QVERIFY2(row.group >= group, qPrintable(id));
+      group = row.group;
+    }
+    QCOMPARE(rows.back().group, app::TAnalysisGroup::BandFeed);
+    QCOMPARE(rows[1].caption, QStringLiteral("Šírka lúča po nuly"));
+    QCOMPARE(rows[1].unit, QStringLiteral("°"));
+    QCOMPARE(rows[1].nec, QStringLiteral("NecFnbw"));
   }
 
   void defaultRunFigures_data() { AddLocales(); }
