@@ -54,6 +54,10 @@ QImage Rgb32(const QImage& image) {
 
 }  // namespace
 
+QRegion ColourRegion(const QImage& image, const QColor& colour) {
+  return KeyRuns(Rgb32(image), image.rect(), colour.rgb(), QPoint());
+}
+
 QRegion KeyRegion(QWidget* window, const Canvas& canvas, const QColor& key) {
   if (!canvas.isVisibleTo(window)) return {};
   const QImage image = Rgb32(canvas.Image());

@@ -19,6 +19,9 @@ class Canvas;
 // covers it (a label whose text lies over the key colour).
 QRegion KeyRegion(QWidget* window, const Canvas& canvas, const QColor& key);
 
+// The pixels of `image` in exactly `colour` (alpha aside), a rectangle a run of a row.
+QRegion ColourRegion(const QImage& image, const QColor& colour);
+
 // Masks out the key-coloured pixels of the window, rendering it whole.
 void ApplyColourKey(QWidget* window, const QColor& key);
 // Masks out the key-coloured pixels of the window, read from `canvas` as KeyRegion does; the

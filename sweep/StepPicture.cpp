@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Canvas.h"
+#include "platform/ColourKey.h"
 
 namespace {
 
@@ -53,19 +54,7 @@ QRegion SweepDiscArea(platform::Canvas& scratch) {
   scratch.SetPenColour(Qt::white);
   scratch.SetBrushColour(Qt::white);
   scratch.Ellipse(0, 0, size, size);
-  QRegion area;
-  const QImage& img = scratch.Image();
-  const QRgb white = QColor(Qt::white).rgb();
-  for (int y = 0; y < size; ++y) {
-    int x = 0;
-    while (x < size) {
-      while (x < size && img.pixel(x, y) != white) ++x;
-      const int from = x;
-      while (x < size && img.pixel(x, y) == white) ++x;
-      if (x > from) area += QRect(from, y, x - from, 1);
-    }
-  }
-  return area;
+  return platform::ColourRegion(scratch.Image(), Qt::white);
 }
 
 TSweepStepPicture::TSweepStepPicture(platform::Canvas& plot, const platform::Canvas& frame,

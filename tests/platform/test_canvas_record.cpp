@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "platform/Canvas.h"
+#include "platform/ColourKey.h"
 #include "support/DesktopLocale.h"
 
 using platform::Canvas;
@@ -39,24 +40,6 @@ QList<QPointF> PolylinePoints(const QString& svg) {
     }
   }
   return out;
-}
-
-// The pixels a canvas's ellipse over `size` × `size` covers, outline included, as the sweep
-// finds the disc it copies its frame by.
-QRegion DiscPixels(int size) {
-  Canvas c(QSize(size, size));
-  c.SetSize(size, size);
-  c.SetPenColour(Qt::black);
-  c.SetBrushColour(Qt::black);
-  c.Rectangle(0, 0, size, size);
-  c.SetPenColour(Qt::white);
-  c.SetBrushColour(Qt::white);
-  c.Ellipse(0, 0, size, size);
-  QRegion area;
-  for (int y = 0; y < size; ++y)
-    for (int x = 0; x < size; ++x)
-      if (c.Pixel(x, y) == QColor(Qt::white)) area += QRect(x, y, 1, 1);
-  return area;
 }
 
 }  // namespace
@@ -141,11 +124,17 @@ class CanvasRecordTest : public QObject {
     frame.SetSize(100, 100);
     frame.SetBrushColour(Qt::black);
     frame.Rectangle(0, 0, 100, 100);
+    frame.SetPenColour(Qt::white);
     frame.SetBrushColour(Qt::white);
     frame.Ellipse(0, 0, 100, 100);
+    // The disc the sweep copies its frame by: the ellipse's pixels, outline included.
+    const QRegion disc = platform::ColourRegion(frame.Image(), Qt::white);
+    QCOMPARE(disc.boundingRect(), QRect(0, 0, 100, 100));
+    QVERIFY(disc.contains(QPoint(50, 0)) && disc.contains(QPoint(50, 50)));
+    QVERIFY(!disc.contains(QPoint(0, 0)) && !disc.contains(QPoint(99, 99)));
+    frame.SetPenColour(Qt::black);
     frame.MoveTo(0, 50);
     frame.LineTo(99, 50);
-    const QRegion disc = DiscPixels(100);
     Canvas c(QSize(100, 100));
     c.SetSize(100, 100);
     c.Rectangle(0, 0, 100, 100);
