@@ -35,12 +35,6 @@ void ComputeWithAnalysisShown() {
   Compute();
 }
 
-void AddLocales() {
-  QTest::addColumn<QLocale>("locale");
-  QTest::newRow("comma") << CommaLocale();
-  QTest::newRow("point") << PointLocale();
-}
-
 // The shipped design's figures, rounded from the independent reference
 // (tests/model/analysis_reference.py).
 const std::pair<const char*, const char*> DefaultFigures[] = {
@@ -92,7 +86,7 @@ class Analysis : public QObject {
     QCOMPARE(rows[1].nec, QStringLiteral("NecFnbw"));
   }
 
-  void defaultRunFigures_data() { AddLocales(); }
+  void defaultRunFigures_data() { AddLocaleRows(); }
   void defaultRunFigures() {
     QFETCH(QLocale, locale);
     FakeServices fake;

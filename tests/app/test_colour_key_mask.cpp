@@ -44,11 +44,7 @@ class ColourKeyMask : public QObject {
     delete fake;
   }
 
-  void chartsAfterARun_data() {
-    QTest::addColumn<bool>("decibel");
-    QTest::newRow("dB") << true;
-    QTest::newRow("absolute") << false;
-  }
+  void chartsAfterARun_data() { AddScaleRows(); }
   void chartsAfterARun() {
     QFETCH(bool, decibel);
     Form2->show();

@@ -68,18 +68,12 @@ Snapshot Take() {
           Form1->Gauge1->PercentDone()};
 }
 
-void AddLocales() {
-  QTest::addColumn<QLocale>("locale");
-  QTest::newRow("comma") << CommaLocale();
-  QTest::newRow("point") << PointLocale();
-}
-
 }  // namespace
 
 class ComputeRun : public QObject {
   Q_OBJECT
  private slots:
-  void defaultsListOnePolarPass_data() { AddLocales(); }
+  void defaultsListOnePolarPass_data() { AddLocaleRows(); }
   void defaultsListOnePolarPass() {
     QFETCH(QLocale, locale);
     FakeServices fake;
@@ -228,7 +222,7 @@ class ComputeRun : public QObject {
 
   // A step that divides 360 without an exact binary form still ends the grid at +180°, and
   // the polar trace closes.
-  void stepsThatDivide360EndAt180_data() { AddLocales(); }
+  void stepsThatDivide360EndAt180_data() { AddLocaleRows(); }
   void stepsThatDivide360EndAt180() {
     QFETCH(QLocale, locale);
     FakeServices fake;

@@ -25,12 +25,6 @@ void Type(QLineEdit* field, QChar ch) {
     QTest::keyClick(field, ch.toLatin1());
 }
 
-void AddLocaleRows() {
-  QTest::addColumn<QLocale>("locale");
-  QTest::newRow("comma") << CommaLocale();
-  QTest::newRow("point") << PointLocale();
-}
-
 }  // namespace
 
 class EntryFilters : public QObject {

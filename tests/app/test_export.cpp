@@ -54,18 +54,12 @@ class ReadOnlyFolder {
   bool dropped_ = false;
 };
 
-void AddLocales() {
-  QTest::addColumn<QLocale>("locale");
-  QTest::newRow("comma") << CommaLocale();
-  QTest::newRow("point") << PointLocale();
-}
-
 }  // namespace
 
 class Export : public QObject {
   Q_OBJECT
  private slots:
-  void projectFileBytes_data() { AddLocales(); }
+  void projectFileBytes_data() { AddLocaleRows(); }
   void projectFileBytes() {
     QFETCH(QLocale, locale);
     FakeServices fake;
@@ -97,7 +91,7 @@ class Export : public QObject {
     QVERIFY(fake.messages.isEmpty());
   }
 
-  void valuesFileBytes_data() { AddLocales(); }
+  void valuesFileBytes_data() { AddLocaleRows(); }
   void valuesFileBytes() {
     QFETCH(QLocale, locale);
     FakeServices fake;

@@ -51,19 +51,13 @@ const char* const NecFields[] = {"NecGain",         "NecGainRhcp",   "NecGainLhc
                                  "NecAxialRatioDb", "NecResistance", "NecReactance",
                                  "NecVswr",         "NecHpbw",       "NecFnbw"};
 
-void AddLocales() {
-  QTest::addColumn<QLocale>("locale");
-  QTest::newRow("comma") << CommaLocale();
-  QTest::newRow("point") << PointLocale();
-}
-
 }  // namespace
 
 class NecCheck : public QObject {
   Q_OBJECT
  private slots:
   // The deck of the design in the fields, byte for byte the model's, with points only.
-  void exportWritesTheDeck_data() { AddLocales(); }
+  void exportWritesTheDeck_data() { AddLocaleRows(); }
   void exportWritesTheDeck() {
     QFETCH(QLocale, locale);
     FakeServices fake;
@@ -112,7 +106,7 @@ class NecCheck : public QObject {
 
   // The real nec2c on the shipped design: a sound full-wave result in the NEC-2 column and
   // NEC-2's φ = 0° cut ready for the charts.
-  void checkFillsTheColumn_data() { AddLocales(); }
+  void checkFillsTheColumn_data() { AddLocaleRows(); }
   void checkFillsTheColumn() {
     QFETCH(QLocale, locale);
     FakeServices fake;

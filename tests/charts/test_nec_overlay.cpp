@@ -76,11 +76,7 @@ class NecOverlay : public QObject {
 
   // The program's own pattern handed in as the NEC cut lands on exactly the pixels of the
   // program's trace, on both scales: nothing of the red trace shows from under the blue one.
-  void sameGeometryAsTheMainTrace_data() {
-    QTest::addColumn<bool>("decibel");
-    QTest::newRow("dB") << true;
-    QTest::newRow("absolute") << false;
-  }
+  void sameGeometryAsTheMainTrace_data() { AddScaleRows(); }
   void sameGeometryAsTheMainTrace() {
     QFETCH(bool, decibel);
     const model::TDesignInput shipped = model::ShippedDesignInput(1);

@@ -158,11 +158,7 @@ class PolarChart : public QObject {
 
   // After a run every sample lies on a trace pixel, 0 dB (or 1) at 0° on top of the circle,
   // and nothing of the trace lies outside the circle.
-  void traceOfARun_data() {
-    QTest::addColumn<bool>("decibel");
-    QTest::newRow("dB") << true;
-    QTest::newRow("absolute") << false;
-  }
+  void traceOfARun_data() { AddScaleRows(); }
   void traceOfARun() {
     QFETCH(bool, decibel);
     const TScale scale = decibel ? TScale::Decibel : TScale::Absolute;

@@ -190,11 +190,7 @@ class RectChart : public QObject {
   }
 
   // Every sample of a run lands on a pixel of the trace colour, whichever the scale.
-  void traceDuringRun_data() {
-    QTest::addColumn<bool>("decibel");
-    QTest::newRow("dB") << true;
-    QTest::newRow("absolute") << false;
-  }
+  void traceDuringRun_data() { AddScaleRows(); }
   void traceDuringRun() {
     QFETCH(bool, decibel);
     const TScale scale = decibel ? TScale::Decibel : TScale::Absolute;

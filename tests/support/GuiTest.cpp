@@ -35,3 +35,15 @@ void PressLikeX11(QWidget* w, Qt::Key key, Qt::KeyboardModifiers modifiers) {
   QCoreApplication::sendEvent(w, &press);
   QCoreApplication::sendEvent(w, &release);
 }
+
+void AddLocaleRows() {
+  QTest::addColumn<QLocale>("locale");
+  QTest::newRow("comma") << CommaLocale();
+  QTest::newRow("point") << PointLocale();
+}
+
+void AddScaleRows() {
+  QTest::addColumn<bool>("decibel");
+  QTest::newRow("dB") << true;
+  QTest::newRow("absolute") << false;
+}

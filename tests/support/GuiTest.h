@@ -25,6 +25,11 @@ void TypeInto(QLineEdit* edit, const QString& text);
 inline QLocale CommaLocale() { return QLocale(QLocale::Slovak, QLocale::Slovakia); }
 inline QLocale PointLocale() { return QLocale::c(); }
 
+// Data rows of a test run under the comma and the point locale (column "locale"), and of one
+// run on the dB and the absolute scale (column "decibel").
+void AddLocaleRows();
+void AddScaleRows();
+
 // Presses and releases `key` on `w` with the text an X11 desktop attaches to it: Delete
 // carries U+007F, Ctrl+letter the control character, navigation keys no text.
 void PressLikeX11(QWidget* w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
