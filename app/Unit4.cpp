@@ -36,7 +36,8 @@ QList<Line> PageLines() {
                                       {QStringLiteral("kind"), Look::Kind},
                                       {QStringLiteral("more"), Look::More}};
   QList<Line> lines;
-  for (const QString& row : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+  for (QString row : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+    if (row.endsWith(QLatin1Char('\r'))) row.chop(1);  // a checkout with CR LF line ends
     if (row.isEmpty() || row.startsWith(QLatin1Char('#'))) continue;
     const qsizetype blank = row.indexOf(QLatin1Char(' '));
     lines.append({row.mid(blank + 1), looks.value(row.left(blank), Look::Text)});
