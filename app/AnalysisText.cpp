@@ -178,7 +178,8 @@ QStringList AnalysisReportLines(const TAnalysisReport& r) {
           QStringLiteral("= ") + r.Z0 + QStringLiteral(" Ohm"),
   };
   const std::vector<TAnalysisRow>& rows = AnalysisRows();
-  for (G group : {G::Pattern, G::Formulas, G::BandFeed}) {
+  for (TAnalysisGroup group :
+       {TAnalysisGroup::Pattern, TAnalysisGroup::Formulas, TAnalysisGroup::BandFeed}) {
     const QString title = AnalysisGroupTitle(group).trimmed() + QLatin1Char(':');
     lines << QString() << title << QString(title.size(), QLatin1Char('='));
     for (std::size_t i = 0; i < rows.size(); ++i) {

@@ -112,7 +112,7 @@ void BM_PolarRunRepaintRate(benchmark::State& state) {
       const model::TDirection d =
           model::Direction(model::PolarEvaluationRadians(model::GridAngle(k, i)));
       const long double v =
-          model::SampleValue(model::PatternFactorAtCos(p, d.cos), m, model::TScale::Decibel, -50);
+          model::SampleValue(model::PatternFactorAtCos(p, d.Cos), m, model::TScale::Decibel, -50);
       Form8->ExtendTrace({&d, 1}, {&v, 1}, model::TScale::Decibel, -50);
       if (clock.nsecsElapsed() - lastEvents >= 10'000'000) {
         QApplication::processEvents();

@@ -45,7 +45,7 @@ void RunPolar(const DefaultRun& run, TScale scale, long double Fmin) {
       scale, Fmin);
   run.ForEach([&](std::int64_t, long double theta) {
     const model::TDirection d = model::Direction(model::PolarEvaluationRadians(theta));
-    const long double v = run.Value(model::PatternFactorAtCos(run.params, d.cos), scale, Fmin);
+    const long double v = run.Value(model::PatternFactorAtCos(run.params, d.Cos), scale, Fmin);
     Form8->ExtendTrace({&d, 1}, {&v, 1}, scale, Fmin);
   });
 }
@@ -323,7 +323,7 @@ class PolarChart : public QObject {
     run.ForEach([&](std::int64_t, long double theta) {
       const model::TDirection d = model::Direction(model::PolarEvaluationRadians(theta));
       const long double v =
-          run.Value(model::PatternFactorAtCos(run.params, d.cos), TScale::Decibel, -50);
+          run.Value(model::PatternFactorAtCos(run.params, d.Cos), TScale::Decibel, -50);
       Form8->ExtendTrace({&d, 1}, {&v, 1}, TScale::Decibel, -50);
     });
     // The main lobe lies at the top of the run's circle of radius 250, outside the new image.

@@ -468,14 +468,16 @@ class RectChart : public QObject {
       const QImage small = platform::ShrunkSmoothly(grid, factor);
       QCOMPARE(small.width(), qRound(400 * factor));
       for (int x = 5; x < 400; x += 10) {
-        // Where the line lands, some pixel of the row is clearly darker than the paper.
+        // Where the line lands, its ink (the factor of a pixel's width) lies on at most two
+        // pixels of the row: one of them holds at least half of it. Dropping lines fails this.
         const int at = static_cast<int>(x * factor);
         int darkest = 255;
         for (int dx = -1; dx <= 1; ++dx)
           if (at + dx >= 0 && at + dx < small.width())
             darkest = std::min(darkest, qGray(small.pixel(at + dx, small.height() / 2)));
-        QVERIFY2(darkest < 200,
-                 qPrintable(QStringLiteral("factor %1, line %2").arg(factor).arg(x)));
+        QVERIFY2(
+            255 - darkest >= 255 * factor / 2 - 4,
+            qPrintable(QStringLiteral("factor %1, line %2: %3").arg(factor).arg(x).arg(darkest)));
       }
     }
   }
