@@ -1,5 +1,6 @@
 #include "platform/SteadyScrollBar.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -47,12 +48,13 @@ SteadyScrollBar::TKey SteadyScrollBar::Key() const {
 }
 
 void SteadyScrollBar::paintEvent(QPaintEvent* e) {
-  if (rendering_) return QScrollBar::paintEvent(e);
   shown_ = Look();
   painted_ = true;
   ++paintCount_;
-  // Under the mouse or dragged, the bar shows hovered and pressed parts: painted as it is.
-  if (underMouse() || isSliderDown()) return QScrollBar::paintEvent(e);
+  // Under the mouse, dragged or with a part held down, the bar shows hovered and pressed parts:
+  // painted as it is.
+  if (underMouse() || isSliderDown() || QGuiApplication::mouseButtons() != Qt::NoButton)
+    return QScrollBar::paintEvent(e);
   QPainter(this).drawPixmap(0, 0, Picture(Key()));
 }
 
@@ -64,9 +66,16 @@ const QPixmap& SteadyScrollBar::Picture(const TKey& key) {
   QPixmap picture(key.size * key.ratio);
   picture.setDevicePixelRatio(key.ratio);
   picture.fill(Qt::transparent);
-  rendering_ = true;
-  render(&picture, QPoint(), QRegion(), RenderFlags());
-  rendering_ = false;
+  // As QScrollBar paints itself with no part hovered or pressed, into the picture (rendering
+  // the widget itself from within its paint event would be a recursive repaint).
+  QStyleOptionSlider opt;
+  initStyleOption(&opt);
+  opt.subControls = QStyle::SC_All;
+  opt.activeSubControls = QStyle::SC_None;
+  {
+    QPainter painter(&picture);
+    style()->drawComplexControl(QStyle::CC_ScrollBar, &opt, &painter, this);
+  }
   pictures_.emplace_back(key, std::move(picture));
   return pictures_.back().second;
 }

@@ -50,7 +50,6 @@ class SteadyScrollBar : public QScrollBar {
 
   TLook shown_;
   bool painted_ = false;
-  bool rendering_ = false;
   long long paintCount_ = 0;
   std::vector<std::pair<TKey, QPixmap>> pictures_;  // the newest last
 };

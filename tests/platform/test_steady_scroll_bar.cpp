@@ -1,6 +1,7 @@
 // The list's scroll bar skips repaints only when a change of range leaves its picture as it
 // is: a list growing while its top is shown repaints the bar only while the handle moves.
 #include <QApplication>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 
@@ -23,6 +24,8 @@ QImage Picture(Qt::Orientation o, QSize size, int maximum, int value, int page) 
 class SteadyScrollBarTest : public QObject {
   Q_OBJECT
  private slots:
+  // The cached picture is painted without the bar painting itself from within its paint.
+  void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("Recursive repaint"))); }
   void repaintsOnlyWhenThePictureChanges_data() {
     QTest::addColumn<int>("orientation");
     QTest::newRow("vertical") << int(Qt::Vertical);
