@@ -225,14 +225,15 @@ TForm7::TTab TForm7::CreateTab(const TTabRoles& roles, int i) {
   AddRunControls(page, roles, i);
   const TControlPlace<QFrame>& separator = roles.separator[i];
   separator.Keep(Bevel(page, separator.name, QFrame::HLine, QRect(16, t.separatorY, 396, 4)));
-  TTab tab{*roles.compute[i].place,
-           *roles.stop[i].place,
-           *roles.gauge[i].place,
-           *roles.x[i].place,
-           *roles.precision[i].place,
-           bessel ? ComboBox1 : nullptr,
-           t.kind,
-           Utf8(t.runningCaption)};
+  TTab tab;
+  tab.compute = *roles.compute[i].place;
+  tab.stop = *roles.stop[i].place;
+  tab.gauge = *roles.gauge[i].place;
+  tab.x = *roles.x[i].place;
+  tab.precision = *roles.precision[i].place;
+  tab.order = bessel ? ComboBox1 : nullptr;
+  tab.kind = t.kind;
+  tab.runningCaption = Utf8(t.runningCaption);
   for (int r = 0; r < 2; ++r) {
     if (!t.results[r]) continue;
     tab.resultCaptions[r] = QString::fromLatin1(t.results[r]);
