@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "platform/Controls.h"
 #include "platform/MemoList.h"
-#include "platform/SvgPicture.h"
 #include "platform/WindowPlacement.h"
 
 TForm11* Form11 = nullptr;
@@ -40,11 +40,7 @@ TForm11::TForm11(platform::SampleStore* store, QWidget* parent)
   Memo2 = new platform::MemoList(store, platform::MemoList::TColumn::Value, this);
   Memo2->setObjectName(QStringLiteral("Memo2"));
   Memo2->setGeometry(216, 24, 200, 249);
-  BitBtn1 = new QPushButton(QStringLiteral("&Close"), this);
-  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-  BitBtn1->setIcon(SvgIcon(QStringLiteral(":/glyph_close.svg")));
-  BitBtn1->setGeometry((425 - 90) / 2, 281, 90, 25);
-  connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
+  BitBtn1 = platform::MakeCloseButton(this, this, QRect((425 - 90) / 2, 281, 90, 25));
 }
 
 void TForm11::showEvent(QShowEvent* e) {

@@ -12,7 +12,6 @@
 
 #include "app/HelpColumns.h"
 #include "platform/Controls.h"
-#include "platform/SvgPicture.h"
 #include "platform/WindowPlacement.h"
 
 TForm4* Form4 = nullptr;
@@ -92,13 +91,7 @@ TForm4::TForm4(QWidget* parent) : QWidget(parent, platform::FixedWindowFlags) {
   if (more) more->move(6 + indent, more->y());
   for (QLabel* l : Lines) l->adjustSize();
 
-  BitBtn1 = new QPushButton(QStringLiteral("&Close"), this);
-  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-  BitBtn1->setIcon(SvgIcon(QStringLiteral(":/glyph_close.svg")));
-  BitBtn1->setIconSize(QSize(16, 16));
-  BitBtn1->setAutoDefault(true);
-  BitBtn1->setGeometry(396, 446, 80, 27);
-  connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
+  BitBtn1 = platform::MakeCloseButton(this, this, QRect(396, 446, 80, 27));
 
   platform::CentreOnScreen(this);
 }

@@ -8,9 +8,9 @@
 #include <algorithm>
 
 #include "app/Unit11.h"
+#include "platform/Controls.h"
 #include "platform/MemoList.h"
 #include "platform/SteadyScrollBar.h"
-#include "platform/SvgPicture.h"
 #include "platform/WindowPlacement.h"
 
 TForm6* Form6 = nullptr;
@@ -39,11 +39,8 @@ TForm6::TForm6(platform::SampleStore* store, QWidget* parent) : QWidget(parent) 
   Panel1->setObjectName(QStringLiteral("Panel1"));
   Button1 = new QPushButton(QStringLiteral("Hodnoty samostatne"), Panel1);
   Button1->setObjectName(QStringLiteral("Button1"));
-  BitBtn1 = new QPushButton(QStringLiteral("&Close"), Panel1);
-  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-  BitBtn1->setIcon(SvgIcon(QStringLiteral(":/glyph_close.svg")));
+  BitBtn1 = platform::MakeCloseButton(this, Panel1, QRect());  // placed with the window's size
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-  connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
   resize(578, 408);
   PlaceControls();
 }

@@ -103,6 +103,13 @@ QRadioButton* MakeRadioButton(QWidget* parent, const QString& name, const QStrin
   return r;
 }
 
+QPushButton* MakeCloseButton(QWidget* window, QWidget* parent, QRect geometry) {
+  QPushButton* b = MakeButton(parent, QStringLiteral("BitBtn1"), QStringLiteral("&Close"), geometry,
+                              QStringLiteral(":/glyph_close.svg"));
+  QObject::connect(b, &QPushButton::clicked, window, &QWidget::close);
+  return b;
+}
+
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& text, QRect geometry,
                         const QString& glyph) {
   auto* b = new QPushButton(text, parent);

@@ -54,6 +54,8 @@ QRadioButton* MakeRadioButton(QWidget* parent, const QString& name, const QStrin
 // has the focus.
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& text, QRect geometry,
                         const QString& glyph = QString());
+// A window's "&Close" button (BitBtn1) with the closing glyph: it closes `window`.
+QPushButton* MakeCloseButton(QWidget* window, QWidget* parent, QRect geometry);
 TTitledGroupBox* MakeGroup(QWidget* parent, const QString& name, const QString& title,
                            const QColor& colour, QRect geometry);
 
