@@ -359,6 +359,8 @@ class PolarChart : public QObject {
     QPrinter broken(QPrinter::HighResolution);
     broken.setOutputFormat(QPrinter::PdfFormat);
     broken.setOutputFileName(dir.filePath(QStringLiteral("missing/polar.pdf")));
+    // Qt says that the painter could not begin on a printer without its file.
+    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     QVERIFY(!Form8->PrintWindow(broken));
   }
 

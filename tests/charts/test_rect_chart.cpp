@@ -501,6 +501,8 @@ class RectChart : public QObject {
     QPrinter broken(QPrinter::HighResolution);
     broken.setOutputFormat(QPrinter::PdfFormat);
     broken.setOutputFileName(dir.filePath(QStringLiteral("no-such-folder/rect.pdf")));
+    // Qt says that the painter could not begin on a printer without its file.
+    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     QVERIFY(!Form2->PrintWindow(broken));
   }
 
