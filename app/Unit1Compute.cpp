@@ -104,12 +104,11 @@ void PublishRun(const TForm1& form, const model::TDesignInput& input,
   r.Input = input;
   r.Design = design;
   // The inputs as typed, for the windows that show them.
-  for (const auto& [text, field] : {std::pair{&platform::TRunRecord::fText, &TForm1::Edit1},
-                                    std::pair{&platform::TRunRecord::OText, &TForm1::Edit2},
-                                    std::pair{&platform::TRunRecord::AlfaText, &TForm1::Edit3},
-                                    std::pair{&platform::TRunRecord::nText, &TForm1::Edit4},
-                                    std::pair{&platform::TRunRecord::kText, &TForm1::Edit7}})
-    r.*text = (form.*field)->text();
+  r.fText = form.Edit1->text();
+  r.OText = form.Edit2->text();
+  r.AlfaText = form.Edit3->text();
+  r.nText = form.Edit4->text();
+  r.kText = form.Edit7->text();
   r.Scale = s.DecibelScale ? model::TScale::Decibel : model::TScale::Absolute;
   r.ShowRectangular = s.ShowRectangular;
   r.ShowPolar = s.ShowPolar;
