@@ -15,6 +15,7 @@
 #include "platform/Gauge.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
+#include "support/PerTestWindows.h"
 #include "sweep/Unit9.h"
 
 namespace {
@@ -35,14 +36,8 @@ bool SameArea(const QRegion& a, const QRegion& b) { return a.xored(b).isEmpty();
 class ColourKeyMask : public QObject {
   Q_OBJECT
  private slots:
-  void init() {
-    fake = new FakeServices;
-    forms = new FormsFixture(CommaLocale());
-  }
-  void cleanup() {
-    delete forms;
-    delete fake;
-  }
+  void init() { windows.Make(); }
+  void cleanup() { windows.Drop(); }
 
   void chartsAfterARun_data() { AddScaleRows(); }
   void chartsAfterARun() {
@@ -54,7 +49,7 @@ class ColourKeyMask : public QObject {
     (decibel ? Form3->RadioButton1 : Form3->RadioButton2)->setChecked(true);
     Form3->CheckBox4->setChecked(true);
     Form1->BitBtn1Click();
-    QVERIFY(fake->messages.isEmpty());
+    QVERIFY(windows.fake->messages.isEmpty());
     for (TChartWindow* w : {static_cast<TChartWindow*>(Form2), static_cast<TChartWindow*>(Form8)}) {
       w->UpdateColourKey();
       const QRegion mask = platform::ColourKeyMask(w);
@@ -71,7 +66,7 @@ class ColourKeyMask : public QObject {
     Form9->RadioButton3->setChecked(true);
     Form9->Edit8->setText(QStringLiteral("5"));
     Form9->BitBtn1Click();
-    QVERIFY(fake->messages.isEmpty());
+    QVERIFY(windows.fake->messages.isEmpty());
     QCOMPARE(Form9->Gauge1->Progress(), 6);
     const QRegion mask = platform::ColourKeyMask(Form9);
     QVERIFY(!mask.isEmpty());
@@ -80,8 +75,7 @@ class ColourKeyMask : public QObject {
   }
 
  private:
-  FakeServices* fake = nullptr;
-  FormsFixture* forms = nullptr;
+  PerTestWindows windows;
 };
 
 QTEST_MAIN(ColourKeyMask)

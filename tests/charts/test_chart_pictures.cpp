@@ -34,6 +34,7 @@
 #include "support/FakeServices.h"
 #include "support/FileSizeLimit.h"
 #include "support/GuiTest.h"
+#include "support/PerTestWindows.h"
 #include "sweep/Unit9.h"
 
 namespace {
@@ -178,15 +179,13 @@ class ChartPictures : public QObject {
     QVERIFY2(problem.empty(), problem.c_str());
   }
   void init() {
-    fake = new FakeServices;
-    forms = new FormsFixture(CommaLocale());
+    windows.Make();
     dir = new QTemporaryDir;
     QVERIFY(dir->isValid());
   }
   void cleanup() {
     delete dir;
-    delete forms;
-    delete fake;
+    windows.Drop();
   }
 
   void menusOfThePictures();
@@ -208,19 +207,18 @@ class ChartPictures : public QObject {
     Form3->CheckBox7->setChecked(true);
     Form1->show();
     Form1->BitBtn1->click();
-    return Form2->isVisible() && Form8->isVisible() && fake->messages.isEmpty();
+    return Form2->isVisible() && Form8->isVisible() && windows.fake->messages.isEmpty();
   }
   QString Path(const char* name) const { return dir->filePath(QString::fromUtf8(name)); }
   // Saves through the menu as the user would, answering the dialog with `path`.
   void SaveByMenu(QWidget* window, const QString& path) {
-    fake->saveAnswer = path;
+    windows.fake->saveAnswer = path;
     QMenu* menu = platform::PictureMenu(window);
     QVERIFY(menu);
     menu->findChild<QAction*>(QStringLiteral("SavePicture"))->trigger();
   }
 
-  FakeServices* fake = nullptr;
-  FormsFixture* forms = nullptr;
+  PerTestWindows windows;
   QTemporaryDir* dir = nullptr;
 };
 
@@ -254,7 +252,7 @@ void ChartPictures::menusOfThePictures() {
 void ChartPictures::polarChartAsPng() {
   QVERIFY(DefaultRun());
   SaveByMenu(Form8, Path("polar.png"));
-  QVERIFY(fake->messages.isEmpty());
+  QVERIFY(windows.fake->messages.isEmpty());
   const QImage png(Path("polar.png"));
   QCOMPARE(png.size(), Form8->size());
   QCOMPARE(png.convertToFormat(QImage::Format_RGB32),
@@ -269,7 +267,7 @@ void ChartPictures::polarChartAsPng() {
 void ChartPictures::polarChartAsSvg() {
   QVERIFY(DefaultRun());
   SaveByMenu(Form8, Path("polar.svg"));
-  QVERIFY(fake->messages.isEmpty());
+  QVERIFY(windows.fake->messages.isEmpty());
   const QByteArray svg = Read(Path("polar.svg"));
   CheckSvg(svg, Form8->size(), PolarAngles);
   // The trace is a red polyline; the record of a run stays small.
@@ -295,7 +293,7 @@ void ChartPictures::polarChartAsSvg() {
 void ChartPictures::rectChartAsSvg() {
   QVERIFY(DefaultRun());
   SaveByMenu(Form2, Path("rect.svg"));
-  QVERIFY(fake->messages.isEmpty());
+  QVERIFY(windows.fake->messages.isEmpty());
   const QByteArray svg = Read(Path("rect.svg"));
   CheckSvg(svg, Form2->size(),
            {"-180", "0", "180", "Uhol [°]", "F(Theta) [dB]", Form2->Label(8)->text()});
@@ -308,8 +306,8 @@ void ChartPictures::rectChartAsSvg() {
 void ChartPictures::namesAndTheDialog() {
   QVERIFY(DefaultRun());
   SaveByMenu(Form8, Path("bez"));
-  QCOMPARE(fake->saveRequests.size(), 1);
-  const platform::TSaveRequest& r = fake->saveRequests.constFirst();
+  QCOMPARE(windows.fake->saveRequests.size(), 1);
+  const platform::TSaveRequest& r = windows.fake->saveRequests.constFirst();
   QCOMPARE(r.initialName, QStringLiteral("Graf.png"));
   QCOMPARE(r.filter, QStringLiteral("PNG (*.png);;SVG (*.svg)"));
   QVERIFY(!QFile::exists(Path("bez")));
@@ -320,10 +318,10 @@ void ChartPictures::namesAndTheDialog() {
   QCOMPARE(QImage(Path("iny.jpg.png")).size(), Form8->size());
   // Cancelled: nothing is written and nothing said.
   const int files = QDir(dir->path()).entryList(QDir::Files).size();
-  fake->saveAnswer.reset();
+  windows.fake->saveAnswer.reset();
   platform::PictureMenu(Form8)->findChild<QAction*>(QStringLiteral("SavePicture"))->trigger();
   QCOMPARE(QDir(dir->path()).entryList(QDir::Files).size(), files);
-  QVERIFY(fake->messages.isEmpty());
+  QVERIFY(windows.fake->messages.isEmpty());
 }
 
 void ChartPictures::copyToTheClipboard() {
@@ -370,15 +368,15 @@ void ChartPictures::failedSaveKeepsTheOldFile() {
     QVERIFY(limit.InForce());
     SaveByMenu(Form8, path);
   }
-  QCOMPARE(fake->messages.size(), 1);
-  QCOMPARE(fake->messages[0].text, QString::fromUtf8("Obrázok sa nepodarilo uložiť."));
-  QCOMPARE(fake->messages[0].kind, RecordedMessage::Kind::Box);
+  QCOMPARE(windows.fake->messages.size(), 1);
+  QCOMPARE(windows.fake->messages[0].text, QString::fromUtf8("Obrázok sa nepodarilo uložiť."));
+  QCOMPARE(windows.fake->messages[0].kind, RecordedMessage::Kind::Box);
   QCOMPARE(Read(path), old);
   QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{name});
   // A folder that is not there fails alike.
-  fake->messages.clear();
+  windows.fake->messages.clear();
   SaveByMenu(Form8, dir->filePath(QStringLiteral("missing/") + name));
-  QCOMPARE(fake->messages.size(), 1);
+  QCOMPARE(windows.fake->messages.size(), 1);
 }
 
 void ChartPictures::sweepPlot() {
@@ -389,7 +387,7 @@ void ChartPictures::sweepPlot() {
   QTest::mouseClick(Form9->BitBtn1, Qt::LeftButton);
   QVERIFY(!Form9->Running());
   QCOMPARE(static_cast<int>(Form9->Gauge1->Progress()), 41);
-  QVERIFY(fake->messages.isEmpty());
+  QVERIFY(windows.fake->messages.isEmpty());
   // Step after step the same frame is copied over the last trace: the record keeps what shows,
   // the last trace and the bits of earlier ones left just outside the disc, not 41 traces.
   QVERIFY2(Form9->Image1->RecordedSteps() < 60,
@@ -403,7 +401,7 @@ void ChartPictures::sweepPlot() {
   QVERIFY(!area.intersects(Form9->Edit10->geometry()));
   SaveByMenu(Form9, Path("sweep.svg"));
   SaveByMenu(Form9, Path("sweep.png"));
-  QVERIFY(fake->messages.isEmpty());
+  QVERIFY(windows.fake->messages.isEmpty());
   const QByteArray svg = Read(Path("sweep.svg"));
   CheckSvg(svg, area.size(), PolarAngles + QStringList{Form9->Label12->text()});
   QVERIFY(!ReadSvg(svg).texts.contains(Form9->Label11->text()));  // outside the plot

@@ -15,6 +15,7 @@
 #include "platform/NecTrace.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
+#include "support/PerTestWindows.h"
 
 using namespace charttest;
 
@@ -65,14 +66,8 @@ void ExpectOnlyTheStartShowsRed() {
 class NecOverlay : public QObject {
   Q_OBJECT
  private slots:
-  void init() {
-    fake = new FakeServices;
-    forms = new FormsFixture(CommaLocale());
-  }
-  void cleanup() {
-    delete forms;
-    delete fake;
-  }
+  void init() { windows.Make(); }
+  void cleanup() { windows.Drop(); }
 
   // The program's own pattern handed in as the NEC cut lands on exactly the pixels of the
   // program's trace, on both scales: nothing of the red trace shows from under the blue one.
@@ -134,8 +129,7 @@ class NecOverlay : public QObject {
   }
 
  private:
-  FakeServices* fake = nullptr;
-  FormsFixture* forms = nullptr;
+  PerTestWindows windows;
 };
 
 QTEST_MAIN(NecOverlay)

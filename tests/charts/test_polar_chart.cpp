@@ -19,6 +19,7 @@
 #include "platform/ColourKey.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
+#include "support/PerTestWindows.h"
 
 using namespace charttest;
 using model::TScale;
@@ -56,15 +57,11 @@ class PolarChart : public QObject {
   Q_OBJECT
  private slots:
   void init() {
-    fake = new FakeServices;
-    forms = new FormsFixture(CommaLocale());
+    windows.Make();
     SetStep(platform::FloatText(1));
     Form8->show();
   }
-  void cleanup() {
-    delete forms;
-    delete fake;
-  }
+  void cleanup() { windows.Drop(); }
 
   void labelsAtTheLargestSize() {
     ResizeOuter(588, 607);
@@ -131,8 +128,7 @@ class PolarChart : public QObject {
     QFETCH(bool, decibel);
     QFETCH(double, fmin);
     QFETCH(QStringList, captions);
-    delete forms;
-    forms = new FormsFixture(locale);
+    windows.Remake(locale);
     SetStep(platform::FloatText(1));
     Form8->show();
     ResizeOuter(588, 607);
@@ -142,7 +138,7 @@ class PolarChart : public QObject {
     Form3->RadioButton2->setChecked(decibel);
     ResizeOuter(500, 520);
     for (int j = 1; j <= 4; ++j) QCOMPARE(Form8->Label(j)->text(), Sep(captions[j - 1]));
-    QVERIFY(fake->messages.isEmpty());
+    QVERIFY(windows.fake->messages.isEmpty());
   }
 
   void gridOffHidesRadiusLabels() {
@@ -259,7 +255,7 @@ class PolarChart : public QObject {
     ResizeOuter(500, 520);
     QCOMPARE(CountColour(Form8->Image1->Image(), Red, Form8->Image1->rect()), 0);
     QVERIFY(CountColour(Form8->Image1->Image(), Gray, Form8->Image1->rect()) > 0);
-    QVERIFY(fake->messages.isEmpty());
+    QVERIFY(windows.fake->messages.isEmpty());
   }
 
   void redrawMessages_data() {
@@ -305,9 +301,9 @@ class PolarChart : public QObject {
     Form3->Edit9->setText(fmin);
     SetStep(k);
     ResizeOuter(500, 520);
-    QCOMPARE(fake->messages.size(), 1);
-    QCOMPARE(fake->messages[0].text, message);
-    QCOMPARE(int(fake->messages[0].kind), kind);
+    QCOMPARE(windows.fake->messages.size(), 1);
+    QCOMPARE(windows.fake->messages[0].text, message);
+    QCOMPARE(int(windows.fake->messages[0].kind), kind);
     // A bad floor leaves even the image's size; a bad step leaves the frame without trace.
     QCOMPARE(Form8->Image1->size(), frameDrawn ? QSize(412, 413) : QSize(492, 493));
     QCOMPARE(Form8->Label(9)->x(), int(0.94L * (frameDrawn ? 412 : 492) + 30));
@@ -365,8 +361,7 @@ class PolarChart : public QObject {
   }
 
  private:
-  FakeServices* fake = nullptr;
-  FormsFixture* forms = nullptr;
+  PerTestWindows windows;
 };
 
 QTEST_MAIN(PolarChart)

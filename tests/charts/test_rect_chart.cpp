@@ -20,6 +20,7 @@
 #include "platform/WindowPrint.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
+#include "support/PerTestWindows.h"
 
 using namespace charttest;
 using model::TScale;
@@ -49,15 +50,11 @@ class RectChart : public QObject {
   Q_OBJECT
  private slots:
   void init() {
-    fake = new FakeServices;
-    forms = new FormsFixture(CommaLocale());
+    windows.Make();
     SetStep(platform::FloatText(1));
     Form2->show();
   }
-  void cleanup() {
-    delete forms;
-    delete fake;
-  }
+  void cleanup() { windows.Drop(); }
 
   void gridLinesByWindowSize_data() {
     QTest::addColumn<int>("W");
@@ -173,14 +170,13 @@ class RectChart : public QObject {
     QFETCH(QString, fmin);
     QFETCH(QStringList, captions);
     QFETCH(QList<int>, lefts);
-    delete forms;
-    forms = new FormsFixture(locale);
+    windows.Remake(locale);
     SetStep(platform::FloatText(1));
     Form2->show();
     Form3->Edit9->setText(Sep(fmin));
     (decibel ? Form3->RadioButton1 : Form3->RadioButton2)->setChecked(true);
     ResizeOuter(700, 520);
-    QVERIFY2(fake->messages.isEmpty(), qPrintable(fake->messages.value(0).text));
+    QVERIFY2(windows.fake->messages.isEmpty(), qPrintable(windows.fake->messages.value(0).text));
     for (int j = 0; j <= 20; ++j) {
       QCOMPARE(Form2->Label(ValueLabels[j])->text(), Sep(captions[j]));
       QCOMPARE(Form2->Label(ValueLabels[j])->x(), lefts[j]);
@@ -234,7 +230,7 @@ class RectChart : public QObject {
       ++drawn;
     });
     QVERIFY(drawn > 100);
-    QVERIFY(fake->messages.isEmpty());
+    QVERIFY(windows.fake->messages.isEmpty());
 
     // A larger step reads fewer lines: with k = 10 only -180° … -144° come back.
     SetStep(platform::FloatText(10));
@@ -371,17 +367,17 @@ class RectChart : public QObject {
     ResizeOuter(670, 502);
     DefaultRun(1).List(TScale::Decibel, -50);
     ResizeOuter(700, 520);
-    QVERIFY(fake->messages.isEmpty());
+    QVERIFY(windows.fake->messages.isEmpty());
     (decibel ? Form3->RadioButton1 : Form3->RadioButton2)->setChecked(true);
     Form3->Edit9->setText(fmin);
     SetStep(k);
     Form2->resize(700 - 16 + 30, 520 - 38);
     if (message.isEmpty()) {
-      QVERIFY(fake->messages.isEmpty());
+      QVERIFY(windows.fake->messages.isEmpty());
     } else {
-      QCOMPARE(fake->messages.size(), 1);
-      QCOMPARE(fake->messages[0].text, message);
-      QCOMPARE(int(fake->messages[0].kind), kind);
+      QCOMPARE(windows.fake->messages.size(), 1);
+      QCOMPARE(windows.fake->messages[0].text, message);
+      QCOMPARE(int(windows.fake->messages[0].kind), kind);
     }
     // The image always takes the new size; the labels move only when the frame is drawn.
     QCOMPARE(Form2->Image1->width(), 730 - 70);
@@ -391,7 +387,7 @@ class RectChart : public QObject {
     // The message comes again at every further resize.
     if (!message.isEmpty()) {
       Form2->resize(700 - 16 + 40, 520 - 38);
-      QCOMPARE(fake->messages.size(), 2);
+      QCOMPARE(windows.fake->messages.size(), 2);
     }
   }
 
@@ -507,8 +503,7 @@ class RectChart : public QObject {
   }
 
  private:
-  FakeServices* fake = nullptr;
-  FormsFixture* forms = nullptr;
+  PerTestWindows windows;
 };
 
 QTEST_MAIN(RectChart)

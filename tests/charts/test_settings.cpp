@@ -16,6 +16,7 @@
 #include "platform/Hints.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
+#include "support/PerTestWindows.h"
 
 namespace {
 const QString NotNumber = QStringLiteral(
@@ -34,14 +35,10 @@ class Settings : public QObject {
   Q_OBJECT
  private slots:
   void init() {
-    fake = new FakeServices;
-    forms = new FormsFixture(CommaLocale());
+    windows.Make();
     platform::SetHintsEnabled(true);
   }
-  void cleanup() {
-    delete forms;
-    delete fake;
-  }
+  void cleanup() { windows.Drop(); }
 
   void layoutAndDefaults() {
     QCOMPARE(Form3->size(), QSize(625, 329));  // 24 wider, for the dB row
@@ -94,18 +91,18 @@ class Settings : public QObject {
     QVERIFY(CurrentChartSettings().TransparentChart);
     QVERIFY(!Form3->Panel2->isEnabled() && !Form3->Button2->isEnabled());
     QVERIFY(Form3->Panel1->isEnabled() && Form3->Button3->isEnabled());
-    fake->colourAnswer = QColor(0, 0, 255);
+    windows.fake->colourAnswer = QColor(0, 0, 255);
     QTest::mouseClick(Form3->Panel2, Qt::LeftButton);
-    QVERIFY(fake->colourInitials.isEmpty());
+    QVERIFY(windows.fake->colourInitials.isEmpty());
     QTest::mouseClick(Form3->CheckBox4, Qt::LeftButton);
     QVERIFY(Form3->Panel2->isEnabled() && Form3->Button2->isEnabled());
   }
 
   void colourDialogsStartFromTheirLastChoice() {
     Form3->show();
-    fake->colourAnswer = QColor(0, 0, 255);
+    windows.fake->colourAnswer = QColor(0, 0, 255);
     QTest::mouseClick(Form3->Panel1, Qt::LeftButton);
-    QCOMPARE(fake->colourInitials, QList<QColor>{Qt::black});
+    QCOMPARE(windows.fake->colourInitials, QList<QColor>{Qt::black});
     QCOMPARE(Form3->BackgroundColour(), QColor(0, 0, 255));
     QCOMPARE(Swatch(Form3->Panel1), QColor(0, 0, 255));
 
@@ -113,18 +110,18 @@ class Settings : public QObject {
     QTest::mouseClick(Form3->Button1, Qt::LeftButton);
     QCOMPARE(ResolveColour(CurrentChartSettings().BackgroundColour), ButtonFace());
     QCOMPARE(Swatch(Form3->Panel1), ButtonFace());
-    fake->colourAnswer.reset();  // cancelled
+    windows.fake->colourAnswer.reset();  // cancelled
     QTest::mouseClick(Form3->Panel1, Qt::LeftButton);
-    QCOMPARE(fake->colourInitials.last(), QColor(0, 0, 255));
+    QCOMPARE(windows.fake->colourInitials.last(), QColor(0, 0, 255));
     QCOMPARE(Swatch(Form3->Panel1), ButtonFace());
 
     // Each swatch has its own dialog.
-    fake->colourAnswer = QColor(0, 128, 0);
+    windows.fake->colourAnswer = QColor(0, 128, 0);
     QTest::mouseClick(Form3->Panel3, Qt::LeftButton);
-    QCOMPARE(fake->colourInitials.last(), QColor(Qt::black));
+    QCOMPARE(windows.fake->colourInitials.last(), QColor(Qt::black));
     QCOMPARE(CurrentChartSettings().TraceColour, QColor(0, 128, 0));
     QTest::mouseClick(Form3->Panel2, Qt::LeftButton);
-    QCOMPARE(fake->colourInitials.last(), QColor(Qt::black));
+    QCOMPARE(windows.fake->colourInitials.last(), QColor(Qt::black));
     QCOMPARE(CurrentChartSettings().FillColour, QColor(0, 128, 0));
     QTest::mouseClick(Form3->Button2, Qt::LeftButton);
     QCOMPARE(ResolveColour(CurrentChartSettings().FillColour), ButtonFace());
@@ -192,7 +189,7 @@ class Settings : public QObject {
     Form3->Edit9->setText(QStringLiteral("-2"));
     Form3->BitBtn1->setFocus();
     QTest::keyClick(Form3->BitBtn1, Qt::Key_Return);
-    QCOMPARE(fake->messages.size(), 1);  // the floor's check ran and kept the dialog open
+    QCOMPARE(windows.fake->messages.size(), 1);  // the floor's check ran and kept the dialog open
     QVERIFY(Form3->isVisible());
     Form3->Edit9->setText(QStringLiteral("-50"));
     Form3->SetTraceColour(QColor(0, 0, 255));
@@ -201,7 +198,7 @@ class Settings : public QObject {
     QCOMPARE(Form3->TraceColour(), QColor(255, 0, 0));
     Form3->BitBtn1->setFocus();
     QTest::keyClick(Form3->BitBtn1, Qt::Key_Enter, Qt::KeypadModifier);
-    QCOMPARE(fake->messages.size(), 1);
+    QCOMPARE(windows.fake->messages.size(), 1);
     QVERIFY(!Form3->isVisible());
   }
 
@@ -234,8 +231,7 @@ class Settings : public QObject {
     QFETCH(QString, fmin);
     QFETCH(QString, message);
     QFETCH(int, kind);
-    delete forms;
-    forms = new FormsFixture(locale);
+    windows.Remake(locale);
     Form3->show();
     Form3->Edit9->setText(fmin);
     if (absolute) QTest::mouseClick(Form3->RadioButton2, Qt::LeftButton);
@@ -245,14 +241,14 @@ class Settings : public QObject {
     // The main window's stacking comes first and holds whatever follows.
     QVERIFY(Form1->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     if (message.isEmpty()) {
-      QVERIFY(fake->messages.isEmpty());
+      QVERIFY(windows.fake->messages.isEmpty());
       QVERIFY(!Form3->isVisible());
       QVERIFY(!platform::HintsEnabled());
       QVERIFY(!platform::FieldMarked(Form3->Edit9));
     } else {
-      QCOMPARE(fake->messages.size(), 1);
-      QCOMPARE(fake->messages[0].text, message);
-      QCOMPARE(int(fake->messages[0].kind), kind);
+      QCOMPARE(windows.fake->messages.size(), 1);
+      QCOMPARE(windows.fake->messages[0].text, message);
+      QCOMPARE(int(windows.fake->messages[0].kind), kind);
       QVERIFY(Form3->isVisible());
       QVERIFY(platform::HintsEnabled());
       QVERIFY(platform::FieldMarked(Form3->Edit9));
@@ -269,12 +265,12 @@ class Settings : public QObject {
     QTest::keyClick(Form3->Edit9, Qt::Key_A, Qt::NoModifier);
     QVERIFY(!platform::FieldMarked(Form3->Edit9));
     QCOMPARE(Form3->Edit9->text(), QStringLiteral("-2"));
-    QCOMPARE(fake->beeps, 1);
+    QCOMPARE(windows.fake->beeps, 1);
     QTest::keyClicks(Form3->Edit9, QStringLiteral("0"));
     QCOMPARE(Form3->Edit9->text(), QStringLiteral("-20"));
     Form3->BitBtn1->click();
     QVERIFY(!Form3->isVisible());
-    QCOMPARE(fake->messages.size(), 1);
+    QCOMPARE(windows.fake->messages.size(), 1);
   }
 
   void okWithoutOnTopRestoresTheNormalStyle() {
@@ -289,8 +285,7 @@ class Settings : public QObject {
   }
 
  private:
-  FakeServices* fake = nullptr;
-  FormsFixture* forms = nullptr;
+  PerTestWindows windows;
 };
 
 QTEST_MAIN(Settings)
