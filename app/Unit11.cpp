@@ -27,9 +27,8 @@ QLabel* Heading(const QString& text, const char* name, QWidget* parent) {
 
 TForm11::TForm11(platform::SampleStore* store, QWidget* parent)
     : QWidget(parent, platform::FixedWindowFlags) {
-  setObjectName(QStringLiteral("Form11"));
-  setWindowTitle(QStringLiteral("Hodnoty grafu"));
-  setFixedSize(425, 315);
+  platform::SetUpFixedWindow(this, QStringLiteral("Form11"), QStringLiteral("Hodnoty grafu"), 425,
+                             315);
   Label1 = Heading(QStringLiteral("Uhol [deg]"), "Label1", this);
   Label1->setGeometry(8, 4, 200, 18);
   Label2 = Heading(QStringLiteral("F(Theta)"), "Label2", this);

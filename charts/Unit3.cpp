@@ -39,9 +39,8 @@ const QString FminOutOfRange = QString::fromUtf8(model::FloorOutOfRangeMessage);
 TForm3::TForm3(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowStaysOnTopHint) {
-  setObjectName(QStringLiteral("Form3"));
-  setWindowTitle(QStringLiteral("Nastavenia"));
-  setFixedSize(601 + settings_layout::Widening, 329);
+  platform::SetUpFixedWindow(this, QStringLiteral("Form3"), QStringLiteral("Nastavenia"),
+                             601 + settings_layout::Widening, 329);
   // The dialog's texts are laid out for a small sans-serif face of 8 points.
   QFont small(QStringLiteral("Liberation Sans"));
   small.setPointSize(8);

@@ -37,13 +37,12 @@ const QString Velmorat = QStringLiteral("Velmorat");
 }  // namespace
 
 TForm7::TForm7(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form7"));
-  setWindowTitle(Utf8("Výpočet integrálnych funkcií"));
   // A fixed single border with the system menu and the minimise box; being a top-level window
   // of its own, it has its own task-bar button.
   setWindowFlags(platform::FixedWindowFlags);
+  platform::SetUpFixedWindow(this, QStringLiteral("Form7"), Utf8("Výpočet integrálnych funkcií"),
+                             ClientWidth, ClientHeight);
   setFont(platform::PixelFont(QStringLiteral("Arial"), 10));
-  setFixedSize(ClientWidth, ClientHeight);
   CreateControls();
   platform::CentreOnScreen(this);
 }

@@ -18,6 +18,7 @@
 #include "platform/Canvas.h"
 #include "platform/ChartPicture.h"
 #include "platform/ColourKey.h"
+#include "platform/Controls.h"
 #include "platform/EntryFilterQt.h"
 #include "platform/FieldColour.h"
 #include "platform/FieldText.h"
@@ -49,14 +50,11 @@ void SetCaption(const QString& text) { platform::SetMainCaption(text); }
 }  // namespace
 
 TForm9::TForm9(QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Form9"));
-  setWindowTitle(Utf8("Simulácia špirálovej antény"));
   // A fixed single border with the system menu and the minimise box.
   setWindowFlags(platform::FixedWindowFlags);
-  QFont font(QStringLiteral("Liberation Sans"));
-  font.setPixelSize(11);
-  setFont(font);
-  setFixedSize(466, 629);
+  platform::SetUpFixedWindow(this, QStringLiteral("Form9"), Utf8("Simulácia špirálovej antény"),
+                             466, 629);
+  setFont(platform::PixelFont(QStringLiteral("Liberation Sans"), 11));
   CreateControls();
   frame_ = new platform::Canvas(QSize(model::SweepPlotSize, model::SweepPlotSize), this);
   frame_->setObjectName(QStringLiteral("SweepFrame"));
