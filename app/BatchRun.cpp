@@ -171,13 +171,9 @@ void PutChartOptions(const QCommandLineParser& p) {
 
 // The main window's nine outputs, then the analysis window's figures, as "name = value".
 void PrintFigures() {
-  const std::pair<const char*, QLineEdit*> outputs[] = {
-      {"G", Form1->Edit5},   {"R", Form1->Edit6},       {"L", Form1->Edit8},
-      {"D", Form1->Edit11},  {"Lambda", Form1->Edit12}, {"RZ", Form1->Edit13},
-      {"LZ", Form1->Edit10}, {"LV", Form1->Edit9},      {"DR", Form1->Edit14}};
   QString text;
-  for (const auto& [name, field] : outputs)
-    text += QStringLiteral("%1 = %2\n").arg(QLatin1String(name), field->text());
+  for (const TOutputField& f : OutputFields)
+    text += QStringLiteral("%1 = %2\n").arg(QLatin1String(f.name), (Form1->*f.field)->text());
   // The hidden analysis window analyses the run when its saved text is asked for.
   FormAnalysis->AnalysisLines();
   for (const TAnalysisRow& row : AnalysisRows())

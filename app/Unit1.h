@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "model/DesignInput.h"
+#include "model/HelixDesign.h"
 
 class QAction;
 class QGroupBox;
@@ -100,3 +101,12 @@ class TForm1 : public QMainWindow {
 };
 
 extern TForm1* Form1;
+
+// The nine output fields in the order a run fills them and the command line prints them: the
+// name printed, the field, and the figure of the design's outputs it shows.
+struct TOutputField {
+  const char* name;
+  QLineEdit* TForm1::*field;
+  long double model::TDesignOutputs::*value;
+};
+extern const TOutputField OutputFields[9];

@@ -32,6 +32,17 @@
 #include "platform/SampleStore.h"
 #include "platform/Services.h"
 
+using O = model::TDesignOutputs;
+const TOutputField OutputFields[9] = {{"G", &TForm1::Edit5, &O::G},
+                                      {"R", &TForm1::Edit6, &O::R},
+                                      {"L", &TForm1::Edit8, &O::L},
+                                      {"D", &TForm1::Edit11, &O::D},
+                                      {"Lambda", &TForm1::Edit12, &O::Lambda},
+                                      {"RZ", &TForm1::Edit13, &O::RZ},
+                                      {"LZ", &TForm1::Edit10, &O::LZ},
+                                      {"LV", &TForm1::Edit9, &O::LV},
+                                      {"DR", &TForm1::Edit14, &O::DR}};
+
 namespace {
 
 const QString IdleCaption = QStringLiteral("Velmorat");
@@ -70,16 +81,11 @@ QWidget* FailedField(TForm1& form, model::TInputField field) {
   return nullptr;
 }
 
-// The nine output fields, in this order, each as FloatToStr writes it.
+// The nine output fields, in their order, each as FloatToStr writes it.
 void ShowDesignOutputs(TForm1& form, const model::THelixDesign& d, std::int32_t n) {
-  using O = model::TDesignOutputs;
-  const O o = model::DesignOutputs(d, n);
-  const std::pair<QLineEdit * TForm1::*, long double O::*> fields[] = {
-      {&TForm1::Edit5, &O::G},   {&TForm1::Edit6, &O::R},       {&TForm1::Edit8, &O::L},
-      {&TForm1::Edit11, &O::D},  {&TForm1::Edit12, &O::Lambda}, {&TForm1::Edit13, &O::RZ},
-      {&TForm1::Edit10, &O::LZ}, {&TForm1::Edit9, &O::LV},      {&TForm1::Edit14, &O::DR}};
-  for (const auto& [field, value] : fields)
-    platform::ShowFieldText(form.*field, platform::FloatText(o.*value));
+  const model::TDesignOutputs o = model::DesignOutputs(d, n);
+  for (const TOutputField& f : OutputFields)
+    platform::ShowFieldText(form.*f.field, platform::FloatText(o.*f.value));
 }
 
 // The report's figures are the fields' texts as they stand.
