@@ -45,7 +45,7 @@ const QColor Gray(128, 128, 128);
 
 QString Utf8(const char* s) { return QString::fromUtf8(s); }
 
-void SetCaption(const QString& text) { platform::SetMainCaption(text); }
+using platform::SetMainCaption;
 
 }  // namespace
 
@@ -64,6 +64,7 @@ TForm9::TForm9(QWidget* parent) : QWidget(parent) {
   picture_ = std::make_unique<TSweepStepPicture>(*Image1, *frame_, disc_, QPoint(c, c));
   // Steps come faster than a screen shows them: the plot is shown at most 60 times a second.
   Image1->SetRepaintInterval(16);
+  colourKeyPacer_ = new platform::ColourKeyPacer(this, *Image1, Purple, 250);
   platform::AttachPictureMenu(this, [this] { return PlotPicture(); });
   platform::CentreOnScreen(this);
 }
@@ -205,21 +206,15 @@ QRegion TForm9::DiscArea() { return SweepDiscArea(*frame_); }
 // during a run at most a few times a second (a new shape costs the display far more than a
 // step), and exactly after the last step.
 void TForm9::RefreshColourKey() {
-  auto* pacer = static_cast<platform::ColourKeyPacer*>(
-      findChild<QObject*>(QStringLiteral("colourKeyPacer"), Qt::FindDirectChildrenOnly));
-  if (!pacer) {
-    pacer = new platform::ColourKeyPacer(this, *Image1, Purple, 250);
-    pacer->setObjectName(QStringLiteral("colourKeyPacer"));
-  }
   const bool running = running_ && Gauge1->Progress() < Gauge1->MaxValue();
   if (!colourKey_)
-    pacer->Clear();
+    colourKeyPacer_->Clear();
   else if (!isVisible())
     return;
   else if (running)
-    pacer->Changed();
+    colourKeyPacer_->Changed();
   else
-    pacer->Now();
+    colourKeyPacer_->Now();
 }
 
 // ---- Checks -------------------------------------------------------------------------------------
@@ -300,7 +295,7 @@ void TForm9::EnterIdle() {
   BitBtn2->hide();
   CheckBox2->setEnabled(true);
   CheckBox3->setEnabled(true);
-  SetCaption(QStringLiteral("Velmorat"));
+  SetMainCaption(QStringLiteral("Velmorat"));
 }
 
 void TForm9::Fail(const TSweepFailure& f) {
@@ -361,7 +356,7 @@ bool TForm9::RunBlock(TSweepParameter p, const model::TSweepRange& range,
                       const model::TSweepPlan& plan, const TSweepOptions& options,
                       const QString& caption, const QString& prefix) {
   const bool nBlock = p == TSweepParameter::N;
-  SetCaption(caption);
+  SetMainCaption(caption);
 
   const model::TScale scale = options.Decibel ? model::TScale::Decibel : model::TScale::Absolute;
   QLabel* radius[] = {Label13, Label14, Label15, Label16};

@@ -25,6 +25,7 @@ class QPushButton;
 class QRadioButton;
 namespace platform {
 class Canvas;
+class ColourKeyPacer;
 class Gauge;
 struct TPictureSource;
 }  // namespace platform
@@ -145,6 +146,7 @@ class TForm9 : public QWidget {
   model::TSweepAngles angles_;  // the trace's angles, the same at every step
   model::TSweepTrace trace_;
   std::unique_ptr<TSweepStepPicture> picture_;
+  platform::ColourKeyPacer* colourKeyPacer_ = nullptr;  // a child of the window
 };
 
 extern TForm9* Form9;
