@@ -31,8 +31,6 @@ const QColor kTextColour(40, 40, 40);
 const QColor kGridColour(222, 222, 222);
 const QColor kFrameColour(150, 150, 150);
 
-QString Number(double x, int decimals) { return platform::FixedText(x, decimals); }
-
 QString FrequencyText(double mhz) { return platform::ShortText(mhz, 7); }
 
 // The smallest step of 1, 2 or 5 times a power of ten not below `raw` (> 0), and the decimals
@@ -58,7 +56,7 @@ std::pair<double, double> Widen(double lo, double hi, double minPad) {
 // Gridline labels of a value axis, bottom to top.
 QStringList AxisLabels(double lo, double step, int decimals, int count) {
   QStringList labels;
-  for (int k = 0; k <= count; ++k) labels << Number(lo + k * step, decimals);
+  for (int k = 0; k <= count; ++k) labels << platform::FixedText(lo + k * step, decimals);
   return labels;
 }
 
@@ -121,7 +119,7 @@ QString TBandChart::HighestGainText() const {
   const std::optional<std::size_t> best = HighestGainIndex();
   if (!best) return {};
   return QStringLiteral("max %1 dBi @ %2 MHz")
-      .arg(Number(*Value(kGain, *best), 1), FrequencyText(points_[*best].mhz));
+      .arg(platform::FixedText(*Value(kGain, *best), 1), FrequencyText(points_[*best].mhz));
 }
 
 QString TBandChart::HintText() { return QStringLiteral("Pásmo ešte nebolo prepočítané v NEC-2."); }
@@ -276,7 +274,7 @@ std::vector<TBandChart::TTick> TBandChart::FrequencyTicks(const TLayout& layout)
     ticks.clear();
     for (int k = 0; k < count && fits; ++k) {
       const double mhz = first + k * step;
-      const QString text = Number(mhz, decimals);
+      const QString text = platform::FixedText(mhz, decimals);
       const double w = metrics.horizontalAdvance(text);
       // Kept inside the plot's width, clear of the value labels and the unit.
       const double x = Map(layout, kPlotCount - 1, mhz, 0).x();
