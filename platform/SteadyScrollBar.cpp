@@ -33,9 +33,7 @@ void SteadyScrollBar::sliderChange(SliderChange change) {
   QScrollBar::sliderChange(change);
 }
 
-SteadyScrollBar::TKey SteadyScrollBar::Key() const {
-  QStyleOptionSlider opt;
-  initStyleOption(&opt);
+SteadyScrollBar::TKey SteadyScrollBar::Key(const QStyleOptionSlider& opt) const {
   TKey key;
   key.look = Look(opt);
   key.size = size();
@@ -48,17 +46,22 @@ SteadyScrollBar::TKey SteadyScrollBar::Key() const {
 }
 
 void SteadyScrollBar::paintEvent(QPaintEvent* e) {
-  shown_ = Look();
   painted_ = true;
   ++paintCount_;
   // Under the mouse, dragged or with a part held down, the bar shows hovered and pressed parts:
   // painted as it is.
-  if (underMouse() || isSliderDown() || QGuiApplication::mouseButtons() != Qt::NoButton)
+  if (underMouse() || isSliderDown() || QGuiApplication::mouseButtons() != Qt::NoButton) {
+    shown_ = Look();
     return QScrollBar::paintEvent(e);
-  QPainter(this).drawPixmap(0, 0, Picture(Key()));
+  }
+  QStyleOptionSlider opt;
+  initStyleOption(&opt);
+  const TKey key = Key(opt);
+  shown_ = key.look;
+  QPainter(this).drawPixmap(0, 0, Picture(key, opt));
 }
 
-const QPixmap& SteadyScrollBar::Picture(const TKey& key) {
+const QPixmap& SteadyScrollBar::Picture(const TKey& key, const QStyleOptionSlider& opt) {
   const auto found = std::find_if(pictures_.begin(), pictures_.end(),
                                   [&](const auto& entry) { return entry.first == key; });
   if (found != pictures_.end()) return found->second;
@@ -68,13 +71,12 @@ const QPixmap& SteadyScrollBar::Picture(const TKey& key) {
   picture.fill(Qt::transparent);
   // As QScrollBar paints itself with no part hovered or pressed, into the picture (rendering
   // the widget itself from within its paint event would be a recursive repaint).
-  QStyleOptionSlider opt;
-  initStyleOption(&opt);
-  opt.subControls = QStyle::SC_All;
-  opt.activeSubControls = QStyle::SC_None;
+  QStyleOptionSlider plain = opt;
+  plain.subControls = QStyle::SC_All;
+  plain.activeSubControls = QStyle::SC_None;
   {
     QPainter painter(&picture);
-    style()->drawComplexControl(QStyle::CC_ScrollBar, &opt, &painter, this);
+    style()->drawComplexControl(QStyle::CC_ScrollBar, &plain, &painter, this);
   }
   pictures_.emplace_back(key, std::move(picture));
   return pictures_.back().second;

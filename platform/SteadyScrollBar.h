@@ -45,8 +45,9 @@ class SteadyScrollBar : public QScrollBar {
     const void* style = nullptr;
     friend bool operator==(const TKey&, const TKey&) = default;
   };
-  TKey Key() const;
-  const QPixmap& Picture(const TKey& key);
+  TKey Key(const QStyleOptionSlider& opt) const;
+  // The cached picture for `key`, drawn from `opt` when it is not there yet.
+  const QPixmap& Picture(const TKey& key, const QStyleOptionSlider& opt);
 
   TLook shown_;
   bool painted_ = false;
