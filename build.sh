@@ -71,7 +71,7 @@ case "${1:-run}" in
     clang++ -std=c++20 -O1 -g -I. -fno-omit-frame-pointer \
       -fsanitize=fuzzer,address,undefined,float-cast-overflow \
       -fno-sanitize-recover=undefined,float-cast-overflow \
-      platform/NumberText.cpp model/*.cpp tests/fuzz/fuzz_numbers.cpp -o build-fuzz/fuzz_numbers
+      platform/text/NumberText.cpp model/*.cpp tests/fuzz/fuzz_numbers.cpp -o build-fuzz/fuzz_numbers
     ./build-fuzz/fuzz_numbers -runs="$runs" -max_len=256 -print_final_stats=1 \
       build-fuzz/corpus tests/fuzz/corpus
     ;;

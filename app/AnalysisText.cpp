@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/LocaleText.h"
+#include "platform/desktop/LocaleText.h"
 
 namespace app {
 

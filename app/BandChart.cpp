@@ -7,7 +7,7 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/LocaleText.h"
+#include "platform/desktop/LocaleText.h"
 
 const QColor TBandChart::kGainColour(0, 0, 139);
 const QColor TBandChart::kAxialRatioColour(0, 100, 0);

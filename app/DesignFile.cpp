@@ -5,7 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "platform/SafeSave.h"
+#include "platform/desktop/SafeSave.h"
 
 namespace app {
 

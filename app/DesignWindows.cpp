@@ -7,13 +7,13 @@
 #include <QRadioButton>
 
 #include "app/DesignFile.h"
-#include "app/FormAnalysis.h"
+#include "app/AnalysisWindow.h"
 #include "app/RecentDesigns.h"
-#include "app/Unit1.h"
-#include "charts/Unit3.h"
-#include "platform/Services.h"
-#include "specfun/Unit7.h"
-#include "sweep/Unit9.h"
+#include "app/MainWindow.h"
+#include "charts/ChartSettingsDialog.h"
+#include "platform/desktop/Services.h"
+#include "specfun/IntegralsWindow.h"
+#include "sweep/SweepWindow.h"
 
 namespace app {
 

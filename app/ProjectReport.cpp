@@ -1,6 +1,6 @@
 #include "app/ProjectReport.h"
 
-#include "platform/DateText.h"
+#include "platform/text/DateText.h"
 
 namespace app {
 

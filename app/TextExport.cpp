@@ -6,9 +6,9 @@
 #include <string>
 
 #include "model/Pattern.h"
-#include "platform/MemoList.h"
-#include "platform/SafeSave.h"
-#include "platform/SampleStore.h"
+#include "platform/widgets/MemoList.h"
+#include "platform/desktop/SafeSave.h"
+#include "platform/session/SampleStore.h"
 
 namespace app {
 namespace {

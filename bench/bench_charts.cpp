@@ -10,17 +10,17 @@
 #include <cmath>
 
 #include "app/Startup.h"
-#include "app/Unit1.h"
-#include "app/Unit11.h"
-#include "charts/Unit2.h"
-#include "charts/Unit3.h"
-#include "charts/Unit8.h"
+#include "app/MainWindow.h"
+#include "app/ChartValuesWindow.h"
+#include "charts/RectChartWindow.h"
+#include "charts/ChartSettingsDialog.h"
+#include "charts/PolarChartWindow.h"
 #include "model/HelixDesign.h"
 #include "model/Pattern.h"
-#include "platform/Canvas.h"
-#include "platform/LocaleText.h"
-#include "platform/MemoList.h"
-#include "platform/SampleStore.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/desktop/LocaleText.h"
+#include "platform/widgets/MemoList.h"
+#include "platform/session/SampleStore.h"
 
 namespace {
 

@@ -18,17 +18,17 @@
 #include <cstring>
 
 #include "app/Startup.h"
-#include "app/Unit1.h"
-#include "app/Unit11.h"
-#include "app/Unit6.h"
+#include "app/MainWindow.h"
+#include "app/ChartValuesWindow.h"
+#include "app/ValuesWindow.h"
 #include "bench/PairedTiming.h"
-#include "charts/Unit2.h"
-#include "charts/Unit3.h"
-#include "charts/Unit8.h"
+#include "charts/RectChartWindow.h"
+#include "charts/ChartSettingsDialog.h"
+#include "charts/PolarChartWindow.h"
 #include "model/DesignInput.h"
 #include "model/HelixDesign.h"
 #include "model/Pattern.h"
-#include "platform/MemoList.h"
+#include "platform/widgets/MemoList.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QEventLoop>
 
 #include "model/NecDeck.h"
-#include "platform/NecRunner.h"
+#include "platform/nec/NecRunner.h"
 
 namespace {
 

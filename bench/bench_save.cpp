@@ -15,13 +15,13 @@
 
 #include "app/Startup.h"
 #include "app/TextExport.h"
-#include "app/Unit1.h"
-#include "app/Unit11.h"
-#include "app/Unit6.h"
-#include "charts/Unit3.h"
-#include "platform/MemoList.h"
-#include "platform/QuietServices.h"
-#include "platform/Services.h"
+#include "app/MainWindow.h"
+#include "app/ChartValuesWindow.h"
+#include "app/ValuesWindow.h"
+#include "charts/ChartSettingsDialog.h"
+#include "platform/widgets/MemoList.h"
+#include "platform/desktop/QuietServices.h"
+#include "platform/desktop/Services.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

@@ -19,12 +19,12 @@
 #include <thread>
 
 #include "app/Startup.h"
-#include "app/Unit1.h"
-#include "charts/Unit2.h"
-#include "charts/Unit3.h"
-#include "charts/Unit8.h"
-#include "platform/Gauge.h"
-#include "sweep/Unit9.h"
+#include "app/MainWindow.h"
+#include "charts/RectChartWindow.h"
+#include "charts/ChartSettingsDialog.h"
+#include "charts/PolarChartWindow.h"
+#include "platform/widgets/Gauge.h"
+#include "sweep/SweepWindow.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 
 #include "app/Startup.h"
 #include "model/SpecialFunctions.h"
-#include "platform/Fonts.h"
-#include "platform/Gauge.h"
-#include "specfun/Unit7.h"
+#include "platform/desktop/Fonts.h"
+#include "platform/widgets/Gauge.h"
+#include "specfun/IntegralsWindow.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "bench/PairedTiming.h"
 #include "model/Pattern.h"
 #include "model/Sweep.h"
-#include "platform/Gauge.h"
-#include "sweep/Unit9.h"
+#include "platform/widgets/Gauge.h"
+#include "sweep/SweepWindow.h"
 
 namespace {
 

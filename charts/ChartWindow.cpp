@@ -9,15 +9,15 @@
 
 #include "charts/ChartSettings.h"
 #include "model/RedrawInput.h"
-#include "platform/Canvas.h"
-#include "platform/ChartPicture.h"
-#include "platform/ColourKey.h"
-#include "platform/LocaleText.h"
-#include "platform/MainWindowLink.h"
-#include "platform/MemoList.h"
-#include "platform/NecTrace.h"
-#include "platform/Services.h"
-#include "platform/WindowPrint.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/ChartPicture.h"
+#include "platform/widgets/ColourKey.h"
+#include "platform/desktop/LocaleText.h"
+#include "platform/session/MainWindowLink.h"
+#include "platform/widgets/MemoList.h"
+#include "platform/session/NecTrace.h"
+#include "platform/desktop/Services.h"
+#include "platform/desktop/WindowPrint.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "model/PolarGeometry.h"
-#include "platform/MemoList.h"
-#include "platform/SampleStore.h"
+#include "platform/widgets/MemoList.h"
+#include "platform/session/SampleStore.h"
 
 namespace charts {
 

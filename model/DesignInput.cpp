@@ -2,7 +2,7 @@
 
 #include "model/DesignLimits.h"
 #include "model/FloorRule.h"
-#include "platform/NumberText.h"
+#include "platform/text/NumberText.h"
 
 namespace model {
 namespace {

@@ -1,7 +1,7 @@
 #include "model/IntegralInput.h"
 
 #include "model/SpecialFunctions.h"
-#include "platform/NumberText.h"
+#include "platform/text/NumberText.h"
 
 namespace model {
 namespace {

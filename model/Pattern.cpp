@@ -1,6 +1,6 @@
 #include "model/Pattern.h"
 
-#include "platform/NumberText.h"
+#include "platform/text/NumberText.h"
 
 namespace model {
 

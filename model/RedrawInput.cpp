@@ -1,7 +1,7 @@
 #include "model/RedrawInput.h"
 
 #include "model/FloorRule.h"
-#include "platform/NumberText.h"
+#include "platform/text/NumberText.h"
 
 namespace model {
 

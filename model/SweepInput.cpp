@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "model/FloorRule.h"
-#include "platform/NumberText.h"
+#include "platform/text/NumberText.h"
 
 namespace model {
 namespace {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/Canvas.h"
-#include "platform/ColourKey.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/ColourKey.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <QTest>
 
 #include "app/AnalysisText.h"
-#include "app/FormAnalysis.h"
-#include "app/Unit1.h"
-#include "platform/FieldColour.h"
+#include "app/AnalysisWindow.h"
+#include "app/MainWindow.h"
+#include "platform/widgets/FieldColour.h"
 #include "support/FakeServices.h"
 #include "support/FullDisk.h"
 #include "support/GuiTest.h"

@@ -13,9 +13,9 @@
 
 #include "app/AnalysisText.h"
 #include "app/DesignFile.h"
-#include "app/FormAnalysis.h"
-#include "app/Unit1.h"
-#include "charts/Unit3.h"
+#include "app/AnalysisWindow.h"
+#include "app/MainWindow.h"
+#include "charts/ChartSettingsDialog.h"
 #include "support/DesktopLocale.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"

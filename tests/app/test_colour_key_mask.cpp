@@ -6,17 +6,17 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "app/Unit1.h"
-#include "charts/Unit2.h"
-#include "charts/Unit3.h"
-#include "charts/Unit8.h"
-#include "platform/Canvas.h"
-#include "platform/ColourKey.h"
-#include "platform/Gauge.h"
+#include "app/MainWindow.h"
+#include "charts/RectChartWindow.h"
+#include "charts/ChartSettingsDialog.h"
+#include "charts/PolarChartWindow.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/ColourKey.h"
+#include "platform/widgets/Gauge.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
 #include "support/PerTestWindows.h"
-#include "sweep/Unit9.h"
+#include "sweep/SweepWindow.h"
 
 namespace {
 

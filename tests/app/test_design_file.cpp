@@ -15,18 +15,18 @@
 #include <QTest>
 
 #include "app/DesignFile.h"
-#include "app/FormAnalysis.h"
-#include "app/Unit1.h"
-#include "app/Unit6.h"
-#include "charts/Unit3.h"
-#include "platform/MemoList.h"
-#include "platform/RunResult.h"
-#include "specfun/Unit7.h"
+#include "app/AnalysisWindow.h"
+#include "app/MainWindow.h"
+#include "app/ValuesWindow.h"
+#include "charts/ChartSettingsDialog.h"
+#include "platform/widgets/MemoList.h"
+#include "platform/session/LastRun.h"
+#include "specfun/IntegralsWindow.h"
 #include "support/FakeServices.h"
 #include "support/FullDisk.h"
 #include "support/GuiTest.h"
 #include "support/TextFiles.h"
-#include "sweep/Unit9.h"
+#include "sweep/SweepWindow.h"
 
 namespace {
 

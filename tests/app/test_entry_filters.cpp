@@ -5,13 +5,13 @@
 #include <QTest>
 #include <algorithm>
 
-#include "app/Unit1.h"
-#include "charts/Unit3.h"
-#include "platform/FieldColour.h"
-#include "specfun/Unit7.h"
+#include "app/MainWindow.h"
+#include "charts/ChartSettingsDialog.h"
+#include "platform/widgets/FieldColour.h"
+#include "specfun/IntegralsWindow.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
-#include "sweep/Unit9.h"
+#include "sweep/SweepWindow.h"
 
 namespace {
 

@@ -15,11 +15,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/Unit1.h"
-#include "app/Unit6.h"
-#include "charts/Unit3.h"
-#include "platform/Gauge.h"
-#include "platform/MemoList.h"
+#include "app/MainWindow.h"
+#include "app/ValuesWindow.h"
+#include "charts/ChartSettingsDialog.h"
+#include "platform/widgets/Gauge.h"
+#include "platform/widgets/MemoList.h"
 #include "support/FakeServices.h"
 #include "support/FileSizeLimit.h"
 #include "support/GuiTest.h"

@@ -12,11 +12,11 @@
 #include <QTest>
 
 #include "app/BandChart.h"
-#include "app/FormAnalysis.h"
-#include "app/Unit1.h"
+#include "app/AnalysisWindow.h"
+#include "app/MainWindow.h"
 #include "model/NecDeck.h"
-#include "platform/NecRunner.h"
-#include "platform/NecTrace.h"
+#include "platform/nec/NecRunner.h"
+#include "platform/session/NecTrace.h"
 #include "support/FakeServices.h"
 #include "support/FullDisk.h"
 #include "support/GuiTest.h"

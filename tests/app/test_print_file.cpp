@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/Unit1.h"
-#include "platform/PrintFile.h"
+#include "app/MainWindow.h"
+#include "platform/desktop/PrintFile.h"
 #include "support/FakeServices.h"
 #include "support/FileSizeLimit.h"
 #include "support/GuiTest.h"

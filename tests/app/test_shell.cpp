@@ -15,22 +15,22 @@
 #include <QTest>
 #include <QToolTip>
 
-#include "app/Unit1.h"
-#include "app/Unit10.h"
-#include "app/Unit4.h"
-#include "app/Unit5.h"
-#include "app/Unit6.h"
-#include "charts/Unit2.h"
-#include "charts/Unit3.h"
-#include "charts/Unit8.h"
-#include "platform/Canvas.h"
-#include "platform/Gauge.h"
-#include "platform/Hints.h"
-#include "platform/Services.h"
-#include "specfun/Unit7.h"
+#include "app/MainWindow.h"
+#include "app/Splash.h"
+#include "app/HelpWindow.h"
+#include "app/AboutBox.h"
+#include "app/ValuesWindow.h"
+#include "charts/RectChartWindow.h"
+#include "charts/ChartSettingsDialog.h"
+#include "charts/PolarChartWindow.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/Gauge.h"
+#include "platform/desktop/Hints.h"
+#include "platform/desktop/Services.h"
+#include "specfun/IntegralsWindow.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
-#include "sweep/Unit9.h"
+#include "sweep/SweepWindow.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <QUrlQuery>
 
 #include "app/HelpColumns.h"
-#include "app/Unit1.h"
-#include "app/Unit4.h"
-#include "app/Unit5.h"
+#include "app/MainWindow.h"
+#include "app/HelpWindow.h"
+#include "app/AboutBox.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
 

@@ -1,19 +1,19 @@
 // The eleven windows come into being in order, with their names and captions.
 #include <QTest>
 
-#include "app/Unit1.h"
-#include "app/Unit10.h"
-#include "app/Unit11.h"
-#include "app/Unit4.h"
-#include "app/Unit5.h"
-#include "app/Unit6.h"
-#include "charts/Unit2.h"
-#include "charts/Unit3.h"
-#include "charts/Unit8.h"
-#include "specfun/Unit7.h"
+#include "app/MainWindow.h"
+#include "app/Splash.h"
+#include "app/ChartValuesWindow.h"
+#include "app/HelpWindow.h"
+#include "app/AboutBox.h"
+#include "app/ValuesWindow.h"
+#include "charts/RectChartWindow.h"
+#include "charts/ChartSettingsDialog.h"
+#include "charts/PolarChartWindow.h"
+#include "specfun/IntegralsWindow.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
-#include "sweep/Unit9.h"
+#include "sweep/SweepWindow.h"
 
 class StartupForms : public QObject {
   Q_OBJECT

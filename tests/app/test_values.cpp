@@ -9,10 +9,10 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "app/Unit1.h"
-#include "app/Unit11.h"
-#include "app/Unit6.h"
-#include "platform/MemoList.h"
+#include "app/MainWindow.h"
+#include "app/ChartValuesWindow.h"
+#include "app/ValuesWindow.h"
+#include "platform/widgets/MemoList.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
 

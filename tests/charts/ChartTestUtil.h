@@ -10,13 +10,13 @@
 #include <cstdint>
 #include <functional>
 
-#include "app/Unit1.h"
-#include "app/Unit11.h"
+#include "app/MainWindow.h"
+#include "app/ChartValuesWindow.h"
 #include "model/HelixDesign.h"
 #include "model/Pattern.h"
-#include "platform/LocaleText.h"
-#include "platform/MemoList.h"
-#include "platform/SampleStore.h"
+#include "platform/desktop/LocaleText.h"
+#include "platform/widgets/MemoList.h"
+#include "platform/session/SampleStore.h"
 
 namespace charttest {
 

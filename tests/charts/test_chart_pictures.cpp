@@ -20,22 +20,22 @@
 #include <QXmlStreamReader>
 #include <cmath>
 
-#include "app/Unit1.h"
-#include "app/Unit6.h"
-#include "charts/Unit2.h"
-#include "charts/Unit3.h"
-#include "charts/Unit8.h"
+#include "app/MainWindow.h"
+#include "app/ValuesWindow.h"
+#include "charts/RectChartWindow.h"
+#include "charts/ChartSettingsDialog.h"
+#include "charts/PolarChartWindow.h"
 #include "model/Sweep.h"
-#include "platform/Canvas.h"
-#include "platform/ChartPicture.h"
-#include "platform/Gauge.h"
-#include "platform/MemoList.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/ChartPicture.h"
+#include "platform/widgets/Gauge.h"
+#include "platform/widgets/MemoList.h"
 #include "support/DesktopLocale.h"
 #include "support/FakeServices.h"
 #include "support/FileSizeLimit.h"
 #include "support/GuiTest.h"
 #include "support/PerTestWindows.h"
-#include "sweep/Unit9.h"
+#include "sweep/SweepWindow.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <cmath>
 
 #include "ChartTestUtil.h"
-#include "charts/Unit2.h"
-#include "charts/Unit3.h"
-#include "charts/Unit8.h"
-#include "platform/Canvas.h"
-#include "platform/NecTrace.h"
+#include "charts/RectChartWindow.h"
+#include "charts/ChartSettingsDialog.h"
+#include "charts/PolarChartWindow.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/session/NecTrace.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
 #include "support/PerTestWindows.h"

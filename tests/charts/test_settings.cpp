@@ -9,11 +9,11 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 #include "charts/ChartSettings.h"
-#include "charts/Unit3.h"
-#include "platform/FieldColour.h"
-#include "platform/Hints.h"
+#include "charts/ChartSettingsDialog.h"
+#include "platform/widgets/FieldColour.h"
+#include "platform/desktop/Hints.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
 #include "support/PerTestWindows.h"

@@ -20,7 +20,7 @@
 #include "model/DesignLimits.h"
 #include "model/HelixDesign.h"
 #include "model/Sweep.h"
-#include "platform/NumberText.h"
+#include "platform/text/NumberText.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "model/Constants.h"
 #include "model/HelixDesign.h"
-#include "platform/NumberText.h"
+#include "platform/text/NumberText.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "model/SpecialFunctions.h"
-#include "platform/NumberText.h"
+#include "platform/text/NumberText.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "model/HelixDesign.h"
 #include "model/Pattern.h"
 #include "model/Sweep.h"
-#include "platform/NumberText.h"
+#include "platform/text/NumberText.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/EntryFilter.h"
+#include "platform/text/EntryFilter.h"
 
 namespace {
 

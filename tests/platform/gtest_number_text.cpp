@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/DateText.h"
-#include "platform/NumberText.h"
+#include "platform/text/DateText.h"
+#include "platform/text/NumberText.h"
 #include "support/DesktopLocale.h"
 
 using numtext::FloatToStr;

@@ -7,8 +7,8 @@
 #include <QSvgGenerator>
 #include <QTest>
 
-#include "platform/Canvas.h"
-#include "platform/ColourKey.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/ColourKey.h"
 #include "support/DesktopLocale.h"
 
 using platform::Canvas;

@@ -3,7 +3,7 @@
 #include <QTest>
 #include <random>
 
-#include "platform/Gauge.h"
+#include "platform/widgets/Gauge.h"
 
 class GaugeTest : public QObject {
   Q_OBJECT

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "model/NecDeck.h"
-#include "platform/NecRunner.h"
+#include "platform/nec/NecRunner.h"
 #include "support/DesktopLocale.h"
 #include "support/StandInProgram.h"
 

@@ -4,8 +4,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "platform/MemoList.h"
-#include "platform/SampleStore.h"
+#include "platform/widgets/MemoList.h"
+#include "platform/session/SampleStore.h"
 
 class SampleStoreTest : public QObject {
   Q_OBJECT

@@ -5,7 +5,7 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "platform/SteadyScrollBar.h"
+#include "platform/widgets/SteadyScrollBar.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "platform/Translations.h"
+#include "platform/desktop/Translations.h"
 
 namespace {
 QStringList ButtonTexts(const QWidget& w) {

@@ -9,13 +9,13 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 #include "model/SpecialFunctions.h"
-#include "platform/FieldColour.h"
-#include "platform/Gauge.h"
-#include "platform/LocaleText.h"
-#include "platform/Services.h"
-#include "specfun/Unit7.h"
+#include "platform/widgets/FieldColour.h"
+#include "platform/widgets/Gauge.h"
+#include "platform/desktop/LocaleText.h"
+#include "platform/desktop/Services.h"
+#include "specfun/IntegralsWindow.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
 

@@ -9,7 +9,7 @@
 #include <functional>
 #include <optional>
 
-#include "platform/Services.h"
+#include "platform/desktop/Services.h"
 
 struct RecordedMessage {
   QString text;

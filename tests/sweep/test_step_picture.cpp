@@ -5,7 +5,7 @@
 #include <random>
 
 #include "model/Sweep.h"
-#include "platform/Canvas.h"
+#include "platform/widgets/Canvas.h"
 #include "sweep/StepPicture.h"
 
 using platform::Canvas;

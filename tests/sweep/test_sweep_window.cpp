@@ -9,17 +9,17 @@
 #include <functional>
 #include <memory>
 
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 #include "charts/ChartSettings.h"
-#include "charts/Unit3.h"
-#include "platform/Canvas.h"
-#include "platform/ColourKey.h"
-#include "platform/FieldColour.h"
-#include "platform/Gauge.h"
-#include "platform/Services.h"
+#include "charts/ChartSettingsDialog.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/ColourKey.h"
+#include "platform/widgets/FieldColour.h"
+#include "platform/widgets/Gauge.h"
+#include "platform/desktop/Services.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
-#include "sweep/Unit9.h"
+#include "sweep/SweepWindow.h"
 
 Q_DECLARE_METATYPE(QLocale)
 

@@ -1,0 +1,188 @@
+// The analysis window's controls: a status line, then three groups of captioned read-only
+// fields, the line impedance among the feed's, and the save button.
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/AnalysisText.h"
+#include "app/BandChart.h"
+#include "app/AnalysisWindow.h"
+#include "platform/widgets/Controls.h"
+#include "platform/widgets/EntryFilterQt.h"
+#include "platform/desktop/WindowPlacement.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr int FieldWidth = 90;
+
+QColor GroupColour(app::TAnalysisGroup group) {
+  switch (group) {
+    case app::TAnalysisGroup::Pattern:
+      return QColor(0, 0, 255);
+    case app::TAnalysisGroup::Formulas:
+      return QColor(0, 128, 0);
+    case app::TAnalysisGroup::BandFeed:
+      return QColor(255, 0, 0);
+  }
+  return {};
+}
+
+const char* GroupName(app::TAnalysisGroup group) {
+  switch (group) {
+    case app::TAnalysisGroup::Pattern:
+      return "GroupPattern";
+    case app::TAnalysisGroup::Formulas:
+      return "GroupFormulas";
+    case app::TAnalysisGroup::BandFeed:
+      return "GroupBandFeed";
+  }
+  return "";
+}
+
+QLineEdit* ReadOnlyFigure(QWidget* group, const QString& name, const QString& hint) {
+  QLineEdit* field = MakeField(group, name, QString(), QRect(0, 0, FieldWidth, 21), 32767, hint);
+  field->setReadOnly(true);
+  field->setAlignment(Qt::AlignRight);
+  field->setFixedWidth(FieldWidth);
+  return field;
+}
+
+// Caption, the model's field (if any), unit, NEC-2's field (if any).
+void AddCaptionedRow(QGridLayout* grid, int row, QWidget* group, const QString& caption,
+                     QWidget* field, const QString& unit, const QString& hint,
+                     QWidget* nec = nullptr) {
+  QLabel* label = MakeLabel(group, QString(), caption + QStringLiteral(" ="), 0, 0);
+  label->setToolTip(hint);
+  grid->addWidget(label, row, 0);
+  if (field) grid->addWidget(field, row, 1);
+  grid->addWidget(MakeLabel(group, QString(), unit, 0, 0), row, 2);
+  if (nec) grid->addWidget(nec, row, 3);
+}
+
+// The columns' heads: the program's figures and NEC-2's.
+void AddColumnHeads(QGridLayout* grid, QWidget* group) {
+  for (auto [column, text] : {std::pair{1, "Velmorat"}, std::pair{3, "NEC-2"}}) {
+    QLabel* head = MakeLabel(group, QString(), QString::fromLatin1(text), 0, 0);
+    head->setAlignment(Qt::AlignCenter);
+    grid->addWidget(head, 0, column);
+  }
+}
+
+QPushButton* NecButton(QWidget* group, const char* name, const char* text, const char* hint) {
+  QPushButton* b =
+      MakeButton(group, QString::fromLatin1(name), QString::fromUtf8(text), QRect(0, 0, 110, 25));
+  b->setToolTip(QString::fromUtf8(hint));
+  return b;
+}
+
+}  // namespace
+
+void TFormAnalysis::CreateControls() {
+  setObjectName(QStringLiteral("FormAnalysis"));
+  setWindowTitle(QStringLiteral("Analýza antény"));
+  auto* columns = new QHBoxLayout(this);
+  auto* column = new QVBoxLayout();
+  columns->addLayout(column);
+  Status = MakeLabel(this, QStringLiteral("Status"), QString(), 0, 0);
+  Status->setWordWrap(true);
+  column->addWidget(Status);
+  for (int g = 0; g < 3; ++g) column->addWidget(CreateGroup(g));
+  SaveAnalysis = MakeButton(this, QStringLiteral("SaveAnalysis"), QStringLiteral("Uložiť analýzu"),
+                            QRect(0, 0, 120, 25));
+  SaveAnalysis->setToolTip(
+      QStringLiteral("Uloží zobrazené hodnoty ako textový súbor (Windows-1250)."));
+  column->addWidget(SaveAnalysis, 0, Qt::AlignRight);
+  auto* right = new QVBoxLayout();
+  right->addWidget(CreateNecGroup());
+  right->addStretch();
+  columns->addLayout(right);
+  columns->setSizeConstraint(QLayout::SetFixedSize);
+  connect(SaveAnalysis, &QPushButton::clicked, this, [this] { SaveAnalysisClick(); });
+  // The line impedance is the one thing to type here.
+  Z0->setFocus();
+  adjustSize();
+  CentreOnScreen(this);
+}
+
+QWidget* TFormAnalysis::CreateGroup(int index) {
+  const auto group = static_cast<app::TAnalysisGroup>(index);
+  QWidget* box = MakeGroup(this, QString::fromLatin1(GroupName(group)),
+                           app::AnalysisGroupTitle(group), GroupColour(group), QRect());
+  auto* grid = new QGridLayout(box);
+  grid->setContentsMargins(8, 10, 8, 8);
+  grid->setColumnMinimumWidth(0, 190);
+  AddColumnHeads(grid, box);
+  int row = 1;
+  for (const app::TAnalysisRow& r : app::AnalysisRows()) {
+    if (r.group != group) continue;
+    QLineEdit* field = r.value ? ReadOnlyFigure(box, r.name, r.hint) : nullptr;
+    if (field) figures_.insert(r.name, field);
+    QLineEdit* nec = nullptr;
+    if (!r.nec.isEmpty()) {
+      nec = ReadOnlyFigure(box, r.nec, QStringLiteral("NEC-2: ") + r.hint);
+      figures_.insert(r.nec, nec);
+    }
+    // The line impedance stands just above the figures that depend on it.
+    if (r.name == QLatin1String("Vswr")) CreateLineImpedance(box, grid, row++);
+    AddCaptionedRow(grid, row++, box, r.caption, field, r.unit, r.hint, nec);
+  }
+  return box;
+}
+
+// The full-wave check: the wire, the buttons, its progress and the band's chart.
+QWidget* TFormAnalysis::CreateNecGroup() {
+  QWidget* box = MakeGroup(this, QStringLiteral("GroupNec"), QStringLiteral(" Overenie v NEC-2 "),
+                           QColor(128, 0, 128), QRect());
+  auto* grid = new QGridLayout(box);
+  grid->setContentsMargins(8, 10, 8, 8);
+  const QString hint = QStringLiteral(
+      "Priemer vodiča špirály v modeli NEC-2; prázdne pole: 0,016 λ. Vhodný je 0,006 λ až 0,05 λ.");
+  WireDiameter = MakeField(box, QStringLiteral("WireDiameter"), QString(),
+                           QRect(0, 0, FieldWidth, 21), 10, hint);
+  WireDiameter->setAlignment(Qt::AlignRight);
+  WireDiameter->setFixedWidth(FieldWidth);
+  AttachEntryFilter(WireDiameter, TEntryFilterKind::UnsignedDecimal);
+  connect(WireDiameter, &QLineEdit::textEdited, this, [this] { wireTyped_ = true; });
+  AddCaptionedRow(grid, 0, box, QStringLiteral("Priemer vodiča"), WireDiameter,
+                  QStringLiteral("mm"), hint);
+  auto* buttons = new QHBoxLayout();
+  // Their hints follow whether nec2c is there (UpdateNecButtons).
+  NecRun = NecButton(box, "NecRun", "Overiť v NEC-2", "");
+  NecBand = NecButton(box, "NecBand", "Pásmo", "");
+  NecStop = NecButton(box, "NecStop", "Stop", "Zastaví výpočet NEC-2.");
+  for (QPushButton* b : {NecRun, NecBand, NecStop}) buttons->addWidget(b);
+  grid->addLayout(buttons, 1, 0, 1, 3);
+  NecProgress = new QProgressBar(box);
+  NecProgress->setObjectName(QStringLiteral("NecProgress"));
+  NecProgress->setTextVisible(false);
+  grid->addWidget(NecProgress, 2, 0, 1, 3);
+  NecStatus = MakeLabel(box, QStringLiteral("NecStatus"), QString(), 0, 0);
+  NecStatus->setWordWrap(true);
+  grid->addWidget(NecStatus, 3, 0, 1, 3);
+  BandChart = new TBandChart(box);
+  BandChart->setObjectName(QStringLiteral("BandChart"));
+  grid->addWidget(BandChart, 4, 0, 1, 3);
+  connect(NecRun, &QPushButton::clicked, this, [this] { NecRunClick(); });
+  connect(NecBand, &QPushButton::clicked, this, [this] { NecBandClick(); });
+  connect(NecStop, &QPushButton::clicked, this, [this] { NecStopClick(); });
+  return box;
+}
+
+void TFormAnalysis::CreateLineImpedance(QWidget* group, QGridLayout* grid, int row) {
+  const QString hint = QStringLiteral(
+      "Impedancia napájacieho vedenia, ku ktorému sa anténa pripojí (zvyčajne 50 alebo 75 Ohm).");
+  Z0 = MakeField(group, QStringLiteral("Z0"), QStringLiteral("50"), QRect(0, 0, FieldWidth, 21), 10,
+                 hint);
+  Z0->setAlignment(Qt::AlignRight);
+  Z0->setFixedWidth(FieldWidth);
+  AttachEntryFilter(Z0, TEntryFilterKind::UnsignedDecimal);
+  AddCaptionedRow(grid, row, group, QStringLiteral("Impedancia vedenia Z0"), Z0,
+                  QStringLiteral("Ohm"), hint);
+  connect(Z0, &QLineEdit::textChanged, this, [this] { Z0Changed(); });
+}

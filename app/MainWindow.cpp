@@ -1,0 +1,254 @@
+#include "app/MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <cmath>
+#include <functional>
+#include <optional>
+
+#include "app/AnalysisWindow.h"
+#include "app/Splash.h"
+#include "app/HelpWindow.h"
+#include "app/AboutBox.h"
+#include "app/ValuesWindow.h"
+#include "charts/ChartSettings.h"
+#include "charts/RectChartWindow.h"
+#include "charts/ChartSettingsDialog.h"
+#include "charts/PolarChartWindow.h"
+#include "platform/widgets/EntryFilterQt.h"
+#include "platform/widgets/FieldText.h"
+#include "platform/desktop/Fonts.h"
+#include "platform/widgets/Gauge.h"
+#include "platform/desktop/Hints.h"
+#include "platform/desktop/LocaleText.h"
+#include "platform/desktop/PrintFile.h"
+#include "platform/desktop/Services.h"
+#include "platform/widgets/SvgPicture.h"
+#include "platform/desktop/WindowPlacement.h"
+#include "platform/desktop/WindowSize.h"
+#include "specfun/IntegralsWindow.h"
+#include "sweep/SweepWindow.h"
+
+bool StopRequested = false;
+TForm1* Form1 = nullptr;
+
+namespace {
+
+// A window's Show: visible, in front, modeless.
+void ShowWindow(QWidget* w) {
+  if (!w) return;
+  w->show();
+  w->raise();
+  w->activateWindow();
+}
+
+void PrintChart(QWidget* owner, const std::function<bool(QPrinter&)>& print) {
+  bool printed = false;
+  try {
+    QPrinter printer;
+    if (!platform::services().SetupPrinter(owner, printer)) return;
+    printed = platform::PrintSafely(printer, print);
+  } catch (...) {
+    printed = false;
+  }
+  if (!printed)
+    platform::MessageBox(
+        QStringLiteral("Graf sa nepodarilo vytlačiť. Nainštaljte prosím tlačiareň."));
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent, platform::FixedWindowFlags) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Velmorat"));
+  // FormCreate: the application's hints and faces.
+  platform::InstallFontSubstitutions();
+  platform::InstallHints();
+  CreateControls();
+  CreateMenu();
+  // Fixed border: the window is exactly the menu plus the 695 × 351 client area.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  adjustSize();
+  platform::CentreOnScreen(this);
+}
+
+TForm1::~TForm1() = default;
+
+namespace {
+
+QMenu* AddMenu(QWidget* owner, const char* name, const char* caption) {
+  QMenu* m = nullptr;
+  if (auto* bar = qobject_cast<QMenuBar*>(owner))
+    m = bar->addMenu(QString::fromUtf8(caption));
+  else
+    m = static_cast<QMenu*>(owner)->addMenu(QString::fromUtf8(caption));
+  m->setObjectName(QString::fromLatin1(name));
+  return m;
+}
+
+}  // namespace
+
+// The commands, each named after its caption as the menu has always named them.
+void TForm1::CreateActions() {
+  auto act = [this](const char* name, const char* caption, std::function<void()> command) {
+    auto* a = new QAction(QString::fromUtf8(caption), this);
+    a->setObjectName(QString::fromLatin1(name));
+    connect(a, &QAction::triggered, this, [command = std::move(command)] { command(); });
+    return a;
+  };
+  Zobrazihodnoty1 = act("Zobrazihodnoty1", "Zobraziť hodnoty", [] { ShowWindow(Form6); });
+  Uloi1 = act("Uloi1", "Uložiť projekt *.TXT*", [this] { Uloi1Click(); });
+  Uloihodnotygrafu1 =
+      act("Uloihodnotygrafu1", "Uložiť hodnoty grafu *.CSV*", [this] { Uloihodnotygrafu1Click(); });
+  Pravouhlgraf1 = act("Pravouhlgraf1", "Pravouhlý graf", [this] { Pravouhlgraf1Click(); });
+  Polrnygraf1 = act("Polrnygraf1", "Polárny graf", [this] { Polrnygraf1Click(); });
+  ExportovamodelNEC21 = act("ExportovamodelNEC21", "Exportovať model NEC-2 *.NEC*",
+                            [this] { ExportovamodelNEC21Click(); });
+  OpenDesign = act("OpenDesign", "Otvoriť návrh…", [this] { OpenDesignClick(); });
+  OpenDesign->setShortcut(QKeySequence::Open);
+  SaveDesign = act("SaveDesign", "Uložiť návrh…", [this] { SaveDesignClick(); });
+  SaveDesign->setShortcut(QKeySequence::Save);
+  Koniec1 = act("Koniec1", "Koniec !", [this] { close(); });
+  Nstaveniaprogramu1 = act("Nstaveniaprogramu1", "Nstavenia programu", [] { ShowWindow(Form3); });
+  Simulciapirlovejantny1 =
+      act("Simulciapirlovejantny1", "Simulácia špirálovej antény", [] { ShowWindow(Form9); });
+  Vpoetintegrlnychfunkci1 =
+      act("Vpoetintegrlnychfunkci1", "Výpočet integrálnych funkcií", [] { ShowWindow(Form7); });
+  Analzaantny1 = act("Analzaantny1", "Analýza antény", [] { ShowWindow(FormAnalysis); });
+  Opirlovchantnach1 = act("Opirlovchantnach1", "O špirálových anténach", [] { ShowWindow(Form4); });
+  Oprograme1 = act("Oprograme1", "O programe", [] { ShowWindow(Form5); });
+}
+
+void TForm1::CreateMenu() {
+  CreateActions();
+  QMenuBar* bar = menuBar();
+  bar->setObjectName(QStringLiteral("MainMenu1"));
+  Sbor1 = AddMenu(bar, "Sbor1", " Súbor ");
+  Sbor1->addAction(OpenDesign);
+  RecentDesigns = AddMenu(Sbor1, "RecentDesigns", "Posledné návrhy");
+  connect(RecentDesigns, &QMenu::aboutToShow, this, [this] { FillRecentDesigns(); });
+  Sbor1->addAction(SaveDesign);
+  Sbor1->addSeparator();
+  Sbor1->addAction(Zobrazihodnoty1);
+  Sbor1->addSeparator();
+  Sbor1->addAction(Uloi1);
+  Sbor1->addAction(Uloihodnotygrafu1);
+  Sbor1->addAction(ExportovamodelNEC21);
+  Vytlaigraf1 = AddMenu(Sbor1, "Vytlaigraf1", "Vytlačiť graf");
+  Vytlaigraf1->addAction(Pravouhlgraf1);
+  Vytlaigraf1->addAction(Polrnygraf1);
+  Sbor1->addSeparator();
+  Sbor1->addAction(Koniec1);
+  Nastavenia1 = AddMenu(bar, "Nastavenia1", " Nastavenia ");
+  Nastavenia1->addAction(Nstaveniaprogramu1);
+  Nstroje1 = AddMenu(bar, "Nstroje1", "Nástroje");
+  Nstroje1->addAction(Simulciapirlovejantny1);
+  Nstroje1->addAction(Vpoetintegrlnychfunkci1);
+  Nstroje1->addAction(Analzaantny1);
+  Pomoc1 = AddMenu(bar, "Pomoc1", " Pomoc ");
+  Pomoc1->addAction(Opirlovchantnach1);
+  Pomoc1->addAction(Oprograme1);
+}
+
+void TForm1::Button1Click() {
+  const TChartSettings settings = CurrentChartSettings();
+  if (settings.ShowRectangular) ShowWindow(Form2);
+  if (settings.ShowPolar) ShowWindow(Form8);
+}
+
+void TForm1::Edit1Change() {
+  const std::optional<long double> f = platform::ReadFloat(Edit1->text());
+  if (!f) {
+    Edit12->clear();
+    return;
+  }
+  // A frequency too small for its wavelength to be held is as wrong as a negative one.
+  const long double lambda = 300.0L / *f;
+  if (*f > 0 && std::isfinite(lambda))
+    platform::ShowFieldText(Edit12, platform::FloatText(lambda));
+  else
+    platform::ShowFieldText(Edit12, QStringLiteral("Error -> f"));
+}
+
+void TForm1::Pravouhlgraf1Click() {
+  PrintChart(this, [](QPrinter& p) { return Form2 && Form2->PrintWindow(p); });
+}
+
+void TForm1::Polrnygraf1Click() {
+  PrintChart(this, [](QPrinter& p) { return Form8 && Form8->PrintWindow(p); });
+}
+
+void TForm1::showEvent(QShowEvent* e) {
+  QMainWindow::showEvent(e);
+  if (!shownOnce_) {
+    shownOnce_ = true;
+    FormShow();
+  }
+}
+
+void TForm1::FormShow() {
+  // The splash keeps the user company while both chart windows are shown once at their
+  // largest and the rectangular one is brought to its working size.
+  auto step = [](const char* text, int ms) {
+    if (Form10) {
+      Form10->Label1->setText(QString::fromUtf8(text));
+      Form10->raise();  // over the chart windows even where no window manager keeps it there
+    }
+    platform::ProcessMessages();
+    platform::Sleep(ms);
+  };
+  if (Form10) ShowWindow(Form10);
+  step("            Alokácia pamäte", 300);
+  if (Form2) {
+    platform::ResizeNow(Form2, QSize(984, 662));
+    Form2->show();
+  }
+  step("Inicializácia pravouhlého grfau", 300);
+  if (Form2) Form2->close();
+  if (Form8) Form8->show();
+  step("   Inicializácia polárneho grfau", 300);
+  if (Form8) Form8->close();
+  if (Form2) platform::ResizeNow(Form2, QSize(654, 464));
+  step("                        OK", 500);
+  if (Form10) Form10->close();
+  activateWindow();
+  BitBtn1->setFocus();
+}
+
+void TForm1::keyPressEvent(QKeyEvent* e) {
+  switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (e->modifiers() & ~Qt::KeypadModifier) break;
+      e->accept();
+      BitBtn1Click();
+      return;
+    case Qt::Key_Escape:
+      if (e->modifiers() != Qt::NoModifier) break;
+      e->accept();
+      BitBtn2Click();
+      return;
+    default:
+      break;
+  }
+  QMainWindow::keyPressEvent(e);
+}
+
+void TForm1::closeEvent(QCloseEvent* e) {
+  // Any running computation ends at its next event point; then the program ends.
+  StopRequested = true;
+  platform::SetApplicationClosing(true);
+  QMainWindow::closeEvent(e);
+  QApplication::quit();
+}

@@ -1,0 +1,44 @@
+// The main window's design files: open, save and the recent ones.
+#include <QFileInfo>
+#include <QMenu>
+
+#include "app/DesignFile.h"
+#include "app/RecentDesigns.h"
+#include "app/MainWindow.h"
+#include "platform/desktop/Services.h"
+
+namespace {
+const QString DesignFilter = QStringLiteral("Návrh Velmorat (*.velmorat)");
+}
+
+void TForm1::OpenDesignClick() {
+  platform::TSaveRequest request;
+  request.filter = DesignFilter;
+  if (const std::optional<QString> name = platform::services().OpenFileName(this, request))
+    app::OpenDesignFile(*name);
+}
+
+void TForm1::SaveDesignClick() {
+  const std::optional<QString> name = platform::SaveAsAsked(
+      this,
+      {.initialName = QStringLiteral("Návrh helix.velmorat"),
+       .filter = DesignFilter,
+       .defaultSuffix = QStringLiteral("velmorat")},
+      [](const QString& path) { return app::WriteDesignFile(path, app::CaptureDesign()); },
+      QStringLiteral("Návrh sa nepodarilo uložiť."));
+  if (name) app::AddRecentDesign(*name);
+}
+
+void TForm1::FillRecentDesigns() {
+  RecentDesigns->clear();
+  const QStringList recent = app::RecentDesigns();
+  for (const QString& path : recent) {
+    QAction* a = RecentDesigns->addAction(QFileInfo(path).fileName());
+    a->setToolTip(path);
+    connect(a, &QAction::triggered, this, [path] {
+      // A file that is gone leaves the list once it has said so.
+      if (!app::OpenDesignFile(path) && !QFileInfo::exists(path)) app::RemoveRecentDesign(path);
+    });
+  }
+  if (recent.isEmpty()) RecentDesigns->addAction(QStringLiteral("(žiadne)"))->setEnabled(false);
+}

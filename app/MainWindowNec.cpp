@@ -1,0 +1,32 @@
+// The main window's NEC-2 export: the design in its fields as a card deck for nec2c.
+
+#include "app/AnalysisWindow.h"
+#include "app/MainWindow.h"
+#include "model/NecDeck.h"
+#include "platform/desktop/SafeSave.h"
+#include "platform/desktop/Services.h"
+
+void TForm1::ExportovamodelNEC21Click() {
+  const std::optional<model::TDesignInput> input = CheckedInput();
+  if (!input) return;
+  const long double wire = FormAnalysis ? FormAnalysis->WireDiameterFor(*input)
+                                        : model::NecDefaultWireDiameterMm(*input);
+  const model::TNecDeckResult deck = model::NecPatternDeck(*input, wire);
+  if (!deck.deck) {
+    platform::MessageDlg(QString::fromStdString(deck.message), platform::TMsgDlgType::mtWarning);
+    return;
+  }
+  platform::SaveAsAsked(
+      this,
+      {.initialName = QStringLiteral("Helix.nec"),
+       .filter = QStringLiteral("NEC-2 model (*.nec)"),
+       .defaultSuffix = QStringLiteral("nec")},
+      [&deck](const QString& name) {
+        // The deck is plain ASCII with points for decimals whatever the locale: nec2c reads a
+        // comma as a field separator.
+        const QByteArray bytes = QByteArray::fromStdString(deck.deck->text);
+        return platform::SaveWhole(
+            name, [&](const platform::TChunkWriter& write) { return write(bytes); });
+      },
+      QStringLiteral("Model NEC-2 sa nepodarilo uložiť."));
+}

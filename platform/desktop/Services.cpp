@@ -1,0 +1,40 @@
+#include "platform/desktop/Services.h"
+
+#include <QFileInfo>
+
+#include "platform/desktop/QtServices.h"
+
+namespace platform {
+namespace {
+Services* installed = nullptr;
+bool closing = false;
+}  // namespace
+
+bool ApplicationClosing() { return closing; }
+void SetApplicationClosing(bool c) { closing = c; }
+
+Services& services() {
+  static QtServices real;
+  return installed ? *installed : real;
+}
+
+void SetServices(Services* s) { installed = s; }
+
+std::optional<QString> AskSaveName(QWidget* parent, const TSaveRequest& request) {
+  std::optional<QString> name = services().SaveFileName(parent, request);
+  if (name && !request.defaultSuffix.isEmpty() && QFileInfo(*name).suffix().isEmpty())
+    *name += QLatin1Char('.') + request.defaultSuffix;
+  return name;
+}
+
+std::optional<QString> SaveAsAsked(QWidget* parent, const TSaveRequest& request,
+                                   const std::function<bool(const QString&)>& write,
+                                   const QString& failure) {
+  const std::optional<QString> name = AskSaveName(parent, request);
+  if (!name) return std::nullopt;
+  if (write(*name)) return name;
+  MessageBox(failure);
+  return std::nullopt;
+}
+
+}  // namespace platform

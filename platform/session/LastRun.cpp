@@ -1,0 +1,21 @@
+#include "platform/session/LastRun.h"
+
+namespace platform {
+
+void TLastRun::Publish(const TRunRecord& record) {
+  record_ = record;
+  emit Changed();
+}
+
+void TLastRun::Clear() {
+  if (!record_) return;
+  record_.reset();
+  emit Changed();
+}
+
+TLastRun& LastRun() {
+  static TLastRun last;
+  return last;
+}
+
+}  // namespace platform

@@ -1,0 +1,14 @@
+#include "platform/session/MainWindowLink.h"
+
+namespace platform {
+
+TMainWindowLink& MainWindowLink() {
+  static TMainWindowLink link;
+  return link;
+}
+
+void SetMainCaption(const QString& text) {
+  if (const auto& set = MainWindowLink().SetCaption) set(text);
+}
+
+}  // namespace platform

@@ -1,0 +1,147 @@
+#include "platform/widgets/ChartPicture.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QStyle>
+#include <QSvgGenerator>
+#include <QWidget>
+
+#include "platform/widgets/Canvas.h"
+#include "platform/desktop/SafeSave.h"
+#include "platform/desktop/Services.h"
+
+namespace platform {
+
+namespace {
+
+const char* const MenuName = "PictureMenu";
+
+bool IsSvgName(const QString& path) {
+  return QFileInfo(path).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0;
+}
+
+// The name to write: one that says PNG when it does not say SVG.
+QString PictureFileName(const QString& chosen) {
+  const QString suffix = QFileInfo(chosen).suffix();
+  if (IsSvgName(chosen) || suffix.compare(QStringLiteral("png"), Qt::CaseInsensitive) == 0)
+    return chosen;
+  return chosen + QStringLiteral(".png");
+}
+
+// A label's text where the label shows it, as the label itself paints it.
+void PaintLabel(QPainter& painter, const QLabel& label, QPoint at) {
+  painter.save();
+  painter.translate(at);
+  painter.setFont(label.font());
+  label.style()->drawItemText(&painter, label.contentsRect(),
+                              QStyle::visualAlignment(label.layoutDirection(), label.alignment()),
+                              label.palette(), label.isEnabled(), label.text(),
+                              label.foregroundRole());
+  painter.restore();
+}
+
+void PaintPicture(QPainter& painter, const TPictureSource& source, const QRect& area) {
+  QWidget* window = source.window;
+  painter.translate(-area.topLeft());
+  painter.fillRect(area, window->palette().brush(window->backgroundRole()));
+  if (source.canvas && source.canvas->isVisibleTo(window)) {
+    painter.save();
+    painter.translate(source.canvas->mapTo(window, QPoint(0, 0)));
+    source.canvas->PaintVectors(painter);
+    painter.restore();
+  }
+  for (const QLabel* label : window->findChildren<QLabel*>()) {
+    if (!label->isVisibleTo(window) || label->text().isEmpty()) continue;
+    const QPoint at = label->mapTo(window, QPoint(0, 0));
+    if (QRect(at, label->size()).intersects(area)) PaintLabel(painter, *label, at);
+  }
+}
+
+QByteArray PngOf(const QImage& image) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  return image.save(&buffer, "PNG") ? bytes : QByteArray();
+}
+
+}  // namespace
+
+QRect PictureArea(const TPictureSource& source) {
+  const QRect all = source.window->rect();
+  return source.area.isEmpty() ? all : source.area & all;
+}
+
+QImage PictureImage(const TPictureSource& source) {
+  return source.window->grab(PictureArea(source)).toImage();
+}
+
+QByteArray PictureSvg(const TPictureSource& source) {
+  const QRect area = PictureArea(source);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QSvgGenerator svg;
+  svg.setOutputDevice(&buffer);
+  svg.setSize(area.size());
+  svg.setViewBox(QRect(QPoint(0, 0), area.size()));
+  // The labels' fonts keep the size in pixels they have on screen.
+  svg.setResolution(source.window->logicalDpiY());
+  svg.setTitle(source.window->windowTitle());
+  svg.setDescription(QStringLiteral("Velmorat"));
+  QPainter painter;
+  if (!painter.begin(&svg)) return {};
+  PaintPicture(painter, source, area);
+  return painter.end() ? bytes : QByteArray();
+}
+
+bool SavePicture(const TPictureSource& source, const QString& path) {
+  const QByteArray bytes = IsSvgName(path) ? PictureSvg(source) : PngOf(PictureImage(source));
+  if (bytes.isEmpty()) return false;
+  return SaveWhole(path, [&bytes](const TChunkWriter& write) { return write(bytes); });
+}
+
+void SavePictureAs(const TPictureSource& source) {
+  TSaveRequest request;
+  request.caption = QString::fromUtf8("Uložiť obrázok");
+  request.initialName = QStringLiteral("Graf.png");
+  request.filter = QStringLiteral("PNG (*.png);;SVG (*.svg)");
+  request.defaultSuffix = QStringLiteral("png");
+  const std::optional<QString> name = services().SaveFileName(source.window, request);
+  if (!name) return;
+  if (!SavePicture(source, PictureFileName(*name)))
+    MessageBox(QString::fromUtf8("Obrázok sa nepodarilo uložiť."));
+}
+
+void CopyPicture(const TPictureSource& source) {
+  QGuiApplication::clipboard()->setImage(PictureImage(source));
+}
+
+QMenu* AttachPictureMenu(QWidget* window, std::function<TPictureSource()> source) {
+  auto* menu = new QMenu(window);
+  menu->setObjectName(QString::fromLatin1(MenuName));
+  QAction* save = menu->addAction(QString::fromUtf8("Uložiť obrázok…"));
+  save->setObjectName(QStringLiteral("SavePicture"));
+  QObject::connect(save, &QAction::triggered, menu, [source] { SavePictureAs(source()); });
+  QAction* copy = menu->addAction(QString::fromUtf8("Kopírovať obrázok"));
+  copy->setObjectName(QStringLiteral("CopyPicture"));
+  QObject::connect(copy, &QAction::triggered, menu, [source] { CopyPicture(source()); });
+  window->setContextMenuPolicy(Qt::CustomContextMenu);
+  // Shown without waiting for it: the window goes on repainting a running sweep meanwhile.
+  QObject::connect(window, &QWidget::customContextMenuRequested, menu,
+                   [window, menu, source](const QPoint& at) {
+                     if (PictureArea(source()).contains(at)) menu->popup(window->mapToGlobal(at));
+                   });
+  return menu;
+}
+
+QMenu* PictureMenu(const QWidget* window) {
+  return window->findChild<QMenu*>(QString::fromLatin1(MenuName), Qt::FindDirectChildrenOnly);
+}
+
+}  // namespace platform

@@ -1,0 +1,178 @@
+#include "specfun/IntegralsWindow.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+#include <vector>
+
+#include "model/SpecialFunctions.h"
+#include "platform/widgets/Controls.h"
+#include "platform/widgets/EntryFilterQt.h"
+#include "platform/desktop/EventPump.h"
+#include "platform/widgets/FieldColour.h"
+#include "platform/widgets/Gauge.h"
+#include "platform/desktop/LocaleText.h"
+#include "platform/session/MainWindowLink.h"
+#include "platform/widgets/SvgPicture.h"
+#include "platform/desktop/WindowPlacement.h"
+
+TForm7* Form7 = nullptr;
+bool IntegrationStopRequested = false;
+
+namespace {
+
+QString Utf8(const char* s) { return QString::fromUtf8(s); }
+
+using platform::SetMainCaption;
+
+const QString Velmorat = QStringLiteral("Velmorat");
+
+}  // namespace
+
+TForm7::TForm7(QWidget* parent) : QWidget(parent) {
+  // A fixed single border with the system menu and the minimise box; being a top-level window
+  // of its own, it has its own task-bar button.
+  setWindowFlags(platform::FixedWindowFlags);
+  platform::SetUpFixedWindow(this, QStringLiteral("Form7"), Utf8("Výpočet integrálnych funkcií"),
+                             ClientWidth, ClientHeight);
+  setFont(platform::PixelFont(QStringLiteral("Arial"), 10));
+  CreateControls();
+  platform::CentreOnScreen(this);
+}
+
+TForm7::~TForm7() = default;
+
+void TForm7::Begin(const TTab& tab) {
+  IntegrationStopRequested = false;
+  tab.compute->hide();
+  tab.stop->show();
+}
+
+void TForm7::Idle(const TTab& tab) {
+  tab.compute->show();
+  tab.stop->hide();
+}
+
+void TForm7::Fail(const TTab& tab, QWidget* field, const QString& message,
+                  platform::TMsgDlgType kind) {
+  Idle(tab);
+  SetMainCaption(Velmorat);
+  platform::MarkFieldError(field);
+  platform::MessageDlg(message, kind);
+}
+
+std::optional<model::TIntegralInput> TForm7::Check(const TTab& tab) {
+  model::TIntegralTexts texts;
+  texts.x = tab.x->text().toStdString();
+  texts.precision = tab.precision->currentText().toStdString();
+  if (tab.order) texts.order = tab.order->currentText().toStdString();
+  const auto checked = model::ValidateIntegralInput(tab.kind, texts, platform::DecimalSeparator());
+  if (const auto* f = std::get_if<model::TIntegralFailure>(&checked)) {
+    QWidget* field = f->field == model::TIntegralField::X           ? static_cast<QWidget*>(tab.x)
+                     : f->field == model::TIntegralField::Precision ? tab.precision
+                                                                    : tab.order;
+    Fail(tab, field, QString::fromStdString(f->message),
+         f->kind == model::TMessageKind::mtInformation ? platform::TMsgDlgType::mtInformation
+                                                       : platform::TMsgDlgType::mtWarning);
+    return std::nullopt;
+  }
+  return std::get<model::TIntegralInput>(checked);
+}
+
+template <typename Sum>
+bool TForm7::Integrate(Sum& sum, const TTab& tab) {
+  tab.gauge->SetMaxValue(sum.Steps);
+  platform::EventPump pump;
+  while (!model::Finished(sum)) {
+    model::Advance(sum, SliceSteps);
+    tab.gauge->SetProgress(sum.Done);
+    if (IntegrationStopRequested || platform::ApplicationClosing()) {
+      // Stop has already shown its tab's compute button; closing leaves the tab idle too.
+      if (platform::ApplicationClosing()) Idle(tab);
+      SetMainCaption(Velmorat);
+      return false;
+    }
+    pump.Poll();  // clears the vector state after handling events
+  }
+  return true;
+}
+
+namespace {
+
+using In = model::TIntegralInput;
+
+// Each sum as a checked input starts it, and its results in the order of its tab's result
+// labels.
+model::TSiCiSum StartSiCi(const In& in) { return model::StartSiCi(in.x, in.N); }
+model::TFresnelSum StartFresnel(const In& in) { return model::StartFresnel(in.x, in.N); }
+model::TBesselSum StartBessel(const In& in) { return model::StartBessel(in.x, in.n, in.N); }
+
+std::vector<long double> Results(const model::TSiCiSum& sum) {
+  const model::TSiCiValues r = model::SiCiResult(sum);
+  return {r.Si, r.Ci};
+}
+std::vector<long double> Results(const model::TFresnelSum& sum) {
+  const model::TFresnelValues r = model::FresnelResult(sum);
+  return {r.C, r.S};
+}
+std::vector<long double> Results(const model::TBesselSum& sum) {
+  return {model::BesselResult(sum)};
+}
+
+}  // namespace
+
+template <typename Sum>
+void TForm7::Run(const TTab& tab, Sum (*start)(const model::TIntegralInput&)) {
+  Begin(tab);
+  const auto input = Check(tab);
+  if (!input) return;
+  Sum sum = start(*input);
+  SetMainCaption(tab.runningCaption);
+  if (!Integrate(sum, tab)) return;
+  const std::vector<long double> values = Results(sum);
+  for (std::size_t i = 0; i < values.size(); ++i)
+    tab.results[i]->setText(tab.resultCaptions[i] + platform::FloatText(values[i]));
+  Idle(tab);
+  SetMainCaption(Velmorat);
+}
+
+void TForm7::BitBtn1Click() { Run(tabs_[SiCiTab], &StartSiCi); }
+void TForm7::BitBtn5Click() { Run(tabs_[FresnelTab], &StartFresnel); }
+void TForm7::BitBtn6Click() { Run(tabs_[BesselTab], &StartBessel); }
+
+void TForm7::StopClick(const TTab& tab) {
+  IntegrationStopRequested = true;
+  Idle(tab);
+}
+
+void TForm7::BitBtn2Click() { StopClick(tabs_[SiCiTab]); }
+void TForm7::BitBtn3Click() { StopClick(tabs_[FresnelTab]); }
+void TForm7::BitBtn4Click() { StopClick(tabs_[BesselTab]); }
+
+const TForm7::TTab* TForm7::CurrentTab() const {
+  const int i = PageControl1->currentIndex();
+  return i >= 0 && i < TabCount ? &tabs_[i] : nullptr;
+}
+
+void TForm7::keyPressEvent(QKeyEvent* e) {
+  // Enter presses the visible compute button of the current tab, Esc its visible Stop.
+  const TTab* tab = CurrentTab();
+  const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+  const bool escape = e->key() == Qt::Key_Escape;
+  if (tab && (enter || escape) && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    QPushButton* b = enter ? tab->compute : tab->stop;
+    if (!b->isHidden()) {
+      e->accept();
+      b->click();
+    }
+    return;
+  }
+  QWidget::keyPressEvent(e);
+}

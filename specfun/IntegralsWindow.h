@@ -1,0 +1,124 @@
+#pragma once
+// The special functions window: three tabs that integrate Si(x) and Ci(x), the Fresnel
+// integrals C(x) and S(x), and the Bessel functions Jn(x), each with its precision, progress
+// gauge and Stop.
+
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <optional>
+
+#include "model/IntegralInput.h"
+#include "platform/widgets/ControlPlace.h"
+#include "platform/desktop/Services.h"
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+namespace platform {
+class Gauge;
+}  // namespace platform
+
+// Set by any of the three Stop buttons, cleared when a computation starts; one flag for the
+// whole window.
+extern bool IntegrationStopRequested;
+
+class TForm7 : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TForm7(QWidget* parent = nullptr);
+  ~TForm7() override;
+
+  static constexpr int ClientWidth = 434;
+  static constexpr int ClientHeight = 282;
+
+  QTabWidget* PageControl1 = nullptr;
+  QWidget* TabSheet1 = nullptr;  // "Sin(x) a Cos(x) integrál"
+  QWidget* TabSheet2 = nullptr;  // "Fresnelov integrál"
+  QWidget* TabSheet3 = nullptr;  // "Besselove funkcie"
+
+  // The tabs' controls by kind, each list in the order Sin/Cos, Fresnel, Bessel: the frames
+  // with their separators, the formulas, "x=" and its field, compute, Stop, the gauges,
+  // "Presnosť =" and the precisions.
+  QFrame *Bevel1 = nullptr, *Bevel2 = nullptr, *Bevel3 = nullptr, *Bevel4 = nullptr,
+         *Bevel5 = nullptr, *Bevel6 = nullptr;
+  QLabel *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr;
+  QLabel *Label1 = nullptr, *Label7 = nullptr, *Label9 = nullptr;
+  QLineEdit *Edit1 = nullptr, *Edit3 = nullptr, *Edit7 = nullptr;
+  QPushButton *BitBtn1 = nullptr, *BitBtn5 = nullptr, *BitBtn6 = nullptr;
+  QPushButton *BitBtn2 = nullptr, *BitBtn3 = nullptr, *BitBtn4 = nullptr;
+  platform::Gauge *Gauge1 = nullptr, *Gauge2 = nullptr, *Gauge3 = nullptr;
+  QLabel *Label4 = nullptr, *Label8 = nullptr, *Label12 = nullptr;
+  QComboBox *ComboBox4 = nullptr, *ComboBox3 = nullptr, *ComboBox2 = nullptr;
+  // The results: "Si(x)=", "Ci(x)=", "C(x)=", "S(x)=" and "Jn(x)=".
+  QLabel *Label2 = nullptr, *Label3 = nullptr, *Label6 = nullptr, *Label5 = nullptr,
+         *Label10 = nullptr;
+  // Bessel's order: "n=" and its list.
+  QLabel* Label11 = nullptr;
+  QComboBox* ComboBox1 = nullptr;
+
+  // The compute buttons.
+  void BitBtn1Click();
+  void BitBtn5Click();
+  void BitBtn6Click();
+  // The Stop buttons.
+  void BitBtn2Click();
+  void BitBtn3Click();
+  void BitBtn4Click();
+
+  // Events are taken in after every slice of this many steps once 25 ms have passed.
+  static constexpr std::int64_t SliceSteps = 1024;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  // One tab's controls and messages, so the three tabs share one run.
+  struct TTab {
+    QPushButton* compute = nullptr;
+    QPushButton* stop = nullptr;
+    platform::Gauge* gauge = nullptr;
+    QLineEdit* x = nullptr;
+    QComboBox* precision = nullptr;
+    QComboBox* order = nullptr;  // Bessel only
+    model::TIntegral kind = model::TIntegral::SiCi;
+    QString runningCaption;
+    // The results' labels and captions ("Si(x)=" …); the Bessel tab has only the first.
+    QLabel* results[2] = {};
+    QString resultCaptions[2];
+  };
+  // The tabs in their order: Sin/Cos, Fresnel, Bessel.
+  enum TTabIndex { SiCiTab, FresnelTab, BesselTab, TabCount };
+
+  // Construction (Unit7Controls.cpp).
+  void CreateControls();
+  struct TTabRoles;
+  void CreateTabs();
+  TTab CreateTab(const TTabRoles& roles, int i);
+  QWidget* AddSheet(const char* name, const char* caption);
+  void AddFormulaAndX(QWidget* page, const TTabRoles& roles, int i);
+  void AddOrder(QWidget* page);
+  void AddRunControls(QWidget* page, const TTabRoles& roles, int i);
+  void ConnectHandlers();
+  void Begin(const TTab& tab);
+  void Idle(const TTab& tab);
+  void Fail(const TTab& tab, QWidget* field, const QString& message, platform::TMsgDlgType kind);
+  // The checks of a run, in order; nothing when a field failed (already reported).
+  std::optional<model::TIntegralInput> Check(const TTab& tab);
+  // Adds up the whole sum between event points; false when Stop or closing ended it.
+  template <typename Sum>
+  bool Integrate(Sum& sum, const TTab& tab);
+  // A compute button's run: the tab's checks, then the sum `start` makes of the checked values
+  // is added up and its results are shown under their captions.
+  template <typename Sum>
+  void Run(const TTab& tab, Sum (*start)(const model::TIntegralInput&));
+  void StopClick(const TTab& tab);
+  const TTab* CurrentTab() const;
+
+  TTab tabs_[TabCount];
+};
+
+extern TForm7* Form7;

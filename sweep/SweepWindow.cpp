@@ -1,0 +1,420 @@
+#include "sweep/SweepWindow.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
+#include <cmath>
+
+#include "charts/ChartSettings.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/ChartPicture.h"
+#include "platform/widgets/ColourKey.h"
+#include "platform/widgets/Controls.h"
+#include "platform/widgets/EntryFilterQt.h"
+#include "platform/widgets/FieldColour.h"
+#include "platform/widgets/FieldText.h"
+#include "platform/widgets/Gauge.h"
+#include "platform/desktop/LocaleText.h"
+#include "platform/session/MainWindowLink.h"
+#include "platform/desktop/VectorState.h"
+#include "platform/desktop/WindowPlacement.h"
+#include "sweep/StepPicture.h"
+#include "sweep/SweepWindowLayout.h"
+
+bool SweepStopRequested = false;
+TForm9* Form9 = nullptr;
+
+namespace {
+
+using model::TSweepParameter;
+using platform::TMsgDlgType;
+using namespace sweep_layout;
+
+// The key colour of a see-through plot.
+const QColor Purple(128, 0, 128);
+const QColor Gray(128, 128, 128);
+
+QString Utf8(const char* s) { return QString::fromUtf8(s); }
+
+using platform::SetMainCaption;
+
+}  // namespace
+
+TForm9::TForm9(QWidget* parent) : QWidget(parent) {
+  // A fixed single border with the system menu and the minimise box.
+  setWindowFlags(platform::FixedWindowFlags);
+  platform::SetUpFixedWindow(this, QStringLiteral("Form9"), Utf8("Simulácia špirálovej antény"),
+                             466, 629);
+  setFont(platform::PixelFont(QStringLiteral("Liberation Sans"), 11));
+  CreateControls();
+  frame_ = new platform::Canvas(QSize(model::SweepPlotSize, model::SweepPlotSize), this);
+  frame_->setObjectName(QStringLiteral("SweepFrame"));
+  frame_->hide();
+  disc_ = DiscArea();
+  const int c = static_cast<int>(model::SweepPlotRadius);
+  picture_ = std::make_unique<TSweepStepPicture>(*Image1, *frame_, disc_, QPoint(c, c));
+  // Steps come faster than a screen shows them: the plot is shown at most 60 times a second.
+  Image1->SetRepaintInterval(16);
+  colourKeyPacer_ = new platform::ColourKeyPacer(this, *Image1, Purple, 250);
+  platform::AttachPictureMenu(this, [this] { return PlotPicture(); });
+  platform::CentreOnScreen(this);
+}
+
+TForm9::~TForm9() = default;
+
+platform::TPictureSource TForm9::PlotPicture() {
+  QRect area = Image1->geometry();
+  for (QLabel* l : {Label12, Label13, Label14, Label15, Label16, Label17, Label18, Label19, Label20,
+                    Label21, Label22, Label23, Label24, Label25, Label26, Label27, Label28})
+    area |= l->geometry();
+  // A little room around the outermost labels, short of the options' row above the maximum.
+  area.adjust(-4, -2, 4, 4);
+  return {this, Image1, area & rect()};
+}
+
+// ---- Option handlers ------------------------------------------------------------------------
+
+void TForm9::RadioButton3Click() { ShowRangeOf(TSweepParameter::O); }
+void TForm9::RadioButton2Click() { ShowRangeOf(TSweepParameter::Alfa); }
+void TForm9::RadioButton1Click() { ShowRangeOf(TSweepParameter::N); }
+
+// The end field of the chosen parameter shown and the other two hidden; the units beside the
+// start fields move to the end field of their parameter when it is shown; whole turns only
+// for N.
+void TForm9::ShowRangeOf(TSweepParameter p) {
+  const struct {
+    TSweepParameter p;
+    QLineEdit* end;
+    QLabel* caption;
+  } ends[] = {{TSweepParameter::O, Edit6, Label6},
+              {TSweepParameter::Alfa, Edit4, Label4},
+              {TSweepParameter::N, Edit2, Label2}};
+  for (const auto& e : ends) {
+    e.end->setVisible(e.p == p);
+    e.caption->setVisible(e.p == p);
+  }
+  Label9->move(p == TSweepParameter::N ? UnitBesideEnd : UnitBesideStart, Label9->y());
+  Label10->move(p == TSweepParameter::Alfa ? UnitBesideEnd : UnitBesideStart, Label10->y());
+  CheckBox1->setEnabled(p == TSweepParameter::N);
+}
+
+void TForm9::CheckBox1Click() {
+  if (!CheckBox1->isChecked()) return;
+  for (QLineEdit* e : {Edit1, Edit2}) {
+    if (const auto v = platform::ReadFloat(e->text()))
+      platform::ShowFieldText(e, platform::FloatText(std::trunc(*v)));
+  }
+}
+
+void TForm9::CheckBox2Click() {
+  const bool on = CheckBox2->isChecked();
+  Label29->setEnabled(on);
+  Edit9->setEnabled(on);
+  Label30->setEnabled(on);
+}
+
+void TForm9::CheckBox3Click() {
+  const bool on = CheckBox3->isChecked();
+  Edit10->setEnabled(on);
+  Label31->setEnabled(on);
+}
+
+// ---- Showing and the frame --------------------------------------------------------------------
+
+void TForm9::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  if (!e->spontaneous()) FormShow();
+}
+
+void TForm9::FormShow() {
+  Image1->SetSize(model::SweepPlotSize, model::SweepPlotSize);
+  const QColor face = ResolveColour(QColor());
+  Image1->SetPenColour(face);
+  Image1->SetBrushColour(face);
+  Image1->Rectangle(0, 0, model::SweepPlotSize, model::SweepPlotSize);
+  DrawFrame(true);
+  RefreshColourKey();
+  // During a run (the window was closed and shown again) Start is hidden: Stop takes the focus.
+  if (BitBtn1->isVisible())
+    BitBtn1->setFocus();
+  else
+    BitBtn2->setFocus();
+}
+
+void TForm9::DrawSweepFrame() { DrawFrame(false); }
+
+void TForm9::DrawFrame(bool hideRadiusLabelsAfterDisc) {
+  const QColor brush = PrepareFrame(hideRadiusLabelsAfterDisc);
+  // The disc with its grid covers the previous trace; outside the disc nothing changes.
+  Image1->CopyFrom(*frame_, disc_);
+  Image1->SetBrushColour(brush);
+}
+
+// The frame for the settings as they are now, composed, and the radius labels with it; the
+// disc's brush.
+QColor TForm9::PrepareFrame(bool hideRadiusLabelsAfterDisc) {
+  const TChartSettings s = CurrentChartSettings();
+  colourKey_ = s.TransparentChart;
+  const QColor brush = colourKey_ ? Purple : ResolveColour(s.FillColour);
+  ComposeFrame(brush, s.ShowGrid);
+  QLabel* radius[] = {Label13, Label14, Label15, Label16};
+  if (hideRadiusLabelsAfterDisc) {
+    for (QLabel* l : radius) l->hide();
+  }
+  if (s.ShowGrid) {
+    for (QLabel* l : radius) l->show();
+  }
+  return brush;
+}
+
+// The frame is drawn once per fill colour and grid choice and then copied at every step: its
+// dotted circles cost more than a step's whole drawing otherwise.
+void TForm9::ComposeFrame(const QColor& brush, bool grid) {
+  if (frameValid_ && brush == frameBrush_ && grid == frameGrid_) return;
+  frameValid_ = true;
+  frameBrush_ = brush;
+  frameGrid_ = grid;
+  platform::Canvas& f = *frame_;
+  f.SetPenStyle(platform::TPenStyle::psSolid);
+  f.SetPenColour(Qt::black);
+  f.SetBrushColour(brush);
+  const int size = model::SweepPlotSize;
+  f.Ellipse(0, 0, size, size);
+  if (!grid) return;
+  f.SetPenColour(Gray);
+  f.SetPenStyle(platform::TPenStyle::psDot);
+  const int inset = static_cast<int>(std::nearbyint(size / 10.0));
+  for (int i = 1; i <= 4; ++i) f.Ellipse(inset * i, inset * i, size - inset * i, size - inset * i);
+  for (const model::TSegment& d : model::SweepGridDiameters()) {
+    f.MoveTo(d.from.x, d.from.y);
+    f.LineTo(d.to.x, d.to.y);
+  }
+}
+
+QRegion TForm9::DiscArea() { return SweepDiscArea(*frame_); }
+
+// The see-through disc follows the picture: the mask is cut from what the canvas shows now,
+// during a run at most a few times a second (a new shape costs the display far more than a
+// step), and exactly after the last step.
+void TForm9::RefreshColourKey() {
+  const bool running = running_ && Gauge1->Progress() < Gauge1->MaxValue();
+  if (!colourKey_)
+    colourKeyPacer_->Clear();
+  else if (!isVisible())
+    return;
+  else if (running)
+    colourKeyPacer_->Changed();
+  else
+    colourKeyPacer_->Now();
+}
+
+// ---- Checks -------------------------------------------------------------------------------------
+// The checks themselves are the model's, over the fields' texts; here the texts are gathered
+// and a failure is turned back into the field it names.
+
+QLineEdit* TForm9::Field(model::TSweepField f) const {
+  // In the order of model::TSweepField; None names no field.
+  QLineEdit* const fields[] = {Edit10, Edit9, Edit8, Edit7, Edit5,
+                               Edit6,  Edit3, Edit4, Edit1, Edit2};
+  return f == model::TSweepField::None ? nullptr : fields[static_cast<int>(f)];
+}
+
+TSweepFailure TForm9::Failure(const model::TSweepInputFailure& f) const {
+  return {Field(f.field), QString::fromStdString(f.message),
+          f.kind == model::TMessageKind::mtInformation ? TMsgDlgType::mtInformation
+                                                       : TMsgDlgType::mtWarning};
+}
+
+std::variant<TSweepOptions, TSweepFailure> TForm9::ValidateSweepOptions() {
+  model::TSweepOptionTexts t;
+  t.Delay = CheckBox3->isChecked();
+  t.DelayMs = Edit10->text().toStdString();
+  t.Decibel = CheckBox2->isChecked();
+  t.Fmin = Edit9->text().toStdString();
+  t.PK = Edit8->text().toStdString();
+  t.PU = Edit7->text().toStdString();
+  t.ParameterChosen =
+      RadioButton1->isChecked() || RadioButton2->isChecked() || RadioButton3->isChecked();
+  const auto r = model::ValidateSweepOptions(t, platform::DecimalSeparator());
+  if (const auto* f = std::get_if<model::TSweepInputFailure>(&r)) return Failure(*f);
+  return std::get<TSweepOptions>(r);
+}
+
+std::variant<model::TSweepRange, TSweepFailure> TForm9::ValidateSweepRange(TSweepParameter p) {
+  model::TSweepRangeTexts t;
+  t.Edit5 = Edit5->text().toStdString();
+  t.Edit6 = Edit6->text().toStdString();
+  t.Edit3 = Edit3->text().toStdString();
+  t.Edit4 = Edit4->text().toStdString();
+  t.Edit1 = Edit1->text().toStdString();
+  t.Edit2 = Edit2->text().toStdString();
+  t.WholeN = CheckBox1->isChecked();
+  const auto r = model::ValidateSweepRange(p, t, platform::DecimalSeparator());
+  if (const auto* f = std::get_if<model::TSweepInputFailure>(&r)) return Failure(*f);
+  return std::get<model::TSweepRange>(r);
+}
+
+// ---- The run ------------------------------------------------------------------------------------
+
+void TForm9::BitBtn2Click() { SweepStopRequested = true; }
+
+void TForm9::keyPressEvent(QKeyEvent* e) {
+  // Enter presses Start and Esc presses Stop, whichever of the two is shown.
+  if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && BitBtn1->isVisible()) {
+    BitBtn1->click();
+    return;
+  }
+  if (e->key() == Qt::Key_Escape && BitBtn2->isVisible()) {
+    BitBtn2->click();
+    return;
+  }
+  QWidget::keyPressEvent(e);
+}
+
+void TForm9::EnterRunning() {
+  running_ = true;
+  BitBtn1->hide();
+  BitBtn2->show();
+  CheckBox2->setEnabled(false);
+  CheckBox3->setEnabled(false);
+}
+
+void TForm9::EnterIdle() {
+  running_ = false;
+  Image1->DrawDeferred();  // the last step stays on the plot
+  BitBtn1->show();
+  BitBtn2->hide();
+  CheckBox2->setEnabled(true);
+  CheckBox3->setEnabled(true);
+  SetMainCaption(QStringLiteral("Velmorat"));
+}
+
+void TForm9::Fail(const TSweepFailure& f) {
+  if (f.field) platform::MarkFieldError(f.field);
+  platform::MessageDlg(f.message, f.kind);
+  EnterIdle();
+}
+
+bool TForm9::EndRequested() const { return SweepStopRequested || platform::ApplicationClosing(); }
+
+void TForm9::BitBtn1Click() {
+  if (running_) return;  // Start is hidden while a sweep runs
+  EnterRunning();
+  SweepStopRequested = false;
+  const auto checked = ValidateSweepOptions();
+  if (const auto* f = std::get_if<TSweepFailure>(&checked)) {
+    Fail(*f);
+    return;
+  }
+  const TSweepOptions options = std::get<TSweepOptions>(checked);
+
+  struct Block {
+    QRadioButton* radio;
+    TSweepParameter p;
+    const char* caption;
+    const char* prefix;
+  };
+  const Block blocks[] = {
+      {RadioButton3, TSweepParameter::O, "Velmorat - Prebieha simulácia zmeny obvodu špirály...",
+       "O/Lambda = "},
+      {RadioButton2, TSweepParameter::Alfa,
+       "Velmorat - Prebieha simulácia zmeny uhla stúpania špirály...", "Alfa = "},
+      {RadioButton1, TSweepParameter::N,
+       "Velmorat - Prebieha simulácia zmeny počtu závitov špirály...", "N = "},
+  };
+  // Each block looks at its radio button when it is reached: a parameter chosen while an
+  // earlier block runs is swept after it.
+  for (const Block& b : blocks) {
+    if (!b.radio->isChecked()) continue;
+    const auto range = ValidateSweepRange(b.p);
+    if (const auto* f = std::get_if<TSweepFailure>(&range)) {
+      Fail(*f);
+      return;
+    }
+    const auto plan = model::PlanSweep(b.p, std::get<model::TSweepRange>(range), options.PK);
+    if (const auto* f = std::get_if<model::TSweepInputFailure>(&plan)) {
+      Fail(Failure(*f));
+      return;
+    }
+    if (!RunBlock(b.p, std::get<model::TSweepRange>(range), std::get<model::TSweepPlan>(plan),
+                  options, Utf8(b.caption), Utf8(b.prefix)))
+      return;
+  }
+  EnterIdle();
+}
+
+bool TForm9::RunBlock(TSweepParameter p, const model::TSweepRange& range,
+                      const model::TSweepPlan& plan, const TSweepOptions& options,
+                      const QString& caption, const QString& prefix) {
+  const bool nBlock = p == TSweepParameter::N;
+  SetMainCaption(caption);
+
+  const model::TScale scale = options.Decibel ? model::TScale::Decibel : model::TScale::Absolute;
+  QLabel* radius[] = {Label13, Label14, Label15, Label16};
+  for (int j = 1; j <= 4; ++j) {
+    QLabel* l = radius[j - 1];
+    if (options.Decibel)
+      l->setText(platform::FloatTextF(model::SweepRadiusLabelValue(options.Fmin, j), 3, 0));
+    else
+      l->setText(QStringLiteral("0.") + QString::number(2 * j));  // a point in every locale
+    l->adjustSize();
+    l->hide();
+  }
+
+  model::SweepAnglesInto(options.PU, angles_);
+  Gauge1->SetMaxValue(plan.Count);
+  if (nBlock) CheckBox1->setEnabled(false);
+
+  // Ends the command: the idle state, and "N-celé číslo" back in an N block.
+  auto end = [&] {
+    EnterIdle();
+    if (nBlock) CheckBox1->setEnabled(true);
+    return false;
+  };
+
+  long double counter = -1;
+  for (std::int64_t i = 1; i <= plan.Count; ++i) {
+    Gauge1->SetProgress(i);
+    counter += 1;
+    const long double value = model::SweepValue(plan, counter);
+    Label11->setText(prefix + platform::FloatTextF(value, 4, 0));
+    Label11->repaint();
+
+    const model::TPatternParams params = model::SweepStepParams(p, range, value);
+    platform::ClearUpperVectorState();  // drawing slows the sines that follow
+    const long double m = model::SweepHalfCircleMaximum(params, options.PU);
+    Label12->setText(QStringLiteral("Fmax = ") + platform::FloatTextF(m, 3, 0));
+    Label12->repaint();
+
+    // The frame and the trace go on the plot when it is next shown (see TSweepStepPicture).
+    picture_->Retire();
+    const QColor brush = PrepareFrame(false);
+    const QColor traceColour = CurrentChartSettings().TraceColour;
+    platform::ClearUpperVectorState();
+    model::SweepTraceInto(params, angles_, m, scale, options.Fmin, trace_);
+    picture_->Show(trace_, brush, traceColour);
+    RefreshColourKey();
+
+    if (EndRequested()) return end();
+    platform::ProcessMessages();
+    if (platform::ApplicationClosing()) return end();
+    if (options.Delay && options.DelayMs > 0) {
+      for (std::int32_t round = 0; round < options.DelayMs; ++round) {
+        platform::Sleep(1);
+        platform::ProcessMessages();
+        if (EndRequested()) return end();
+      }
+    }
+  }
+  if (nBlock) CheckBox1->setEnabled(true);
+  return true;
+}

@@ -1,0 +1,152 @@
+#pragma once
+// The sweep window: varies the circumference, the pitch angle or the number of turns in equal
+// steps and animates the polar pattern of each step.
+
+#include <QColor>
+#include <QPoint>
+#include <QRegion>
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include "model/Sweep.h"
+#include "model/SweepInput.h"
+#include "platform/desktop/Services.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+namespace platform {
+class Canvas;
+class ColourKeyPacer;
+class Gauge;
+struct TPictureSource;
+}  // namespace platform
+class TSweepStepPicture;
+
+// Set by Stop (button or Esc), cleared when Start begins, polled once per step and per
+// millisecond of the delay.
+extern bool SweepStopRequested;
+
+// A failed check: the field to mark (none for a missing parameter choice), the message and
+// its kind.
+struct TSweepFailure {
+  QWidget* field = nullptr;
+  QString message;
+  platform::TMsgDlgType kind = platform::TMsgDlgType::mtInformation;
+};
+
+// The options read once per Start.
+using TSweepOptions = model::TSweepOptions;
+
+class TForm9 : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TForm9(QWidget* parent = nullptr);
+  ~TForm9() override;
+
+  // " Parametre simulácie " and " Vplyv zmeny parametra antény na vyžarovaciu charakteristiku ".
+  QGroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr;
+  // The swept parameter: N, Alfa, O.
+  QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr;
+  // "N-celé číslo", "Graf dB" and "Oneskorenie =".
+  QCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr, *CheckBox3 = nullptr;
+  // The ranges, from and to: N, Alfa, O/Lambda.
+  QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr,
+            *Edit5 = nullptr, *Edit6 = nullptr;
+  // PU, PK, Fmin and the delay.
+  QLineEdit *Edit7 = nullptr, *Edit8 = nullptr, *Edit9 = nullptr, *Edit10 = nullptr;
+  QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr;  // "Štart", "Stop"
+  platform::Gauge* Gauge1 = nullptr;
+  platform::Canvas* Image1 = nullptr;
+
+  // The ranges' captions: "N =", "do", "Alfa =", "do", "O/Lamda =", "do"; then "Presnosť uhla =",
+  // "Počet krokov=", "záv" and "deg".
+  QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr,
+         *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr,
+         *Label9 = nullptr, *Label10 = nullptr;
+  QLabel *Label11 = nullptr, *Label12 = nullptr;  // the swept value, the maximum
+  // The plot's radius labels, innermost first, then its angle labels.
+  QLabel *Label13 = nullptr, *Label14 = nullptr, *Label15 = nullptr, *Label16 = nullptr;
+  QLabel *Label17 = nullptr, *Label18 = nullptr, *Label19 = nullptr, *Label20 = nullptr,
+         *Label21 = nullptr, *Label22 = nullptr, *Label23 = nullptr, *Label24 = nullptr,
+         *Label25 = nullptr, *Label26 = nullptr, *Label27 = nullptr, *Label28 = nullptr;
+  QLabel *Label29 = nullptr, *Label30 = nullptr, *Label31 = nullptr;  // "Fmin =", "dB", "ms"
+
+  // Commands and option handlers.
+  void BitBtn1Click();  // Start
+  void BitBtn2Click();  // Stop
+  void RadioButton1Click();
+  void RadioButton2Click();
+  void RadioButton3Click();
+  void CheckBox1Click();
+  void CheckBox2Click();
+  void CheckBox3Click();
+
+  // The checks of Start: the common options, then those of one block.
+  std::variant<TSweepOptions, TSweepFailure> ValidateSweepOptions();
+  std::variant<model::TSweepRange, TSweepFailure> ValidateSweepRange(model::TSweepParameter p);
+  // The empty plot in the current chart settings.
+  void DrawSweepFrame();
+
+  // True while a sweep runs (Stop shown).
+  bool Running() const { return running_; }
+
+  // The plot's picture for saving and copying (its context menu): the plot with its angle and
+  // radius labels and the maximum above it.
+  platform::TPictureSource PlotPicture();
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  // Construction (Unit9Controls.cpp), one part of the window each.
+  void CreateControls();
+  void CreateParameterRows();
+  void CreateRunRow();
+  void CreateOptionsRow();
+  void CreatePlot();
+  void AttachFilters();
+  void ConnectHandlers();
+  void FormShow();
+  void DrawFrame(bool hideRadiusLabelsAfterDisc);
+  QColor PrepareFrame(bool hideRadiusLabelsAfterDisc);
+  void ShowRangeOf(model::TSweepParameter p);
+  void ComposeFrame(const QColor& brush, bool grid);
+  QRegion DiscArea();
+  void RefreshColourKey();
+  void EnterRunning();
+  void EnterIdle();
+  void Fail(const TSweepFailure& f);
+  // The field a failure of the checks names (none for the parameter's choice), and the failure
+  // as the window shows it.
+  QLineEdit* Field(model::TSweepField f) const;
+  TSweepFailure Failure(const model::TSweepInputFailure& f) const;
+  // Runs one block; false when the command ends (Stop, closing).
+  bool RunBlock(model::TSweepParameter p, const model::TSweepRange& range,
+                const model::TSweepPlan& plan, const TSweepOptions& options, const QString& caption,
+                const QString& prefix);
+  bool EndRequested() const;
+
+  bool running_ = false;
+  bool colourKey_ = false;
+  platform::Canvas* frame_ = nullptr;  // the frame composed off screen, never shown
+  QRegion disc_;
+  bool frameValid_ = false;
+  QColor frameBrush_;
+  bool frameGrid_ = false;
+  model::TSweepAngles angles_;  // the trace's angles, the same at every step
+  model::TSweepTrace trace_;
+  std::unique_ptr<TSweepStepPicture> picture_;
+  platform::ColourKeyPacer* colourKeyPacer_ = nullptr;  // a child of the window
+};
+
+extern TForm9* Form9;
