@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Velmorat's one entry point on a Debian 12 machine:
 #   bash build.sh run    install what is missing, build, start the program
 #   bash build.sh test   install what is missing, build with sanitizers, run every test

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The about box: program name and version, a few words, the author's e-mail and web links.
 // A click anywhere but on a link, or Enter, closes it.

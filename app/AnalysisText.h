@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The analysis window's figures as texts: one table of rows (field name, caption, unit, hint,
 // precision; their words in resources/analysis.txt) serves the window, its hints and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The analysis window: the figures of the last completed Compute beside each other — read off
 // the pattern, by the closed forms, and for the feed and the band — with the line impedance

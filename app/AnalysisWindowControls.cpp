@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis window's controls: a status line, then three groups of captioned read-only
 // fields, the line impedance among the feed's, and the save button.
 #include <QGridLayout>

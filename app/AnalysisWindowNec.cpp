@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis window's full-wave check: nec2c on the last run's design, its figures in the
 // NEC-2 column and its φ = 0° cut over the charts, or its gain, axial ratio and VSWR over the
 // band in the window's chart.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A design's band as NEC-2 computed it, at a glance: gain, axial ratio and VSWR over frequency
 // in three plots stacked over one frequency axis, with the frequency of the highest gain marked

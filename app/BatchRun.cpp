@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line. A batch run drives the real windows without ever showing them: the
 // fields are filled as a user would fill them, Compute runs, and the figures and files are
 // the windows' own, so that they cannot differ from what the windows show and save.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command line: help, the version, a design file opened at start, and the batch run
 // (`velmorat --batch`), which computes a design without any window on screen and writes the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chart values window: the angles and the values of the listed samples, side by side.
 // Its two lists are the store the chart windows redraw from.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Design files (*.velmorat): a helix design with everything around it — the five inputs as
 // typed, the chart settings, the sweep's and the integrals' fields, the analysis window's line

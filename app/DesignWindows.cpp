@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Design files and the windows: what the windows hold as a document, a document put back into
 // them, and the file opened from the menu or the command line.
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A help line in two columns: "1. Osové (ak LZ~Ls)          - Anténa …" was aligned with
 // blanks for another face; here the part from its dash on starts at a column of its own, so

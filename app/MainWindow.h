@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: inputs, the Compute and Stop buttons, the gauge, the helix picture, the
 // computed values and the menu.

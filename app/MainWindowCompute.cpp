@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Compute command and the two save commands of the main window.
 #include <QDateTime>
 #include <QLineEdit>

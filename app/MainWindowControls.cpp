@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's controls: the inputs, the run's group, the helix picture and the results,
 // at their fixed places in a 695 × 351 client area.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's design files: open, save and the recent ones.
 #include <QFileInfo>
 #include <QMenu>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's NEC-2 export: the design in its fields as a card deck for nec2c.
 
 #include "app/AnalysisWindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The project report: 23 lines that copy the main window's field texts under fixed labels.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The start-up splash: a small aqua panel that tells what the start-up is doing.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Creates the eleven windows in order, Form1 first, and destroys them again.
 

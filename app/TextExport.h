@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text files as the program writes them: Windows-1250, every line ended by CR LF, and one more
 // CR LF at the end. The lines are streamed, so a list of millions of lines is never held as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The values window: the sample list ("angle;value" lines) and the project report.
 

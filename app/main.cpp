@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program: read the command line, then either end there (help, version, a batch run) or
 // create the windows in order and run the event loop.
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Times a window command against its bare model work in alternation, so that both sides of
 // every pair meet the same load on a busy machine. The figures are the median of the pairs'

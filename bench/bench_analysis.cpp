@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole analysis of the shipped design, the 0,01° pattern grid included (goal: at most
 // 50 ms, as the window computes it after every completed run while it is shown).
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Chart drawing costs: the redraw on resize over 3 600 001 listed samples (k = 0,0001) for
 // both chart windows and both scales, and how often a chart repaints while a run draws.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole Compute on the real windows (offscreen) against the bare model cost of the same
 // passes, timed in turns in the same run; the counter "ratio" is the window's time over the
 // model's (the median of the pairs).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One full-wave check of the shipped design as the analysis window runs it: the deck written,
 // nec2c run in its own process, its output read back (goal: under 3 s). The event loop turns
 // meanwhile, as the window's would.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of the pattern function: the model's sampling against a plain loop that evaluates the
 // same formula once per sample, in the same run.
 #include <benchmark/benchmark.h>

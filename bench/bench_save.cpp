@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving the chart values of a k = 0,0001 run with both charts (7 200 003 lines), against
 // the line-by-line writer it replaced (each line made as a text, then encoded), in one run.
 //

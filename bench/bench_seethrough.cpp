@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What see-through charts cost on a real X display: a Compute with both charts and a sweep,
 // each opaque and see-through, on an Xvfb server this program starts for itself. The ratios
 // see-through / opaque are printed at the end.

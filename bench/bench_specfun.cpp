@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of running an integration in the special functions window against the bare sum of the
 // same terms, measured in the same run: the window adds the gauge, the stop test and event
 // processing at most every 10 ms, which must stay a small part of the run. Both the wall time

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of the default circumference sweep (PK 1000, PU 1800, no delay) in the real window,
 // against the bare model work of its 1001 × 2701 pattern evaluations, timed in turns in the
 // same run. The counters "ratio" (wall clock) and "ratio_cpu" (the process's CPU time) are the

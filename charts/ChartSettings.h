@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chart options as the settings dialog holds them at this moment. The dialog publishes every
 // change to one store; readers call CurrentChartSettings() each time they draw or compute, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings dialog: chart kinds, scale and floor, colours, grid, transparency and the
 // display options.

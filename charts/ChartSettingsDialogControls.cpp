@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings dialog's controls: the groups of chart kinds and scale, the colour rows, the
 // right column of options, OK and the status line, at their fixed places.
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the rectangular and the polar chart windows share: the drawing surface, the labels by
 // number, the see-through mask kept up with the drawing, printing, and the checks of the floor

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading the chart values window's two lists back, line by line, as the charts redraw.
 

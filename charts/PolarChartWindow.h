@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The polar chart window: the pattern as distance from the centre, 0° at the top.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rectangular chart window: the pattern against the angle, in dB or absolute values.
 

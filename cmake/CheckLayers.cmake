@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 cmake_policy(VERSION 3.25)
 # Fails when a source includes a header of a layer above its own, or reaches another folder
 # with "../" (which would hide where it points). Run as

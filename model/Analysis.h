@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Figures a helix builder asks for beyond dimensions and gain: the beam read off the pattern
 // itself, the textbook closed forms, the working band and the feed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/DesignInput.h"
 
 #include "model/DesignLimits.h"

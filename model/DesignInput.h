@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The six inputs of a calculation, read from their texts and checked in a fixed order.
 

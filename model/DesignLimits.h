@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether a design's equations stay within the numbers a long double can hold. A value can
 // pass every range check and still make a product overflow (f = 1e4932 MHz) or a quotient

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The floor of the dB scale, Fmin: one rule for every window that reads it. The main window,
 // the settings dialog and the chart redraws keep -3 out ([-1000, -3)); the sweep lets it in

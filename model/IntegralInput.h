@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The integral window's checks, pure: one tab's texts in, its values or the first failing check
 // out, in the order its compute button makes them: x, the precision, the order (Bessel), and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The designed helix as a NEC-2 card deck for nec2c: the helix wound right-handed along +z over
 // a square wire-grid reflector in z = 0, fed by one short wire from the grid up to the helix.

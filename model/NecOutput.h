@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // nec2c's output read back: per frequency the input impedance and the radiation pattern rows,
 // and the figures a helix builder asks of them (highest gain, circular gains and axial ratio on

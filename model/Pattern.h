@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sampling of the normalised radiation pattern F(Theta) over the whole circle.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The polar plot's mapping: 0° straight up, angles growing clockwise, pixels truncated.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The checks a chart makes before it redraws from the lists, pure: the floor on the dB scale
 // (the settings' text) and the main window's angle step. Each gives its value or the message to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sums of the special functions calculator: Si and Ci, the Fresnel integrals and the
 // Bessel functions of the first kind, each a rectangle-rule running sum in extended precision.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The parameter sweep's arithmetic: the step plan of a block, the pattern parameters of a step
 // (in wavelengths, real N), the half-circle maximum and the polar trace of one step.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sweep window's checks, pure: the texts of its fields in, the values or the first failing
 // check out, in the order Start makes them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The special functions window: three tabs that integrate Si(x) and Ci(x), the Fresnel
 // integrals C(x) and S(x), and the Bessel functions Jn(x), each with its precision, progress

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The integral window's controls: three tabs, each with its formula, x, the run's controls and
 // the results, at their fixed places.
 #include <QComboBox>

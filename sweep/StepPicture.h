@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The plot of a running sweep, drawn when it is seen. Each step's picture (the disc copied
 // from the composed frame, the trace over it) waits on the canvas until the canvas is painted

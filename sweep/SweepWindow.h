@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sweep window: varies the circumference, the pitch angle or the number of turns in equal
 // steps and animates the polar pattern of each step.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sweep window's controls: its groups, rows and plot, at their fixed places.
 #include <QCheckBox>
 #include <QLabel>

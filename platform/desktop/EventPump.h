@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lets the window system run during a long computation, but not more often than every
 // 25 ms (40 times a second: enough for the gauge and the growing charts to move smoothly, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tooltips of the whole application: their colour, delays, and a switch that turns them all
 // on or off.

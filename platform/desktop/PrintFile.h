@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Printing into a PDF file without ever leaving a broken one. Qt's PDF engine reports success
 // even when its writes failed (a full disk), so the file is written beside the target under a

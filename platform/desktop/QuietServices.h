@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop's services where nobody sits at it (a batch run, a benchmark): events are
 // processed, no dialog is shown, every file and colour dialog answers "cancelled", and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Saving a file so that it is either replaced whole or not at all. The new contents go to a
 // temporary file beside the old one, every write is checked (the last buffered part too, and

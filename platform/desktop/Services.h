@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The services the windows ask of the desktop: message dialogs, the beep, links, sleeping,
 // event processing and the standard file, colour and printer dialogs. Windows call the free

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Qt's own translations: the standard dialogs (colours, files, printing) and the buttons of
 // message boxes speak the desktop's language, from Debian's qt6-translations-l10n.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the program's windows stand on the desktop: the frame of a fixed window with a system
 // menu and a minimise box, and a place in the middle of the screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Printing a window as it is shown: its client area on one page, enlarged by the printer's
 // resolution over the screen's so that it keeps its size on paper.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Setting a window's size so that its resize handling runs at once. Qt holds the resize event
 // of a hidden window back until the window is next shown; a chart resized while hidden would

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // nec2c in the background: the deck goes into a temporary folder of its own, nec2c runs there
 // (started directly, no shell) and its output is read back and parsed when it ends. The GUI

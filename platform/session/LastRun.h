@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The last completed Compute: what it ran with and what it produced, in one place that every
 // window reading a run's result watches, instead of reading another window's fields.

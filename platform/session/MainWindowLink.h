@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the chart, sweep and integral windows need of the main window and of the last run's
 // lists. Those windows sit below the application and may not name its windows; the application

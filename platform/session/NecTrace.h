@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pattern of the last full-wave (NEC-2) check, for the charts to draw over the program's
 // own: the θ cut in the plane φ = 0°, normalised to its maximum.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The samples of the last calculation: angle and value pairs kept as numbers, 20 bytes a
 // sample in chunks (no reallocation of the whole store as it grows). The lists show them as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The report's time stamp: " d. mmmm yyyy" v čase: "hh:mm:ss AM/PM".
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/text/EntryFilter.h"
 
 TEntryFilterKind KindInForce(TEntryFilterKind kind, bool wholeNumberChecked) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which characters a numeric field lets through as they are typed. Pure logic; the windows
 // attach it to their fields with AttachEntryFilter (EntryFilterQt.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Number texts as the program shows and reads them. Pure C++: every function takes the
 // decimal separator as an argument, so the callers decide the locale.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A drawing surface in the manner of a picture control with its canvas: the widget owns an
 // image of the largest size it will ever show and paints its top-left part, the part that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a canvas drew since its picture was last covered whole, kept as shapes so that the
 // picture can be written again as vectors (an SVG file) rather than as pixels. Lines drawn one

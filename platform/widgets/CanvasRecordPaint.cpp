@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas's record drawn again: on an SVG generator, as shapes rather than pixels.
 #include <QPainter>
 #include <QPen>

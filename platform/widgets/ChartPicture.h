@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A chart's picture as a file or on the clipboard: the part of a window a chart fills, with its
 // labels, as PNG (the pixels shown) or as SVG (the canvas's shapes and the labels' texts drawn as

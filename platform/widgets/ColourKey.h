@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // See-through by colour key: every pixel of the window in exactly the key colour is cut out
 // of the window with a mask; the rest stays visible.

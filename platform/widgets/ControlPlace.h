@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a window keeps one of its controls, with the object name the control is given: the
 // rows of a table that builds several controls alike in one loop.

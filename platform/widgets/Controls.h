@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one maker of the controls the windows are built from: labels, fields, check boxes, radio
 // buttons, glyph buttons and groups with a coloured bold caption, each with its objectName at

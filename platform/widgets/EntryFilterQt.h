@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Attaches a key filter to a field (a line edit or an editable combo box): every typed key
 // first gives the field back its normal colour, then characters the filter refuses are

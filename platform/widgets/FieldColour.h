@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The light red of a field that failed its check, and the normal colour it returns to.
 

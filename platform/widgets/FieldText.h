@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text the program writes into a field. A line edit keeps its cursor at the end of a text set
 // from code, so a number longer than the field showed its tail ("33333333333" for 2,0833…):

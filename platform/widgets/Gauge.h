@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A progress gauge: a bar in the bar colour on the background colour, with the percentage in
 // the middle. A progress above the maximum shows full. It repaints only when the percentage

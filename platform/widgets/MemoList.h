@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A read-only, scrollable list of lines over a SampleStore: the angles, the values, or the
 // "angle;value" lines under an optional header line. Only the visible lines are ever made

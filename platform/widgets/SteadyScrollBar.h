@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A scroll bar that repaints on a change of range only when what it shows moves, and paints a
 // look it showed before from a small cache. A long list growing while its top is shown changes

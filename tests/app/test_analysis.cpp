@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis window: the figures of the last completed run, the line impedance, a stopped
 // run, a hidden window, the saved text, under a comma and a point locale.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The band chart of a NEC-2 sweep: the highest gain and its marker, the traces' order, height,
 // gaps and clipped VSWR, inputs that must not upset it, the hint when there is nothing to show,
 // and its numbers under a comma and a point locale.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: `velmorat --batch` run as a program of its own, with no display and no
 // input, prints the windows' figures and writes the bytes the windows write for the same
 // design; a refused input, a failed write, help and the version end with their status.

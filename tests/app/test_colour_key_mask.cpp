@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The see-through mask read from the charts' pictures is the very mask the window showed when
 // it was cut by rendering the whole window and keeping every pixel not of the key colour.
 #include <QCheckBox>

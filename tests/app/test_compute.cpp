@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Compute command end to end: outputs, the three value lists, the report, Stop, a failed
 // check, a nested Compute and closing during a run, under a comma and a point locale.
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Design files: everything back after a save and a restart, the same Compute from it, each
 // refusal leaving the windows as they were, unknown keys, a failed save, the recent list.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typing into the main window's fields: real key events on the real fields.
 #include <QCheckBox>
 #include <QComboBox>

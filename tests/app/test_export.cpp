@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving the chart values and the project: names, filters, Windows-1250 bytes, CR LF, the
 // ".txt" rule, cancelling, and a failed save that leaves the old file whole.
 #include <sys/fsuid.h>

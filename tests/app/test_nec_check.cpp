@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The NEC-2 check from the windows: the deck the main window exports, nec2c run from the
 // analysis window (its column, the charts' trace, the band), a failing and a stopped nec2c,
 // a design too large, and no nec2c at all.

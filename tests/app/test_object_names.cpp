@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window and every named control keeps its objectName: outside scripts, the tests'
 // look-ups and users' reports name them. The table beside this file was taken from the windows
 // before their classes and members got names of their own; a window walked now must give it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing a chart into a PDF file: the file is replaced only when it was written whole; a
 // disk that fills up while the PDF is written brings the printing message and leaves the old
 // file and nothing else.

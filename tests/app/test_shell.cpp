@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as the user meets it: start-up, layout, menu, wavelength preview, Enter and
 // Esc, printing failures and hints.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eleven windows come into being in order, with their names and captions.
 #include <QTest>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The values window and the chart values window: layout, buttons, and the lists as views
 // that can be scrolled, selected and copied.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the chart tests share: a default design run through the charts' run interface, and
 // ways to look at the drawn picture.

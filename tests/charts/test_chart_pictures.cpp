@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The charts' and the sweep plot's pictures: the context menu, PNG as shown, SVG drawn as
 // vectors with the labels as text, the clipboard, and a failed save that leaves the old file.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The NEC-2 trace over both charts: the same geometry and floor as the program's own trace, its
 // own colour and check box, and gone once another design has run.
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The polar chart: label places and font sizes by window size, radius captions by scale, the
 // trace of a run inside the circle, the redraw from the lists with its messages, printing.
 #include <QCheckBox>

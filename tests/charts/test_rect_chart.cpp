@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rectangular chart: grid, labels and captions by window size and scale, the trace of a
 // run, the redraw from the lists with its messages, transparency and printing.
 #include <QCheckBox>

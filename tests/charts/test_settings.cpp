@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings dialog: its layout and defaults, the enabling rules, the colour swatches with
 // their dialogs and "Default" buttons, and the OK steps in order.
 #include <QCheckBox>

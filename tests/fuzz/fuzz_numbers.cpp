@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target for the number texts and the design checks. One input is a separator byte and
 // up to six fields, one per line, in the order the checks read them (Fmin, f, O, Alfa, n, k).
 // It stops the program (so that the fuzzer keeps the input) when:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays a fuzz corpus without the fuzzer: every file of the folders (or the files) named on
 // the command line goes through the fuzz target once. The normal test run uses it so that
 // every input the fuzzer ever kept is checked on every build.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Independent reference figures for the antenna analysis tests.
 
 Written from the textbook definitions with mpmath (50 digits), sharing no code with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The antenna analysis against figures computed independently with mpmath at 50 digits
 // (tests/model/analysis_reference.py: root finding on the continuous pattern, adaptive
 // quadrature), sharing no code with the program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six inputs: every check reachable in order, with its message, kind and exact bounds.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The design equations against references worked out independently to 25 digits.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The integral window's checks over one tab's texts: x, the precision, the order, and whether
 // the terms stay finite, in that order, each with its field, kind and message.
 #include <gtest/gtest.h>

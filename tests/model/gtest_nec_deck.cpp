@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The NEC-2 deck of the shipped design read back card by card: the helix, its lift and feed,
 // the grid's extent and nodes, the controls; the band deck; refusals; and numbers that keep
 // their point under a comma locale.

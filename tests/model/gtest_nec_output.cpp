@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // nec2c's output read back: real outputs of the shipped design (trimmed to what the tests need,
 // under nec/), a failed run, and small texts for the edges; the figures derived from them, the
 // circular handedness above all.

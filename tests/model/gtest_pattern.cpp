@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The angle grid, the pattern function, its maximum and the sample values.
 #include <gtest/gtest.h>
 

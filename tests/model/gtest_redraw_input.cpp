@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checks of a chart redraw: the floor (dB scale only) and the main window's step.
 #include <gtest/gtest.h>
 

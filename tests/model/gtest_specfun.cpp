@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sums of the special functions calculator: precision, values against known function
 // values and the rule's biases, symmetries, and independence from slicing.
 #include <gtest/gtest.h>

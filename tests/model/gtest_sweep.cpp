@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sweep's step plans, step parameters, half-circle maximum, radii and trace geometry.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sweep's checks over its texts: every step in the order Start makes it, with the field it
 // names, its kind and its message; the floor's bounds; values and plans that cannot be held.
 #include <gtest/gtest.h>

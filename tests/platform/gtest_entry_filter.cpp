@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which typed characters each kind of numeric field lets through.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number texts: the general format, the parsers and the rounding helpers.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The canvas's record of its drawing: lines joined into polylines, a pen going back and forth
 // kept once, shapes let go when covered, copies, and the shapes drawn again clipped to the
 // shown part.

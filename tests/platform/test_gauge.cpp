@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gauge skips its work while the percentage stays; whatever the progress does, the
 // percentage it shows is the one the progress gives.
 #include <QTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // nec2c run in the background on the shipped design: the figures a sound model gives, the run
 // time, failures that quote nec2c, stand-ins that fail or crash, Stop, and the temporary folder
 // gone afterwards.

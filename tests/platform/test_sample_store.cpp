@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sample store: exact numbers back, texts with the separator of the run, chunk borders,
 // and appends announced in batches rather than one by one.
 #include <QScrollBar>

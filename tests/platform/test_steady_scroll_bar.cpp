@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list's scroll bar skips repaints only when a change of range leaves its picture as it
 // is: a list growing while its top is shown repaints the bar only while the handle moves.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The standard dialogs speak the desktop's language: Qt's own catalogues, with the button texts
 // found where the Slovak catalogue keeps them.
 #include <QColorDialog>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The special functions window driven as a user drives it: controls and defaults, key filters,
 // the checks of a run in order with each tab's messages, results against the sums, the gauge,
 // the main window's caption, Stop, Enter and Esc, and closing during a run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The C library's locale as a desktop sets it: from LANG and LC_ALL, as Qt does at start. The
 // test runner compiles real locales and names, in VELMORAT_TEST_DECIMAL, the separator the C

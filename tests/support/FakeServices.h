@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Stands in for the desktop in GUI tests: records every message, beep and link, answers the
 // file, colour and printer dialogs from a script, and never blocks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A real write failure: while it lives, no file of this process may grow beyond `bytes`, as
 // if the disk had filled there. Writes past the limit fail with EFBIG (the signal the system

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A save over an old file on a disk that fills after `room` bytes: the save must say `message`
 // once, keep the old file byte for byte and leave no temporary file behind.

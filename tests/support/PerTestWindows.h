@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fake desktop services and all windows made afresh for each test function of a QtTest class:
 // Make() from init(), Drop() from cleanup(). `fake` records what the windows said.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bytes of the text files the program writes, made by hand for the checks, and plain
 // file reading and writing for the tests.

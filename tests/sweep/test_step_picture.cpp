@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sweep's plot drawn when it is seen: whichever steps are seen and whichever are replaced
 // unseen, the canvas reads at every moment as drawing every step in full would leave it,
 // traces reaching past the disc included.

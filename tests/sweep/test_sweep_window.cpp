@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sweep window driven as a user drives it: its controls, the option handlers, every check
 // of Start in order, the step plans, the plot and its labels, Stop, and the idle state.
 #include <QCheckBox>
