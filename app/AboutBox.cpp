@@ -14,7 +14,7 @@
 #include "platform/widgets/SvgPicture.h"
 #include "platform/desktop/WindowPlacement.h"
 
-TForm5* Form5 = nullptr;
+AboutBox* Form5 = nullptr;
 
 namespace {
 
@@ -34,7 +34,7 @@ void SetTextColour(QWidget* w, const QColor& c) {
 
 }  // namespace
 
-QUrl TForm5::MailUrl() {
+QUrl AboutBox::MailUrl() {
   QUrl url;
   url.setScheme(QStringLiteral("mailto"));
   url.setPath(MailAddress);
@@ -45,7 +45,7 @@ QUrl TForm5::MailUrl() {
   return url;
 }
 
-TForm5::TForm5(QWidget* parent)
+AboutBox::AboutBox(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
   platform::SetUpFixedWindow(this, QStringLiteral("Form5"), QStringLiteral("O programe"), 371, 215);
   setFont(Face("Tahoma", 11, false));
@@ -111,14 +111,14 @@ TForm5::TForm5(QWidget* parent)
   platform::CentreOnScreen(this);
 }
 
-void TForm5::SetLinkHot(QLabel* link, bool hot) {
+void AboutBox::SetLinkHot(QLabel* link, bool hot) {
   QFont f = link->font();
   f.setUnderline(hot);
   link->setFont(f);
   SetTextColour(link, hot ? QColor(255, 0, 0) : QColor(0, 0, 255));
 }
 
-bool TForm5::eventFilter(QObject* watched, QEvent* event) {
+bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
   auto* link = qobject_cast<QLabel*>(watched);
   if (link != Label7 && link != Label8) return QWidget::eventFilter(watched, event);
   switch (event->type()) {
@@ -145,17 +145,17 @@ bool TForm5::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void TForm5::Label7Click() {
+void AboutBox::Label7Click() {
   if (!platform::OpenUrl(MailUrl()))
     platform::MessageBox(QStringLiteral("E-mailového klienta sa nepodarilo otvoriť."));
 }
 
-void TForm5::Label8Click() {
+void AboutBox::Label8Click() {
   if (!platform::OpenUrl(QUrl(WebAddress)))
     platform::MessageBox(QStringLiteral("Stránku sa nepodarilo otvoriť."));
 }
 
-void TForm5::mousePressEvent(QMouseEvent* e) {
+void AboutBox::mousePressEvent(QMouseEvent* e) {
   // Reached from the background, the icon, the texts and the line (the links keep theirs).
   if (e->button() == Qt::LeftButton) {
     close();
@@ -164,7 +164,7 @@ void TForm5::mousePressEvent(QMouseEvent* e) {
   QWidget::mousePressEvent(e);
 }
 
-void TForm5::keyPressEvent(QKeyEvent* e) {
+void AboutBox::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
     close();
     return;
@@ -172,7 +172,7 @@ void TForm5::keyPressEvent(QKeyEvent* e) {
   QWidget::keyPressEvent(e);
 }
 
-void TForm5::showEvent(QShowEvent* e) {
+void AboutBox::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
   for (QLabel* link : {Label7, Label8}) SetLinkHot(link, false);
   platform::ApplyColourKey(this, Qt::white);

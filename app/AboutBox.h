@@ -9,10 +9,10 @@
 
 class QFrame;
 
-class TForm5 : public QWidget {
+class AboutBox : public QWidget {
   Q_OBJECT
  public:
-  explicit TForm5(QWidget* parent = nullptr);
+  explicit AboutBox(QWidget* parent = nullptr);
 
   static inline const QString MailAddress = QStringLiteral("velmorat@example.org");
   static inline const QString WebAddress = QStringLiteral("https://velmorat.example.org");
@@ -44,4 +44,4 @@ class TForm5 : public QWidget {
   void SetLinkHot(QLabel* link, bool hot);
 };
 
-extern TForm5* Form5;
+extern AboutBox* Form5;

@@ -18,7 +18,7 @@
 #include "platform/session/LastRun.h"
 #include "platform/desktop/Services.h"
 
-TFormAnalysis* FormAnalysis = nullptr;
+AnalysisWindow* FormAnalysis = nullptr;
 
 namespace {
 
@@ -33,7 +33,7 @@ QString DesignLine(const platform::TRunRecord& r) {
 
 }  // namespace
 
-TFormAnalysis::TFormAnalysis(QWidget* parent) : QWidget(parent) {
+AnalysisWindow::AnalysisWindow(QWidget* parent) : QWidget(parent) {
   runner_ = new platform::NecRunner(this);
   necPoll_ = new QTimer(this);
   necPoll_->setInterval(250);
@@ -46,21 +46,21 @@ TFormAnalysis::TFormAnalysis(QWidget* parent) : QWidget(parent) {
   RunChanged();
 }
 
-TFormAnalysis::~TFormAnalysis() = default;
+AnalysisWindow::~AnalysisWindow() = default;
 
-void TFormAnalysis::showEvent(QShowEvent* e) {
+void AnalysisWindow::showEvent(QShowEvent* e) {
   if (stale_) Analyse();
   QWidget::showEvent(e);
 }
 
-void TFormAnalysis::RunChanged() {
+void AnalysisWindow::RunChanged() {
   DesignChangedUnderNec();
   stale_ = true;
   // The fine pattern costs a few milliseconds: a hidden window waits until it is shown.
   if (isVisible()) Analyse();
 }
 
-void TFormAnalysis::Analyse() {
+void AnalysisWindow::Analyse() {
   stale_ = false;
   const std::optional<platform::TRunRecord>& run = platform::LastRun().Record();
   if (!run) {
@@ -72,13 +72,13 @@ void TFormAnalysis::Analyse() {
   ShowFigures();
 }
 
-std::optional<long double> TFormAnalysis::LineImpedance() const {
+std::optional<long double> AnalysisWindow::LineImpedance() const {
   const std::optional<long double> z0 = platform::ReadFloat(Z0->text());
   if (!z0 || !(*z0 > 0) || !std::isfinite(*z0)) return std::nullopt;
   return z0;
 }
 
-void TFormAnalysis::Z0Changed() {
+void AnalysisWindow::Z0Changed() {
   const std::optional<long double> z0 = LineImpedance();
   if (!z0 && !Z0->text().isEmpty()) platform::MarkFieldError(Z0);
   if (necAtF_) ShowNecFigures();
@@ -88,7 +88,7 @@ void TFormAnalysis::Z0Changed() {
   ShowFigures();
 }
 
-void TFormAnalysis::ShowFigures() {
+void AnalysisWindow::ShowFigures() {
   const std::optional<platform::TRunRecord>& run = platform::LastRun().Record();
   Status->setText(run && analysis_ ? DesignLine(*run) : NoRunYet);
   for (const app::TAnalysisRow& row : app::AnalysisRows()) {
@@ -102,18 +102,18 @@ void TFormAnalysis::ShowFigures() {
   UpdateNecButtons();
 }
 
-void TFormAnalysis::SetWireDiameterText(const QString& text) {
+void AnalysisWindow::SetWireDiameterText(const QString& text) {
   wireTyped_ = !text.isEmpty();
   WireDiameter->setText(text);
 }
 
-long double TFormAnalysis::WireDiameterFor(const model::TDesignInput& in) const {
+long double AnalysisWindow::WireDiameterFor(const model::TDesignInput& in) const {
   const std::optional<long double> typed = platform::ReadFloat(WireDiameter->text());
   if (typed && *typed > 0 && std::isfinite(*typed)) return *typed;
   return model::NecDefaultWireDiameterMm(in);
 }
 
-void TFormAnalysis::SaveAnalysisClick() {
+void AnalysisWindow::SaveAnalysisClick() {
   const std::optional<platform::TRunRecord>& run = platform::LastRun().Record();
   if (!run || !analysis_) return;
   platform::SaveAsAsked(
@@ -125,7 +125,7 @@ void TFormAnalysis::SaveAnalysisClick() {
       QStringLiteral("Analýzu sa nepodarilo uložiť."));
 }
 
-QStringList TFormAnalysis::AnalysisLines() {
+QStringList AnalysisWindow::AnalysisLines() {
   if (stale_) Analyse();
   const std::optional<platform::TRunRecord>& run = platform::LastRun().Record();
   if (!run || !analysis_) return {};
@@ -141,7 +141,7 @@ QStringList TFormAnalysis::AnalysisLines() {
   return app::AnalysisReportLines(report);
 }
 
-bool TFormAnalysis::SaveAnalysisTo(const QString& path) {
+bool AnalysisWindow::SaveAnalysisTo(const QString& path) {
   const QStringList lines = AnalysisLines();
   if (lines.isEmpty()) return false;
   return app::SaveLinesCp1250(path, lines.size(), [&](std::int64_t i) { return lines[i]; });

@@ -24,11 +24,11 @@ class NecRunner;
 struct TNecRunResult;
 }  // namespace platform
 
-class TFormAnalysis : public QWidget {
+class AnalysisWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit TFormAnalysis(QWidget* parent = nullptr);
-  ~TFormAnalysis() override;
+  explicit AnalysisWindow(QWidget* parent = nullptr);
+  ~AnalysisWindow() override;
 
   QLabel* Status = nullptr;  // which design the figures belong to, or that none ran yet
   QLineEdit* Z0 = nullptr;   // line impedance [Ω]
@@ -106,4 +106,4 @@ class TFormAnalysis : public QWidget {
   bool wireTyped_ = false;                      // the user has typed a diameter
 };
 
-extern TFormAnalysis* FormAnalysis;
+extern AnalysisWindow* FormAnalysis;

@@ -84,7 +84,7 @@ QPushButton* NecButton(QWidget* group, const char* name, const char* text, const
 
 }  // namespace
 
-void TFormAnalysis::CreateControls() {
+void AnalysisWindow::CreateControls() {
   setObjectName(QStringLiteral("FormAnalysis"));
   setWindowTitle(QStringLiteral("Analýza antény"));
   auto* columns = new QHBoxLayout(this);
@@ -111,7 +111,7 @@ void TFormAnalysis::CreateControls() {
   CentreOnScreen(this);
 }
 
-QWidget* TFormAnalysis::CreateGroup(int index) {
+QWidget* AnalysisWindow::CreateGroup(int index) {
   const auto group = static_cast<app::TAnalysisGroup>(index);
   QWidget* box = MakeGroup(this, QString::fromLatin1(GroupName(group)),
                            app::AnalysisGroupTitle(group), GroupColour(group), QRect());
@@ -137,7 +137,7 @@ QWidget* TFormAnalysis::CreateGroup(int index) {
 }
 
 // The full-wave check: the wire, the buttons, its progress and the band's chart.
-QWidget* TFormAnalysis::CreateNecGroup() {
+QWidget* AnalysisWindow::CreateNecGroup() {
   QWidget* box = MakeGroup(this, QStringLiteral("GroupNec"), QStringLiteral(" Overenie v NEC-2 "),
                            QColor(128, 0, 128), QRect());
   auto* grid = new QGridLayout(box);
@@ -175,7 +175,7 @@ QWidget* TFormAnalysis::CreateNecGroup() {
   return box;
 }
 
-void TFormAnalysis::CreateLineImpedance(QWidget* group, QGridLayout* grid, int row) {
+void AnalysisWindow::CreateLineImpedance(QWidget* group, QGridLayout* grid, int row) {
   const QString hint = QStringLiteral(
       "Impedancia napájacieho vedenia, ku ktorému sa anténa pripojí (zvyčajne 50 alebo 75 Ohm).");
   Z0 = MakeField(group, QStringLiteral("Z0"), QStringLiteral("50"), QRect(0, 0, FieldWidth, 21), 10,

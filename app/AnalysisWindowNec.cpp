@@ -49,7 +49,7 @@ std::vector<platform::TNecTracePoint> PhiZeroCut(const model::TNecFrequency& f) 
 
 }  // namespace
 
-void TFormAnalysis::UpdateNecButtons() {
+void AnalysisWindow::UpdateNecButtons() {
   const bool available = runner_->Available();
   const bool running = runner_->Running();
   const bool haveRun = platform::LastRun().Record().has_value();
@@ -65,11 +65,11 @@ void TFormAnalysis::UpdateNecButtons() {
     NecStatus->clear();
 }
 
-void TFormAnalysis::NecRunClick() { StartNec(TNecMode::Pattern); }
-void TFormAnalysis::NecBandClick() { StartNec(TNecMode::Band); }
-void TFormAnalysis::NecStopClick() { runner_->Stop(); }
+void AnalysisWindow::NecRunClick() { StartNec(TNecMode::Pattern); }
+void AnalysisWindow::NecBandClick() { StartNec(TNecMode::Band); }
+void AnalysisWindow::NecStopClick() { runner_->Stop(); }
 
-bool TFormAnalysis::StartNec(TNecMode mode) {
+bool AnalysisWindow::StartNec(TNecMode mode) {
   const std::optional<platform::TRunRecord>& run = platform::LastRun().Record();
   if (!run || runner_->Running() || !runner_->Available()) return false;
   const long double wire = WireDiameterFor(run->Input);
@@ -100,14 +100,14 @@ bool TFormAnalysis::StartNec(TNecMode mode) {
 }
 
 // The band's progress: nec2c writes one pattern section per frequency done.
-void TFormAnalysis::PollNecProgress() {
+void AnalysisWindow::PollNecProgress() {
   if (necMode_ != TNecMode::Band || !runner_->Running()) return;
   QFile out(runner_->WorkFolder() + QStringLiteral("/out.txt"));
   if (!out.open(QIODevice::ReadOnly)) return;
   NecProgress->setValue(static_cast<int>(out.readAll().count("RADIATION PATTERNS")));
 }
 
-void TFormAnalysis::NecFinished(const platform::TNecRunResult& result) {
+void AnalysisWindow::NecFinished(const platform::TNecRunResult& result) {
   necPoll_->stop();
   const double seconds = static_cast<double>(result.elapsedMs) / 1000;
   if (result.status == platform::TNecRunStatus::Stopped) {
@@ -131,13 +131,13 @@ void TFormAnalysis::NecFinished(const platform::TNecRunResult& result) {
   UpdateNecButtons();
 }
 
-void TFormAnalysis::ShowPatternCheck(const model::TNecOutput& output) {
+void AnalysisWindow::ShowPatternCheck(const model::TNecOutput& output) {
   necAtF_ = output.frequencies.front();
   ShowNecFigures();
   platform::NecTrace().Set(necDesign_, PhiZeroCut(*necAtF_));
 }
 
-void TFormAnalysis::ShowBandCheck(const model::TNecOutput& output) {
+void AnalysisWindow::ShowBandCheck(const model::TNecOutput& output) {
   const double z0 = static_cast<double>(LineImpedance().value_or(0));
   std::vector<TBandPoint> points;
   for (std::size_t i = 0; i < output.frequencies.size(); ++i) {
@@ -153,7 +153,7 @@ void TFormAnalysis::ShowBandCheck(const model::TNecOutput& output) {
   BandChart->SetPoints(std::move(points));
 }
 
-void TFormAnalysis::ShowNecFigures() {
+void AnalysisWindow::ShowNecFigures() {
   if (!necAtF_) return;
   const model::TNecFigures figures =
       model::NecFiguresAt(*necAtF_, static_cast<double>(LineImpedance().value_or(0)));
@@ -165,7 +165,7 @@ void TFormAnalysis::ShowNecFigures() {
   }
 }
 
-void TFormAnalysis::ClearNecFigures() {
+void AnalysisWindow::ClearNecFigures() {
   necAtF_.reset();
   for (const app::TAnalysisRow& row : app::AnalysisRows())
     if (!row.nec.isEmpty()) figures_.value(row.nec)->clear();
@@ -173,7 +173,7 @@ void TFormAnalysis::ClearNecFigures() {
 
 // A check belongs to its design: another design stops it and clears what it showed, and the
 // proposed wire follows the new wavelength until the user types one.
-void TFormAnalysis::DesignChangedUnderNec() {
+void AnalysisWindow::DesignChangedUnderNec() {
   const std::optional<platform::TRunRecord>& run = platform::LastRun().Record();
   if (!run || !model::SameDesign(run->Input, necDesign_)) {
     if (runner_->Running()) runner_->Stop();

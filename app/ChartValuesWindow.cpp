@@ -10,7 +10,7 @@
 #include "platform/widgets/MemoList.h"
 #include "platform/desktop/WindowPlacement.h"
 
-TForm11* Form11 = nullptr;
+ChartValuesWindow* Form11 = nullptr;
 
 namespace {
 QLabel* Heading(const QString& text, const char* name, QWidget* parent) {
@@ -26,7 +26,7 @@ QLabel* Heading(const QString& text, const char* name, QWidget* parent) {
 }
 }  // namespace
 
-TForm11::TForm11(platform::SampleStore* store, QWidget* parent)
+ChartValuesWindow::ChartValuesWindow(platform::SampleStore* store, QWidget* parent)
     : QWidget(parent, platform::FixedWindowFlags) {
   platform::SetUpFixedWindow(this, QStringLiteral("Form11"), QStringLiteral("Hodnoty grafu"), 425,
                              315);
@@ -43,7 +43,7 @@ TForm11::TForm11(platform::SampleStore* store, QWidget* parent)
   BitBtn1 = platform::MakeCloseButton(this, this, QRect((425 - 90) / 2, 281, 90, 25));
 }
 
-void TForm11::showEvent(QShowEvent* e) {
+void ChartValuesWindow::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
   if (!centred_) {
     centred_ = true;

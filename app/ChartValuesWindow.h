@@ -12,10 +12,10 @@ class MemoList;
 class SampleStore;
 }  // namespace platform
 
-class TForm11 : public QWidget {
+class ChartValuesWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit TForm11(platform::SampleStore* store, QWidget* parent = nullptr);
+  explicit ChartValuesWindow(platform::SampleStore* store, QWidget* parent = nullptr);
 
   QLabel* Label1 = nullptr;             // "Uhol [deg]"
   QLabel* Label2 = nullptr;             // "F(Theta)"
@@ -30,4 +30,4 @@ class TForm11 : public QWidget {
   bool centred_ = false;
 };
 
-extern TForm11* Form11;
+extern ChartValuesWindow* Form11;

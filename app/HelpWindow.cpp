@@ -15,7 +15,7 @@
 #include "platform/widgets/Controls.h"
 #include "platform/desktop/WindowPlacement.h"
 
-TForm4* Form4 = nullptr;
+HelpWindow* Form4 = nullptr;
 
 namespace {
 
@@ -47,7 +47,7 @@ QList<Line> PageLines() {
 
 }  // namespace
 
-TForm4::TForm4(QWidget* parent) : QWidget(parent, platform::FixedWindowFlags) {
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, platform::FixedWindowFlags) {
   platform::SetUpFixedWindow(this, QStringLiteral("Form4"), QStringLiteral("Pomoc"), 481, 481);
   const QFont face = platform::TahomaPixels(10);
   setFont(face);

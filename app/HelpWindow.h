@@ -9,10 +9,10 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 
-class TForm4 : public QWidget {
+class HelpWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit TForm4(QWidget* parent = nullptr);
+  explicit HelpWindow(QWidget* parent = nullptr);
 
   // The text lines top to bottom (the sixth line's continuation included).
   QList<QLabel*> Lines;
@@ -20,4 +20,4 @@ class TForm4 : public QWidget {
   QPushButton* BitBtn1 = nullptr;  // "&Close"
 };
 
-extern TForm4* Form4;
+extern HelpWindow* Form4;

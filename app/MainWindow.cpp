@@ -42,7 +42,7 @@
 #include "sweep/SweepWindow.h"
 
 bool StopRequested = false;
-TForm1* Form1 = nullptr;
+MainWindow* Form1 = nullptr;
 
 namespace {
 
@@ -70,7 +70,7 @@ void PrintChart(QWidget* owner, const std::function<bool(QPrinter&)>& print) {
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent, platform::FixedWindowFlags) {
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent, platform::FixedWindowFlags) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Velmorat"));
   // FormCreate: the application's hints and faces.
@@ -84,7 +84,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent, platform::FixedWindowFlags
   platform::CentreOnScreen(this);
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
 namespace {
 
@@ -101,7 +101,7 @@ QMenu* AddMenu(QWidget* owner, const char* name, const char* caption) {
 }  // namespace
 
 // The commands, each named after its caption as the menu has always named them.
-void TForm1::CreateActions() {
+void MainWindow::CreateActions() {
   auto act = [this](const char* name, const char* caption, std::function<void()> command) {
     auto* a = new QAction(QString::fromUtf8(caption), this);
     a->setObjectName(QString::fromLatin1(name));
@@ -131,7 +131,7 @@ void TForm1::CreateActions() {
   Oprograme1 = act("Oprograme1", "O programe", [] { ShowWindow(Form5); });
 }
 
-void TForm1::CreateMenu() {
+void MainWindow::CreateMenu() {
   CreateActions();
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("MainMenu1"));
@@ -162,13 +162,13 @@ void TForm1::CreateMenu() {
   Pomoc1->addAction(Oprograme1);
 }
 
-void TForm1::Button1Click() {
+void MainWindow::Button1Click() {
   const TChartSettings settings = CurrentChartSettings();
   if (settings.ShowRectangular) ShowWindow(Form2);
   if (settings.ShowPolar) ShowWindow(Form8);
 }
 
-void TForm1::Edit1Change() {
+void MainWindow::Edit1Change() {
   const std::optional<long double> f = platform::ReadFloat(Edit1->text());
   if (!f) {
     Edit12->clear();
@@ -182,15 +182,15 @@ void TForm1::Edit1Change() {
     platform::ShowFieldText(Edit12, QStringLiteral("Error -> f"));
 }
 
-void TForm1::Pravouhlgraf1Click() {
+void MainWindow::Pravouhlgraf1Click() {
   PrintChart(this, [](QPrinter& p) { return Form2 && Form2->PrintWindow(p); });
 }
 
-void TForm1::Polrnygraf1Click() {
+void MainWindow::Polrnygraf1Click() {
   PrintChart(this, [](QPrinter& p) { return Form8 && Form8->PrintWindow(p); });
 }
 
-void TForm1::showEvent(QShowEvent* e) {
+void MainWindow::showEvent(QShowEvent* e) {
   QMainWindow::showEvent(e);
   if (!shownOnce_) {
     shownOnce_ = true;
@@ -198,7 +198,7 @@ void TForm1::showEvent(QShowEvent* e) {
   }
 }
 
-void TForm1::FormShow() {
+void MainWindow::FormShow() {
   // The splash keeps the user company while both chart windows are shown once at their
   // largest and the rectangular one is brought to its working size.
   auto step = [](const char* text, int ms) {
@@ -227,7 +227,7 @@ void TForm1::FormShow() {
   BitBtn1->setFocus();
 }
 
-void TForm1::keyPressEvent(QKeyEvent* e) {
+void MainWindow::keyPressEvent(QKeyEvent* e) {
   switch (e->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -246,7 +246,7 @@ void TForm1::keyPressEvent(QKeyEvent* e) {
   QMainWindow::keyPressEvent(e);
 }
 
-void TForm1::closeEvent(QCloseEvent* e) {
+void MainWindow::closeEvent(QCloseEvent* e) {
   // Any running computation ends at its next event point; then the program ends.
   StopRequested = true;
   platform::SetApplicationClosing(true);

@@ -25,11 +25,11 @@ class Gauge;
 // Set by Stop (button or Esc), cleared when Compute starts, polled once per chart sample.
 extern bool StopRequested;
 
-class TForm1 : public QMainWindow {
+class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
-  explicit TForm1(QWidget* parent = nullptr);
-  ~TForm1() override;
+  explicit MainWindow(QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   // Inputs: f [MHz], O, Alfa, n, k, and Lambda (read-only).
   QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr,
@@ -101,13 +101,13 @@ class TForm1 : public QMainWindow {
   bool shownOnce_ = false;
 };
 
-extern TForm1* Form1;
+extern MainWindow* Form1;
 
 // The nine output fields in the order a run fills them and the command line prints them: the
 // name printed, the field, and the figure of the design's outputs it shows.
 struct TOutputField {
   const char* name;
-  QLineEdit* TForm1::*field;
+  QLineEdit* MainWindow::*field;
   long double model::TDesignOutputs::*value;
 };
 extern const TOutputField OutputFields[9];

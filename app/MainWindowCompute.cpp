@@ -34,15 +34,15 @@
 #include "platform/desktop/Services.h"
 
 using O = model::TDesignOutputs;
-const TOutputField OutputFields[9] = {{"G", &TForm1::Edit5, &O::G},
-                                      {"R", &TForm1::Edit6, &O::R},
-                                      {"L", &TForm1::Edit8, &O::L},
-                                      {"D", &TForm1::Edit11, &O::D},
-                                      {"Lambda", &TForm1::Edit12, &O::Lambda},
-                                      {"RZ", &TForm1::Edit13, &O::RZ},
-                                      {"LZ", &TForm1::Edit10, &O::LZ},
-                                      {"LV", &TForm1::Edit9, &O::LV},
-                                      {"DR", &TForm1::Edit14, &O::DR}};
+const TOutputField OutputFields[9] = {{"G", &MainWindow::Edit5, &O::G},
+                                      {"R", &MainWindow::Edit6, &O::R},
+                                      {"L", &MainWindow::Edit8, &O::L},
+                                      {"D", &MainWindow::Edit11, &O::D},
+                                      {"Lambda", &MainWindow::Edit12, &O::Lambda},
+                                      {"RZ", &MainWindow::Edit13, &O::RZ},
+                                      {"LZ", &MainWindow::Edit10, &O::LZ},
+                                      {"LV", &MainWindow::Edit9, &O::LV},
+                                      {"DR", &MainWindow::Edit14, &O::DR}};
 
 namespace {
 
@@ -64,7 +64,7 @@ class RunningFlag {
   bool before_;
 };
 
-QWidget* FailedField(TForm1& form, model::TInputField field) {
+QWidget* FailedField(MainWindow& form, model::TInputField field) {
   switch (field) {
     case model::TInputField::Fmin:
       return Form3 ? static_cast<QWidget*>(Form3->Edit9) : nullptr;
@@ -83,21 +83,21 @@ QWidget* FailedField(TForm1& form, model::TInputField field) {
 }
 
 // The nine output fields, in their order, each as FloatToStr writes it.
-void ShowDesignOutputs(TForm1& form, const model::THelixDesign& d, std::int32_t n) {
+void ShowDesignOutputs(MainWindow& form, const model::THelixDesign& d, std::int32_t n) {
   const model::TDesignOutputs o = model::DesignOutputs(d, n);
   for (const TOutputField& f : OutputFields)
     platform::ShowFieldText(form.*f.field, platform::FloatText(o.*f.value));
 }
 
 // The report's figures are the fields' texts as they stand.
-void WriteProjectReport(const TForm1& form) {
+void WriteProjectReport(const MainWindow& form) {
   using T = app::TReportTexts;
-  const std::pair<QString T::*, QLineEdit * TForm1::*> fields[] = {
-      {&T::f, &TForm1::Edit1},    {&T::Lambda, &TForm1::Edit12}, {&T::O, &TForm1::Edit2},
-      {&T::Alfa, &TForm1::Edit3}, {&T::n, &TForm1::Edit4},       {&T::G, &TForm1::Edit5},
-      {&T::R, &TForm1::Edit6},    {&T::L, &TForm1::Edit8},       {&T::D, &TForm1::Edit11},
-      {&T::RZ, &TForm1::Edit13},  {&T::LZ, &TForm1::Edit10},     {&T::LV, &TForm1::Edit9},
-      {&T::DR, &TForm1::Edit14}};
+  const std::pair<QString T::*, QLineEdit * MainWindow::*> fields[] = {
+      {&T::f, &MainWindow::Edit1},    {&T::Lambda, &MainWindow::Edit12}, {&T::O, &MainWindow::Edit2},
+      {&T::Alfa, &MainWindow::Edit3}, {&T::n, &MainWindow::Edit4},       {&T::G, &MainWindow::Edit5},
+      {&T::R, &MainWindow::Edit6},    {&T::L, &MainWindow::Edit8},       {&T::D, &MainWindow::Edit11},
+      {&T::RZ, &MainWindow::Edit13},  {&T::LZ, &MainWindow::Edit10},     {&T::LV, &MainWindow::Edit9},
+      {&T::DR, &MainWindow::Edit14}};
   T t;
   for (const auto& [text, field] : fields) t.*text = (form.*field)->text();
   const QString date = app::ReportDateText(QDateTime::currentDateTime(), QLocale());
@@ -105,7 +105,7 @@ void WriteProjectReport(const TForm1& form) {
 }
 
 // A completed run, for the windows that read its result.
-void PublishRun(const TForm1& form, const model::TDesignInput& input,
+void PublishRun(const MainWindow& form, const model::TDesignInput& input,
                 const model::THelixDesign& design, const TChartSettings& s) {
   platform::TRunRecord r;
   r.Input = input;
@@ -137,7 +137,7 @@ enum class TChartKind { Rectangular, Polar };
 
 // Everything a chart pass needs of the run.
 struct TRun {
-  TForm1* form;
+  MainWindow* form;
   model::TPatternParams params;
   long double k;
   long double Fmin;
@@ -237,7 +237,7 @@ bool ScalePasses(TRun& run, model::TScale scale) {
 
 }  // namespace
 
-std::optional<model::TDesignInput> TForm1::CheckedInput() {
+std::optional<model::TDesignInput> MainWindow::CheckedInput() {
   model::TDesignTexts texts;
   texts.Fmin = (Form3 ? Form3->Edit9->text() : QString()).toStdString();
   texts.f = Edit1->text().toStdString();
@@ -258,7 +258,7 @@ std::optional<model::TDesignInput> TForm1::CheckedInput() {
   return std::get<model::TDesignInput>(checked);
 }
 
-void TForm1::BitBtn1Click() {
+void MainWindow::BitBtn1Click() {
   // A Compute pressed while a run processes events would pour a second run into the same
   // lists and charts: it is ignored.
   if (running_) return;
@@ -311,9 +311,9 @@ void TForm1::BitBtn1Click() {
   setWindowTitle(IdleCaption);
 }
 
-void TForm1::BitBtn2Click() { StopRequested = true; }
+void MainWindow::BitBtn2Click() { StopRequested = true; }
 
-void TForm1::Uloi1Click() {
+void MainWindow::Uloi1Click() {
   platform::SaveAsAsked(
       this,
       {.initialName = QStringLiteral("Projekt helix"),
@@ -329,7 +329,7 @@ void TForm1::Uloi1Click() {
       QStringLiteral("Projekt sa nepodarilo uložiť."));
 }
 
-void TForm1::Uloihodnotygrafu1Click() {
+void MainWindow::Uloihodnotygrafu1Click() {
   platform::TSaveRequest request;
   request.initialName = QStringLiteral("Vyžarovacia charakteristika");
   request.filter = QStringLiteral("Excel files (*.csv);;Text files (*.txt)");

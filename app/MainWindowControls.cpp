@@ -43,7 +43,7 @@ QLineEdit* Field(QWidget* group, const char* name, const QString& text, int x, i
 
 }  // namespace
 
-void TForm1::CreateControls() {
+void MainWindow::CreateControls() {
   auto* client = new QWidget(this);
   client->setObjectName(QStringLiteral("Client"));
   client->setFixedSize(ClientWidth, ClientHeight);
@@ -63,7 +63,7 @@ void TForm1::CreateControls() {
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 }
 
-void TForm1::CreateInputs(QWidget* client, int* labels) {
+void MainWindow::CreateInputs(QWidget* client, int* labels) {
   GroupBox1 = MakeGroup(client, QStringLiteral("GroupBox1"), QStringLiteral(" Vstupné parametre "),
                         QColor(0, 0, 255), QRect(7, 8, 217, 217));
   const TLabels l(labels);
@@ -91,7 +91,7 @@ void TForm1::CreateInputs(QWidget* client, int* labels) {
 }
 
 // Compute, Stop, progress and the charts.
-void TForm1::CreateRunGroup(QWidget* client, int* labels) {
+void MainWindow::CreateRunGroup(QWidget* client, int* labels) {
   GroupBox2 = MakeGroup(client, QStringLiteral("GroupBox2"), QStringLiteral(" Výpočet "),
                         QColor(0, 128, 0), QRect(243, 8, 129, 217));
   const TLabels l(labels);
@@ -117,7 +117,7 @@ void TForm1::CreateRunGroup(QWidget* client, int* labels) {
 }
 
 // The helix picture in its sunken panel.
-void TForm1::CreatePicture(QWidget* client) {
+void MainWindow::CreatePicture(QWidget* client) {
   Panel2 = new QFrame(client);
   Panel2->setObjectName(QStringLiteral("Panel2"));
   Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -131,7 +131,7 @@ void TForm1::CreatePicture(QWidget* client) {
 }
 
 // The results: four columns of caption, symbol, field and unit, in two rows.
-void TForm1::CreateOutputs(QWidget* client, int* labels) {
+void MainWindow::CreateOutputs(QWidget* client, int* labels) {
   GroupBox3 = MakeGroup(client, QStringLiteral("GroupBox3"), QStringLiteral(" Vypočítané hodnoty "),
                         QColor(255, 0, 0), QRect(7, 232, 681, 113));
   const TLabels l(labels);
@@ -164,7 +164,7 @@ void TForm1::CreateOutputs(QWidget* client, int* labels) {
 }
 
 // Read-only outputs, the grey wavelength, and the inputs' lengths, hints and key filters.
-void TForm1::SetUpFields() {
+void MainWindow::SetUpFields() {
   for (QLineEdit* e : {Edit5, Edit6, Edit8, Edit13, Edit11, Edit10}) e->setReadOnly(true);
   // The wavelength shows the frequency's result at once; grey as it cannot be typed into.
   Edit12->setReadOnly(true);

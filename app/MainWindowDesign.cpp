@@ -12,14 +12,14 @@ namespace {
 const QString DesignFilter = QStringLiteral("Návrh Velmorat (*.velmorat)");
 }
 
-void TForm1::OpenDesignClick() {
+void MainWindow::OpenDesignClick() {
   platform::TSaveRequest request;
   request.filter = DesignFilter;
   if (const std::optional<QString> name = platform::services().OpenFileName(this, request))
     app::OpenDesignFile(*name);
 }
 
-void TForm1::SaveDesignClick() {
+void MainWindow::SaveDesignClick() {
   const std::optional<QString> name = platform::SaveAsAsked(
       this,
       {.initialName = QStringLiteral("Návrh helix.velmorat"),
@@ -30,7 +30,7 @@ void TForm1::SaveDesignClick() {
   if (name) app::AddRecentDesign(*name);
 }
 
-void TForm1::FillRecentDesigns() {
+void MainWindow::FillRecentDesigns() {
   RecentDesigns->clear();
   const QStringList recent = app::RecentDesigns();
   for (const QString& path : recent) {

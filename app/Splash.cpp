@@ -9,9 +9,9 @@
 #include "platform/widgets/Controls.h"
 #include "platform/desktop/WindowPlacement.h"
 
-TForm10* Form10 = nullptr;
+Splash* Form10 = nullptr;
 
-TForm10::TForm10(QWidget* parent)
+Splash::Splash(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
   platform::SetUpFixedWindow(this, QStringLiteral("Form10"), QStringLiteral("Nastavenie"), 204, 30);
   platform::SetWindowColours(this, QColor(0, 255, 255), Qt::black);  // aqua

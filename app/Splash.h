@@ -7,13 +7,13 @@
 class QFrame;
 class QLabel;
 
-class TForm10 : public QWidget {
+class Splash : public QWidget {
   Q_OBJECT
  public:
-  explicit TForm10(QWidget* parent = nullptr);
+  explicit Splash(QWidget* parent = nullptr);
 
   QFrame* Bevel1 = nullptr;
   QLabel* Label1 = nullptr;
 };
 
-extern TForm10* Form10;
+extern Splash* Form10;

@@ -48,20 +48,20 @@ void LinkMainWindow() {
 
 void CreateForms() {
   samples = new platform::SampleStore();
-  Form1 = new TForm1();
+  Form1 = new MainWindow();
   // The settings dialog, the about box and the splash belong to the main window; the others
   // are top-level windows with task-bar buttons of their own.
-  Form2 = new TForm2();
-  Form3 = new TForm3(Form1);
-  Form4 = new TForm4();
-  Form5 = new TForm5(Form1);
-  Form6 = new TForm6(samples);
-  Form7 = new TForm7();
-  Form8 = new TForm8();
-  Form9 = new TForm9();
-  Form10 = new TForm10(Form1);
-  Form11 = new TForm11(samples);
-  FormAnalysis = new TFormAnalysis();
+  Form2 = new RectChartWindow();
+  Form3 = new ChartSettingsDialog(Form1);
+  Form4 = new HelpWindow();
+  Form5 = new AboutBox(Form1);
+  Form6 = new ValuesWindow(samples);
+  Form7 = new IntegralsWindow();
+  Form8 = new PolarChartWindow();
+  Form9 = new SweepWindow();
+  Form10 = new Splash(Form1);
+  Form11 = new ChartValuesWindow(samples);
+  FormAnalysis = new AnalysisWindow();
   LinkMainWindow();
 }
 

@@ -14,7 +14,7 @@
 #include "platform/widgets/SteadyScrollBar.h"
 #include "platform/desktop/WindowPlacement.h"
 
-TForm6* Form6 = nullptr;
+ValuesWindow* Form6 = nullptr;
 
 namespace {
 constexpr int ListWidth = 193;
@@ -23,7 +23,7 @@ constexpr int ButtonWidth = 140;
 constexpr int ButtonHeight = 25;
 }  // namespace
 
-TForm6::TForm6(platform::SampleStore* store, QWidget* parent) : QWidget(parent) {
+ValuesWindow::ValuesWindow(platform::SampleStore* store, QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form6"));
   setWindowTitle(QStringLiteral("Vypočítané hodnoty"));
   Memo1 = new platform::MemoList(store, platform::MemoList::TColumn::Sample, this);
@@ -46,13 +46,13 @@ TForm6::TForm6(platform::SampleStore* store, QWidget* parent) : QWidget(parent) 
   PlaceControls();
 }
 
-void TForm6::Button1Click() {
+void ValuesWindow::Button1Click() {
   if (!Form11) return;
   Form11->show();
   Form11->raise();
 }
 
-void TForm6::PlaceControls() {
+void ValuesWindow::PlaceControls() {
   const int w = width();
   const int h = height();
   const int listHeight = std::max(0, h - StripHeight);
@@ -64,12 +64,12 @@ void TForm6::PlaceControls() {
   BitBtn1->setGeometry(std::max(8, w - 8 - 90), top, 90, ButtonHeight);
 }
 
-void TForm6::resizeEvent(QResizeEvent* e) {
+void ValuesWindow::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   PlaceControls();
 }
 
-void TForm6::showEvent(QShowEvent* e) {
+void ValuesWindow::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
   if (!centred_) {
     centred_ = true;

@@ -12,10 +12,10 @@ class MemoList;
 class SampleStore;
 }  // namespace platform
 
-class TForm6 : public QWidget {
+class ValuesWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit TForm6(platform::SampleStore* store, QWidget* parent = nullptr);
+  explicit ValuesWindow(platform::SampleStore* store, QWidget* parent = nullptr);
 
   platform::MemoList* Memo1 = nullptr;  // header and sample lines
   QPlainTextEdit* Memo2 = nullptr;      // the report
@@ -34,4 +34,4 @@ class TForm6 : public QWidget {
   bool centred_ = false;
 };
 
-extern TForm6* Form6;
+extern ValuesWindow* Form6;

@@ -70,7 +70,7 @@ long double BareSum(int tab, std::int32_t N) {
 
 // One run of tab `tab` in the window with x = 1 and the given precision text.
 void WindowRun(int tab, const QString& precision) {
-  TForm7& w = *Form7;
+  IntegralsWindow& w = *Form7;
   w.PageControl1->setCurrentIndex(tab);
   QComboBox* combo = tab == 0 ? w.ComboBox4 : tab == 1 ? w.ComboBox3 : w.ComboBox2;
   combo->setEditText(precision);

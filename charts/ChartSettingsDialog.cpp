@@ -26,7 +26,7 @@
 #include "platform/desktop/Services.h"
 #include "platform/desktop/WindowPlacement.h"
 
-TForm3* Form3 = nullptr;
+ChartSettingsDialog* Form3 = nullptr;
 
 namespace {
 
@@ -37,7 +37,7 @@ const QString FminOutOfRange = QString::fromUtf8(model::FloorOutOfRangeMessage);
 
 }  // namespace
 
-TForm3::TForm3(QWidget* parent)
+ChartSettingsDialog::ChartSettingsDialog(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowStaysOnTopHint) {
   platform::SetUpFixedWindow(this, QStringLiteral("Form3"), QStringLiteral("Nastavenia"),
@@ -51,29 +51,29 @@ TForm3::TForm3(QWidget* parent)
   Publish();
 }
 
-void TForm3::ShowSwatch(QFrame* panel, const QColor& c) {
+void ChartSettingsDialog::ShowSwatch(QFrame* panel, const QColor& c) {
   QPalette p = panel->palette();
   p.setColor(QPalette::Window, ResolveColour(c));
   panel->setPalette(p);
 }
 
-void TForm3::SetBackgroundColour(const QColor& c) {
+void ChartSettingsDialog::SetBackgroundColour(const QColor& c) {
   background_ = c;
   ShowSwatch(Panel1, c);
   Publish();
 }
-void TForm3::SetFillColour(const QColor& c) {
+void ChartSettingsDialog::SetFillColour(const QColor& c) {
   fill_ = c;
   ShowSwatch(Panel2, c);
   Publish();
 }
-void TForm3::SetTraceColour(const QColor& c) {
+void ChartSettingsDialog::SetTraceColour(const QColor& c) {
   trace_ = c;
   ShowSwatch(Panel3, c);
   Publish();
 }
 
-void TForm3::ApplySettings(const TChartSettings& s) {
+void ChartSettingsDialog::ApplySettings(const TChartSettings& s) {
   CheckBox7->setChecked(s.ShowPolar);
   CheckBox6->setChecked(s.ShowRectangular);
   (s.DecibelScale ? RadioButton1 : RadioButton2)->setChecked(true);
@@ -91,62 +91,62 @@ void TForm3::ApplySettings(const TChartSettings& s) {
   CheckBoxNec->setChecked(s.ShowNecTrace);
 }
 
-void TForm3::SetNecTraceColour(const QColor& c) {
+void ChartSettingsDialog::SetNecTraceColour(const QColor& c) {
   necTrace_ = c;
   ShowSwatch(PanelNec, c);
   Publish();
 }
 
-void TForm3::RadioButton1Click() {
+void ChartSettingsDialog::RadioButton1Click() {
   Label12->setEnabled(true);
   Edit9->setEnabled(true);
   Label13->setEnabled(true);
 }
 
-void TForm3::RadioButton2Click() {
+void ChartSettingsDialog::RadioButton2Click() {
   Label12->setEnabled(false);
   Edit9->setEnabled(false);
   Label13->setEnabled(false);
 }
 
-void TForm3::CheckBox4Click() {
+void ChartSettingsDialog::CheckBox4Click() {
   const bool transparent = CheckBox4->isChecked();
   Panel2->setEnabled(!transparent);
   Button2->setEnabled(!transparent);
 }
 
 // Each dialog starts from what was last chosen in it, not from the swatch.
-void TForm3::Panel1Click() {
+void ChartSettingsDialog::Panel1Click() {
   if (const auto c = platform::services().ChooseColour(this, chosen_[0])) {
     chosen_[0] = *c;
     SetBackgroundColour(*c);
   }
 }
-void TForm3::Panel2Click() {
+void ChartSettingsDialog::Panel2Click() {
   if (const auto c = platform::services().ChooseColour(this, chosen_[1])) {
     chosen_[1] = *c;
     SetFillColour(*c);
   }
 }
-void TForm3::Panel3Click() {
+void ChartSettingsDialog::Panel3Click() {
   if (const auto c = platform::services().ChooseColour(this, chosen_[2])) {
     chosen_[2] = *c;
     SetTraceColour(*c);
   }
 }
 
-void TForm3::Button1Click() { SetBackgroundColour(QColor()); }
-void TForm3::Button2Click() { SetFillColour(QColor()); }
-void TForm3::PanelNecClick() {
+void ChartSettingsDialog::Button1Click() { SetBackgroundColour(QColor()); }
+void ChartSettingsDialog::Button2Click() { SetFillColour(QColor()); }
+void ChartSettingsDialog::PanelNecClick() {
   if (const auto c = platform::services().ChooseColour(this, chosen_[3])) {
     chosen_[3] = *c;
     SetNecTraceColour(*c);
   }
 }
 
-void TForm3::Button3Click() { SetTraceColour(QColor(255, 0, 0)); }
+void ChartSettingsDialog::Button3Click() { SetTraceColour(QColor(255, 0, 0)); }
 
-bool TForm3::eventFilter(QObject* watched, QEvent* event) {
+bool ChartSettingsDialog::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonRelease) {
     auto* me = static_cast<QMouseEvent*>(event);
     auto* w = qobject_cast<QWidget*>(watched);
@@ -166,7 +166,7 @@ bool TForm3::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void TForm3::showEvent(QShowEvent* e) {
+void ChartSettingsDialog::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
   if (!placed_) {
     placed_ = true;
@@ -175,7 +175,7 @@ void TForm3::showEvent(QShowEvent* e) {
   BitBtn1->setFocus();
 }
 
-void TForm3::BitBtn1Click() {
+void ChartSettingsDialog::BitBtn1Click() {
   // The main window's place in the stacking order changes whatever follows.
   if (const auto& setOnTop = platform::MainWindowLink().SetStayOnTop)
     setOnTop(CheckBox5->isChecked());
@@ -195,7 +195,7 @@ void TForm3::BitBtn1Click() {
 }
 
 // What the dialog's controls hold now, as the drawing code reads it.
-TChartSettings TForm3::Settings() const {
+TChartSettings ChartSettingsDialog::Settings() const {
   TChartSettings s;
   s.ShowPolar = CheckBox7->isChecked();
   s.ShowRectangular = CheckBox6->isChecked();
@@ -215,6 +215,6 @@ TChartSettings TForm3::Settings() const {
   return s;
 }
 
-void TForm3::Publish() {
+void ChartSettingsDialog::Publish() {
   if (published_) SetChartSettings(Settings());
 }

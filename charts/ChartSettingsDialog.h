@@ -16,10 +16,10 @@ class QFrame;
 class QPushButton;
 class QGroupBox;
 
-class TForm3 : public QWidget {
+class ChartSettingsDialog : public QWidget {
   Q_OBJECT
  public:
-  explicit TForm3(QWidget* parent = nullptr);
+  explicit ChartSettingsDialog(QWidget* parent = nullptr);
 
   // "Po výpočte automaticky zobraziť graf", "Vykreslovať charakteristiku pri zmene", "Zobraziť
   // mriežku", "Priehľadný graf", "Hlavné okno na popredí", "Pravouhlý graf", "Polárny graf",
@@ -94,4 +94,4 @@ class TForm3 : public QWidget {
   bool published_ = false;  // set once every control exists
 };
 
-extern TForm3* Form3;
+extern ChartSettingsDialog* Form3;

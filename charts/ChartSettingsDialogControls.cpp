@@ -18,7 +18,7 @@
 using namespace platform;
 using namespace settings_layout;
 
-void TForm3::CreateControls() {
+void ChartSettingsDialog::CreateControls() {
   GroupBox1 = MakeGroup(this, "GroupBox1", QStringLiteral(" Nastavenia grafu "), QColor(255, 0, 0),
                         QRect(8, 8, 585 + Widening, 265));
   GroupBox2 = MakeGroup(GroupBox1, "GroupBox2", QStringLiteral(" Typ grafu "), QColor(0, 0, 128),
@@ -50,7 +50,7 @@ void TForm3::CreateControls() {
 }
 
 // The chart kinds in their group, and the right column of options.
-void TForm3::CreateOptionColumn() {
+void ChartSettingsDialog::CreateOptionColumn() {
   CheckBox7 = MakeCheckBox(GroupBox2, "CheckBox7", QStringLiteral("Polárny graf"), {16, 24}, true);
   CheckBox6 = MakeCheckBox(GroupBox2, "CheckBox6", QStringLiteral("Pravouhlý graf"), {16, 48});
   CheckBox3 =
@@ -72,7 +72,7 @@ void TForm3::CreateOptionColumn() {
 
 // The scale buttons lie over the values group, in the outer group; the floor's row follows the
 // dB button (placed by PlaceFloorRow once the faces are known).
-void TForm3::CreateScaleRows() {
+void ChartSettingsDialog::CreateScaleRows() {
   RadioButton2 =
       MakeRadioButton(GroupBox1, "RadioButton2", QStringLiteral("Graf v absolútnch hodnotách"),
                       QRect(16, 120, 0, 0));
@@ -88,7 +88,7 @@ void TForm3::CreateScaleRows() {
 }
 
 // Colour rows: caption, swatch and "Default" for background, fill and trace.
-void TForm3::CreateColourRows() {
+void ChartSettingsDialog::CreateColourRows() {
   auto swatch = [this](const char* name, int y) {
     auto* p = new QFrame(GroupBox1);
     p->setObjectName(QString::fromLatin1(name));
@@ -123,7 +123,7 @@ void TForm3::CreateColourRows() {
 
 // The floor's row follows the dB button on its line, every caption whole in the dialog's face
 // and on the button's baseline: caption, field (as wide as "-1000"), unit.
-void TForm3::PlaceFloorRow() {
+void ChartSettingsDialog::PlaceFloorRow() {
   RadioButton1->adjustSize();
   const QRect db = RadioButton1->geometry();
   auto onLine = [&db](QLabel* l, int x) {
@@ -136,7 +136,7 @@ void TForm3::PlaceFloorRow() {
   onLine(Label13, Edit9->geometry().right() + 4);
 }
 
-void TForm3::AddHints() {
+void ChartSettingsDialog::AddHints() {
   RadioButton1->setToolTip(QStringLiteral(
       "Graf vyžarovacej charakteristiky bude v decibeloch od dohnoty F(theta)dB až po 0dB"));
   RadioButton2->setToolTip(
@@ -155,7 +155,7 @@ void TForm3::AddHints() {
   BitBtn1->setToolTip(QStringLiteral("Klinutím uložíte hodnoty a zatvoríte toto okno."));
 }
 
-void TForm3::ConnectHandlers() {
+void ChartSettingsDialog::ConnectHandlers() {
   // Every change reaches the settings store at once: drawing code reads the store, not us.
   for (QCheckBox* c : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6, CheckBox7,
                        CheckBox8, CheckBoxNec})

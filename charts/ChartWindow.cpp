@@ -42,7 +42,7 @@ QFont BoldLabelFont() {
 
 }  // namespace
 
-TChartWindow::TChartWindow(QWidget* parent, const TChartLayout& layout)
+ChartWindow::ChartWindow(QWidget* parent, const TChartLayout& layout)
     : QWidget(parent), labels_(static_cast<std::size_t>(layout.labelCount), nullptr) {
   setObjectName(QString::fromLatin1(layout.name));
   setWindowTitle(QStringLiteral("Vyžarovacia charakteristika"));
@@ -64,9 +64,9 @@ TChartWindow::TChartWindow(QWidget* parent, const TChartLayout& layout)
   platform::AttachPictureMenu(this, [this] { return Picture(); });
 }
 
-platform::TPictureSource TChartWindow::Picture() { return {this, Image1, rect()}; }
+platform::TPictureSource ChartWindow::Picture() { return {this, Image1, rect()}; }
 
-QLabel* TChartWindow::MakeLabel(int number, const QString& caption, const QFont& font) {
+QLabel* ChartWindow::MakeLabel(int number, const QString& caption, const QFont& font) {
   auto* l = new QLabel(caption, this);
   l->setObjectName(QStringLiteral("Label%1").arg(number));
   l->setFont(font);
@@ -75,49 +75,49 @@ QLabel* TChartWindow::MakeLabel(int number, const QString& caption, const QFont&
   return l;
 }
 
-QFont TChartWindow::LabelFontPixels(int pixels) {
+QFont ChartWindow::LabelFontPixels(int pixels) {
   QFont f = BoldLabelFont();
   f.setPixelSize(pixels);
   return f;
 }
 
-QFont TChartWindow::LabelFontPoints(int points) {
+QFont ChartWindow::LabelFontPoints(int points) {
   QFont f = BoldLabelFont();
   f.setPointSize(points);
   return f;
 }
 
-QLabel* TChartWindow::Label(int number) const {
+QLabel* ChartWindow::Label(int number) const {
   if (number < 0 || number >= static_cast<int>(labels_.size())) return nullptr;
   return labels_[static_cast<std::size_t>(number)];
 }
 
-void TChartWindow::ColourKeyAfterFrame() {
+void ChartWindow::ColourKeyAfterFrame() {
   if (colourKey_)
     ColourKeyChanged();
   else
     colourKeyPacer_->Clear();
 }
 
-void TChartWindow::ColourKeyChanged() {
+void ChartWindow::ColourKeyChanged() {
   if (colourKey_) colourKeyPacer_->Changed();
 }
 
-void TChartWindow::UpdateColourKey() {
+void ChartWindow::UpdateColourKey() {
   if (colourKey_)
     colourKeyPacer_->Now();
   else
     colourKeyPacer_->Clear();
 }
 
-platform::Canvas& TChartWindow::TracePen() {
+platform::Canvas& ChartWindow::TracePen() {
   platform::Canvas& c = *Image1;
   c.SetPenStyle(platform::TPenStyle::psSolid);
   c.SetPenColour(CurrentChartSettings().TraceColour);
   return c;
 }
 
-void TChartWindow::DrawNecOverlay(
+void ChartWindow::DrawNecOverlay(
     model::TScale scale, long double Fmin,
     const std::function<model::TPixel(long double, long double)>& map) {
   const TChartSettings s = CurrentChartSettings();
@@ -139,18 +139,18 @@ void TChartWindow::DrawNecOverlay(
   ColourKeyChanged();
 }
 
-std::optional<long double> TChartWindow::RedrawFloor(model::TScale scale, const QString& fminText) {
+std::optional<long double> ChartWindow::RedrawFloor(model::TScale scale, const QString& fminText) {
   return Shown(
       model::CheckRedrawFloor(scale, fminText.toStdString(), platform::DecimalSeparator()));
 }
 
-std::optional<long double> TChartWindow::RedrawStep() {
+std::optional<long double> ChartWindow::RedrawStep() {
   const auto& stepText = platform::MainWindowLink().StepText;
   if (!stepText) return std::nullopt;
   return Shown(model::CheckRedrawStep(stepText().toStdString(), platform::DecimalSeparator()));
 }
 
-std::int64_t TChartWindow::RedrawCount(const platform::MemoList& angles,
+std::int64_t ChartWindow::RedrawCount(const platform::MemoList& angles,
                                        const platform::MemoList& values, long double k) {
   // Lines past the end of the lists read as nothing and draw nothing.
   const long double wanted = static_cast<long double>(model::GridLastIndex(k)) + 1;
@@ -158,34 +158,34 @@ std::int64_t TChartWindow::RedrawCount(const platform::MemoList& angles,
   return wanted < static_cast<long double>(listed) ? static_cast<std::int64_t>(wanted) : listed;
 }
 
-bool TChartWindow::PrintWindow(QPrinter& printer) { return platform::PrintWindow(this, printer); }
+bool ChartWindow::PrintWindow(QPrinter& printer) { return platform::PrintWindow(this, printer); }
 
-void TChartWindow::QueueTrace(int x, int y) {
+void ChartWindow::QueueTrace(int x, int y) {
   const QPoint p(x, y);
   if (p == (queuedTrace_.empty() ? Image1->PenPos() : queuedTrace_.back())) return;
   queuedTrace_.push_back(p);
 }
 
-void TChartWindow::DrawQueuedTrace() {
+void ChartWindow::DrawQueuedTrace() {
   if (queuedTrace_.empty()) return;
   Image1->PolylineTo(queuedTrace_.data(), static_cast<qsizetype>(queuedTrace_.size()));
   queuedTrace_.clear();
   ColourKeyChanged();
 }
 
-void TChartWindow::BeginTrace(long double value, model::TScale scale, long double Fmin) {
+void ChartWindow::BeginTrace(long double value, model::TScale scale, long double Fmin) {
   platform::Canvas& c = TracePen();
   c.SetPenWidth(1);
   const QPoint p = TraceStart(value, scale, Fmin);
   c.MoveTo(p.x(), p.y());
 }
 
-void TChartWindow::resizeEvent(QResizeEvent* e) {
+void ChartWindow::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   FormResize();
 }
 
-void TChartWindow::NecTraceChanged() {
+void ChartWindow::NecTraceChanged() {
   const TChartSettings s = CurrentChartSettings();
   if (s.RedrawOnResize) return FormResize();
   const model::TScale scale = s.DecibelScale ? model::TScale::Decibel : model::TScale::Absolute;

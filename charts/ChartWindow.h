@@ -38,7 +38,7 @@ struct TChartLayout {
   int labelCount;
 };
 
-class TChartWindow : public QWidget {
+class ChartWindow : public QWidget {
   Q_OBJECT
  public:
   platform::Canvas* Image1 = nullptr;
@@ -66,7 +66,7 @@ class TChartWindow : public QWidget {
 
  protected:
   // Sets up the window at its largest size with its image as large as it can be.
-  TChartWindow(QWidget* parent, const TChartLayout& layout);
+  ChartWindow(QWidget* parent, const TChartLayout& layout);
 
   // A new label `number` with `caption`, bold in `font`; Label(number) finds it.
   QLabel* MakeLabel(int number, const QString& caption, const QFont& font);

@@ -17,7 +17,7 @@
 #include "platform/session/MainWindowLink.h"
 #include "platform/widgets/MemoList.h"
 
-TForm8* Form8 = nullptr;
+PolarChartWindow* Form8 = nullptr;
 
 namespace {
 
@@ -45,9 +45,9 @@ int LabelPoints(int D) { return D >= 350 ? 9 : (D >= 250 ? 8 : 7); }
 
 }  // namespace
 
-TForm8::TForm8(QWidget* parent) : TChartWindow(parent, Layout) { CreateLabels(); }
+PolarChartWindow::PolarChartWindow(QWidget* parent) : ChartWindow(parent, Layout) { CreateLabels(); }
 
-void TForm8::CreateLabels() {
+void PolarChartWindow::CreateLabels() {
   const QFont font = LabelFontPoints(9);
   auto make = [this, &font](int number, const QString& caption) {
     return MakeLabel(number, caption, font);
@@ -60,7 +60,7 @@ void TForm8::CreateLabels() {
   }
 }
 
-void TForm8::DrawPolarFrame(bool captions, TScale scale, long double Fmin) {
+void PolarChartWindow::DrawPolarFrame(bool captions, TScale scale, long double Fmin) {
   const TChartSettings s = CurrentChartSettings();
   const int Wp = OuterWidth() - 88, Hp = OuterHeight() - 107;
   Image1->SetSize(Wp, Hp);
@@ -128,7 +128,7 @@ void TForm8::DrawPolarFrame(bool captions, TScale scale, long double Fmin) {
   if (captions) runR_ = static_cast<long double>(D) / 2;
 }
 
-QPoint TForm8::TraceStart(long double firstValue, TScale scale, long double Fmin) {
+QPoint PolarChartWindow::TraceStart(long double firstValue, TScale scale, long double Fmin) {
   if (runR_ <= 0)
     runR_ = static_cast<long double>(std::min(OuterWidth() - 88, OuterHeight() - 107)) / 2;
   if (scale == TScale::Decibel && firstValue < Fmin) firstValue = Fmin;
@@ -137,7 +137,7 @@ QPoint TForm8::TraceStart(long double firstValue, TScale scale, long double Fmin
           charts::PixelTrunc(std::nearbyint(runR_ + r0))};
 }
 
-void TForm8::ExtendTrace(std::span<const model::TDirection> directions,
+void PolarChartWindow::ExtendTrace(std::span<const model::TDirection> directions,
                          std::span<const long double> values, TScale scale, long double Fmin) {
   for (std::size_t i = 0; i < directions.size(); ++i) {
     long double value = values[i];
@@ -149,7 +149,7 @@ void TForm8::ExtendTrace(std::span<const model::TDirection> directions,
   DrawQueuedTrace();
 }
 
-void TForm8::FormResize() {
+void PolarChartWindow::FormResize() {
   if (!Image1 || !Label(16)) return;  // still being built
   const TChartSettings s = CurrentChartSettings();
   const TScale scale = s.DecibelScale ? TScale::Decibel : TScale::Absolute;
@@ -163,7 +163,7 @@ void TForm8::FormResize() {
   DrawNecTrace(scale, Fmin);
 }
 
-void TForm8::RedrawListed(TScale scale, long double Fmin, long double R) {
+void PolarChartWindow::RedrawListed(TScale scale, long double Fmin, long double R) {
   platform::Canvas& c = TracePen();
   const platform::TMainWindowLink& link = platform::MainWindowLink();
   const platform::MemoList* angles = link.ListedAngles ? link.ListedAngles() : nullptr;
@@ -187,7 +187,7 @@ void TForm8::RedrawListed(TScale scale, long double Fmin, long double R) {
   ColourKeyChanged();
 }
 
-void TForm8::DrawNecTrace(TScale scale, long double Fmin) {
+void PolarChartWindow::DrawNecTrace(TScale scale, long double Fmin) {
   const long double R =
       static_cast<long double>(std::min(OuterWidth() - 88, OuterHeight() - 107)) / 2;
   DrawNecOverlay(scale, Fmin, [&](long double theta, long double v) {

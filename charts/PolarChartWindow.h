@@ -6,10 +6,10 @@
 #include "model/Pattern.h"
 #include "model/PolarGeometry.h"
 
-class TForm8 : public TChartWindow {
+class PolarChartWindow : public ChartWindow {
   Q_OBJECT
  public:
-  explicit TForm8(QWidget* parent = nullptr);
+  explicit PolarChartWindow(QWidget* parent = nullptr);
 
   // The frame at the present size. The Compute run's frame has `captions`: its radius labels
   // are captioned for the run's scale and floor, and its radius is the run's to its end; a
@@ -22,7 +22,7 @@ class TForm8 : public TChartWindow {
   void ExtendTrace(std::span<const model::TDirection> directions,
                    std::span<const long double> values, model::TScale scale, long double Fmin);
 
-  // The chart's redraw from the lists and its NEC-2 trace (see TChartWindow).
+  // The chart's redraw from the lists and its NEC-2 trace (see ChartWindow).
   void FormResize() override;
   void DrawNecTrace(model::TScale scale, long double Fmin) override;
 
@@ -39,4 +39,4 @@ class TForm8 : public TChartWindow {
   void RedrawListed(model::TScale scale, long double Fmin, long double R);
 };
 
-extern TForm8* Form8;
+extern PolarChartWindow* Form8;

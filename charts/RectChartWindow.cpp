@@ -13,7 +13,7 @@
 #include "platform/session/MainWindowLink.h"
 #include "platform/widgets/MemoList.h"
 
-TForm2* Form2 = nullptr;
+RectChartWindow* Form2 = nullptr;
 
 namespace {
 
@@ -54,9 +54,9 @@ void GridLines(platform::Canvas& c, int parts, int extent, int length, bool vert
 
 }  // namespace
 
-TForm2::TForm2(QWidget* parent) : TChartWindow(parent, Layout) { CreateLabels(); }
+RectChartWindow::RectChartWindow(QWidget* parent) : ChartWindow(parent, Layout) { CreateLabels(); }
 
-void TForm2::CreateLabels() {
+void RectChartWindow::CreateLabels() {
   auto make = [this](int number, const QString& caption) {
     return MakeLabel(number, caption, LabelFontPixels(number == 1 ? 12 : 11));
   };
@@ -70,7 +70,7 @@ void TForm2::CreateLabels() {
   PlaceValueLabels(H, H - 102, TScale::Decibel, -50);
 }
 
-void TForm2::PlaceAngleLabels(int W, int H, int Wp) {
+void RectChartWindow::PlaceAngleLabels(int W, int H, int Wp) {
   for (const AngleLabel& a : AngleLabels) {
     QLabel* l = Label(a.number);
     int left = 0;
@@ -85,7 +85,7 @@ void TForm2::PlaceAngleLabels(int W, int H, int Wp) {
   Label(2)->move(W - 64, H - 55);
 }
 
-void TForm2::PlaceValueLabels(int H, int Hp, TScale scale, long double Fmin) {
+void RectChartWindow::PlaceValueLabels(int H, int Hp, TScale scale, long double Fmin) {
   for (int j = 0; j <= 20; ++j) {
     QLabel* l = Label(ValueLabels[j]);
     int left = 0;
@@ -115,13 +115,13 @@ void TForm2::PlaceValueLabels(int H, int Hp, TScale scale, long double Fmin) {
   }
 }
 
-void TForm2::DrawRectFrame(TScale scale, long double Fmin) {
+void RectChartWindow::DrawRectFrame(TScale scale, long double Fmin) {
   Image1->SetSize(OuterWidth() - 70, OuterHeight() - 102);
   PaintFrame(scale, Fmin);
 }
 
 // Background, frame, grid and labels for the present size; the image already has it.
-void TForm2::PaintFrame(TScale scale, long double Fmin) {
+void RectChartWindow::PaintFrame(TScale scale, long double Fmin) {
   const TChartSettings s = CurrentChartSettings();
   const int W = OuterWidth(), H = OuterHeight();
   const int Wp = W - 70, Hp = H - 102;
@@ -158,13 +158,13 @@ void TForm2::PaintFrame(TScale scale, long double Fmin) {
   ColourKeyAfterFrame();
 }
 
-QPoint TForm2::TraceStart(long double startValue, TScale scale, long double Fmin) {
+QPoint RectChartWindow::TraceStart(long double startValue, TScale scale, long double Fmin) {
   const model::TPixel p =
       charts::RectPoint(-180, startValue, scale, Fmin, OuterWidth() - 70, OuterHeight() - 102);
   return {0, p.y};
 }
 
-void TForm2::ExtendTrace(std::span<const long double> thetaDeg, std::span<const long double> values,
+void RectChartWindow::ExtendTrace(std::span<const long double> thetaDeg, std::span<const long double> values,
                          TScale scale, long double Fmin) {
   const int Wp = OuterWidth() - 70, Hp = OuterHeight() - 102;
   for (std::size_t i = 0; i < thetaDeg.size(); ++i) {
@@ -174,7 +174,7 @@ void TForm2::ExtendTrace(std::span<const long double> thetaDeg, std::span<const 
   DrawQueuedTrace();
 }
 
-void TForm2::FormResize() {
+void RectChartWindow::FormResize() {
   if (!Image1 || !Label(1)) return;  // still being built
   const TChartSettings s = CurrentChartSettings();
   const int Wp = OuterWidth() - 70, Hp = OuterHeight() - 102;
@@ -190,7 +190,7 @@ void TForm2::FormResize() {
   DrawNecTrace(scale, Fmin);
 }
 
-void TForm2::RedrawListed(TScale scale, long double Fmin, int Wp, int Hp) {
+void RectChartWindow::RedrawListed(TScale scale, long double Fmin, int Wp, int Hp) {
   platform::Canvas& c = TracePen();
 
   const platform::TMainWindowLink& link = platform::MainWindowLink();
@@ -215,7 +215,7 @@ void TForm2::RedrawListed(TScale scale, long double Fmin, int Wp, int Hp) {
   ColourKeyChanged();
 }
 
-void TForm2::DrawNecTrace(TScale scale, long double Fmin) {
+void RectChartWindow::DrawNecTrace(TScale scale, long double Fmin) {
   const int Wp = OuterWidth() - 70, Hp = OuterHeight() - 102;
   DrawNecOverlay(scale, Fmin, [&](long double theta, long double v) {
     return charts::RectPoint(theta, v, scale, Fmin, Wp, Hp);

@@ -5,10 +5,10 @@
 #include "charts/ChartWindow.h"
 #include "model/Pattern.h"
 
-class TForm2 : public TChartWindow {
+class RectChartWindow : public ChartWindow {
   Q_OBJECT
  public:
-  explicit TForm2(QWidget* parent = nullptr);
+  explicit RectChartWindow(QWidget* parent = nullptr);
 
   // Drawing by the Compute run, in this order: the frame for the run's scale and floor, the
   // start of the trace (the value at ±180° on the scale, dB without the floor), then the
@@ -17,7 +17,7 @@ class TForm2 : public TChartWindow {
   void ExtendTrace(std::span<const long double> thetaDeg, std::span<const long double> values,
                    model::TScale scale, long double Fmin);
 
-  // The chart's redraw from the lists and its NEC-2 trace (see TChartWindow).
+  // The chart's redraw from the lists and its NEC-2 trace (see ChartWindow).
   void FormResize() override;
   void DrawNecTrace(model::TScale scale, long double Fmin) override;
 
@@ -35,4 +35,4 @@ class TForm2 : public TChartWindow {
   void PlaceValueLabels(int H, int Hp, model::TScale scale, long double Fmin);
 };
 
-extern TForm2* Form2;
+extern RectChartWindow* Form2;

@@ -24,7 +24,7 @@
 #include "platform/widgets/SvgPicture.h"
 #include "platform/desktop/WindowPlacement.h"
 
-TForm7* Form7 = nullptr;
+IntegralsWindow* Form7 = nullptr;
 bool IntegrationStopRequested = false;
 
 namespace {
@@ -37,7 +37,7 @@ const QString Velmorat = QStringLiteral("Velmorat");
 
 }  // namespace
 
-TForm7::TForm7(QWidget* parent) : QWidget(parent) {
+IntegralsWindow::IntegralsWindow(QWidget* parent) : QWidget(parent) {
   // A fixed single border with the system menu and the minimise box; being a top-level window
   // of its own, it has its own task-bar button.
   setWindowFlags(platform::FixedWindowFlags);
@@ -48,20 +48,20 @@ TForm7::TForm7(QWidget* parent) : QWidget(parent) {
   platform::CentreOnScreen(this);
 }
 
-TForm7::~TForm7() = default;
+IntegralsWindow::~IntegralsWindow() = default;
 
-void TForm7::Begin(const TTab& tab) {
+void IntegralsWindow::Begin(const TTab& tab) {
   IntegrationStopRequested = false;
   tab.compute->hide();
   tab.stop->show();
 }
 
-void TForm7::Idle(const TTab& tab) {
+void IntegralsWindow::Idle(const TTab& tab) {
   tab.compute->show();
   tab.stop->hide();
 }
 
-void TForm7::Fail(const TTab& tab, QWidget* field, const QString& message,
+void IntegralsWindow::Fail(const TTab& tab, QWidget* field, const QString& message,
                   platform::TMsgDlgType kind) {
   Idle(tab);
   SetMainCaption(Velmorat);
@@ -69,7 +69,7 @@ void TForm7::Fail(const TTab& tab, QWidget* field, const QString& message,
   platform::MessageDlg(message, kind);
 }
 
-std::optional<model::TIntegralInput> TForm7::Check(const TTab& tab) {
+std::optional<model::TIntegralInput> IntegralsWindow::Check(const TTab& tab) {
   model::TIntegralTexts texts;
   texts.x = tab.x->text().toStdString();
   texts.precision = tab.precision->currentText().toStdString();
@@ -88,7 +88,7 @@ std::optional<model::TIntegralInput> TForm7::Check(const TTab& tab) {
 }
 
 template <typename Sum>
-bool TForm7::Integrate(Sum& sum, const TTab& tab) {
+bool IntegralsWindow::Integrate(Sum& sum, const TTab& tab) {
   tab.gauge->SetMaxValue(sum.Steps);
   platform::EventPump pump;
   while (!model::Finished(sum)) {
@@ -130,7 +130,7 @@ std::vector<long double> Results(const model::TBesselSum& sum) {
 }  // namespace
 
 template <typename Sum>
-void TForm7::Run(const TTab& tab, Sum (*start)(const model::TIntegralInput&)) {
+void IntegralsWindow::Run(const TTab& tab, Sum (*start)(const model::TIntegralInput&)) {
   Begin(tab);
   const auto input = Check(tab);
   if (!input) return;
@@ -144,25 +144,25 @@ void TForm7::Run(const TTab& tab, Sum (*start)(const model::TIntegralInput&)) {
   SetMainCaption(Velmorat);
 }
 
-void TForm7::BitBtn1Click() { Run(tabs_[SiCiTab], &StartSiCi); }
-void TForm7::BitBtn5Click() { Run(tabs_[FresnelTab], &StartFresnel); }
-void TForm7::BitBtn6Click() { Run(tabs_[BesselTab], &StartBessel); }
+void IntegralsWindow::BitBtn1Click() { Run(tabs_[SiCiTab], &StartSiCi); }
+void IntegralsWindow::BitBtn5Click() { Run(tabs_[FresnelTab], &StartFresnel); }
+void IntegralsWindow::BitBtn6Click() { Run(tabs_[BesselTab], &StartBessel); }
 
-void TForm7::StopClick(const TTab& tab) {
+void IntegralsWindow::StopClick(const TTab& tab) {
   IntegrationStopRequested = true;
   Idle(tab);
 }
 
-void TForm7::BitBtn2Click() { StopClick(tabs_[SiCiTab]); }
-void TForm7::BitBtn3Click() { StopClick(tabs_[FresnelTab]); }
-void TForm7::BitBtn4Click() { StopClick(tabs_[BesselTab]); }
+void IntegralsWindow::BitBtn2Click() { StopClick(tabs_[SiCiTab]); }
+void IntegralsWindow::BitBtn3Click() { StopClick(tabs_[FresnelTab]); }
+void IntegralsWindow::BitBtn4Click() { StopClick(tabs_[BesselTab]); }
 
-const TForm7::TTab* TForm7::CurrentTab() const {
+const IntegralsWindow::TTab* IntegralsWindow::CurrentTab() const {
   const int i = PageControl1->currentIndex();
   return i >= 0 && i < TabCount ? &tabs_[i] : nullptr;
 }
 
-void TForm7::keyPressEvent(QKeyEvent* e) {
+void IntegralsWindow::keyPressEvent(QKeyEvent* e) {
   // Enter presses the visible compute button of the current tab, Esc its visible Stop.
   const TTab* tab = CurrentTab();
   const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;

@@ -27,11 +27,11 @@ class Gauge;
 // whole window.
 extern bool IntegrationStopRequested;
 
-class TForm7 : public QWidget {
+class IntegralsWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit TForm7(QWidget* parent = nullptr);
-  ~TForm7() override;
+  explicit IntegralsWindow(QWidget* parent = nullptr);
+  ~IntegralsWindow() override;
 
   static constexpr int ClientWidth = 434;
   static constexpr int ClientHeight = 282;
@@ -122,4 +122,4 @@ class TForm7 : public QWidget {
   TTab tabs_[TabCount];
 };
 
-extern TForm7* Form7;
+extern IntegralsWindow* Form7;

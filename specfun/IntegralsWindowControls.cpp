@@ -76,7 +76,7 @@ Gauge* RunGauge(QWidget* parent, const char* name) {
 // The three tabs are built alike from these rows: a row a role, each in the tabs' order
 // (Sin/Cos, Fresnel, Bessel), as the header lists the controls. The Bessel tab has its order
 // below x, its separator lower down and one result.
-struct TForm7::TTabRoles {
+struct IntegralsWindow::TTabRoles {
   template <typename Control>
   using Places = TControlPlace<Control>[TabCount];
   Places<QWidget> sheet;
@@ -133,7 +133,7 @@ const TTabTexts TabTexts[] = {
 
 }  // namespace
 
-void TForm7::CreateControls() {
+void IntegralsWindow::CreateControls() {
   PageControl1 = new QTabWidget(this);
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
   PageControl1->setGeometry(0, 0, ClientWidth, ClientHeight);
@@ -154,7 +154,7 @@ void TForm7::CreateControls() {
   ConnectHandlers();
 }
 
-QWidget* TForm7::AddSheet(const char* name, const char* caption) {
+QWidget* IntegralsWindow::AddSheet(const char* name, const char* caption) {
   auto* page = new QWidget();
   page->setObjectName(QString::fromLatin1(name));
   page->setFont(font());
@@ -163,7 +163,7 @@ QWidget* TForm7::AddSheet(const char* name, const char* caption) {
 }
 
 // What every tab has at the same places: the frame, the formula, x and its label.
-void TForm7::AddFormulaAndX(QWidget* page, const TTabRoles& roles, int i) {
+void IntegralsWindow::AddFormulaAndX(QWidget* page, const TTabRoles& roles, int i) {
   const TTabTexts& t = TabTexts[i];
   roles.frame[i].Keep(Bevel(page, roles.frame[i].name, QFrame::Box, QRect(8, 8, 412, 232)));
   roles.image[i].Keep(Picture(page, roles.image[i].name, t.formula));
@@ -174,7 +174,7 @@ void TForm7::AddFormulaAndX(QWidget* page, const TTabRoles& roles, int i) {
 }
 
 // The Bessel function's order, below x.
-void TForm7::AddOrder(QWidget* page) {
+void IntegralsWindow::AddOrder(QWidget* page) {
   Label11 = MakeLabel(page, "Label11", QStringLiteral("n="), 24, 152);
   ComboBox1 = Combo(page, "ComboBox1", "n: Celé číslo, napríklad: 0",
                     {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
@@ -183,7 +183,7 @@ void TForm7::AddOrder(QWidget* page) {
 }
 
 // The run's controls: compute and Stop in one place, the gauge, the precision.
-void TForm7::AddRunControls(QWidget* page, const TTabRoles& roles, int i) {
+void IntegralsWindow::AddRunControls(QWidget* page, const TTabRoles& roles, int i) {
   const auto& compute = roles.compute[i];
   const auto& stop = roles.stop[i];
   const auto& label = roles.precisionLabel[i];
@@ -198,7 +198,7 @@ void TForm7::AddRunControls(QWidget* page, const TTabRoles& roles, int i) {
                        2, 10, TEntryFilterKind::IntegerWithExponent, QRect(352, 128, 49, 21)));
 }
 
-void TForm7::CreateTabs() {
+void IntegralsWindow::CreateTabs() {
   const TTabRoles roles = {
       {{&TabSheet1, "TabSheet1"}, {&TabSheet2, "TabSheet2"}, {&TabSheet3, "TabSheet3"}},
       {{&Bevel1, "Bevel1"}, {&Bevel3, "Bevel3"}, {&Bevel5, "Bevel5"}},
@@ -217,7 +217,7 @@ void TForm7::CreateTabs() {
   for (int i = 0; i < TabCount; ++i) tabs_[i] = CreateTab(roles, i);
 }
 
-TForm7::TTab TForm7::CreateTab(const TTabRoles& roles, int i) {
+IntegralsWindow::TTab IntegralsWindow::CreateTab(const TTabRoles& roles, int i) {
   const TTabTexts& t = TabTexts[i];
   const bool bessel = t.kind == model::TIntegral::Bessel;
   QWidget* page = roles.sheet[i].Keep(AddSheet(roles.sheet[i].name, t.caption));
@@ -245,11 +245,11 @@ TForm7::TTab TForm7::CreateTab(const TTabRoles& roles, int i) {
   return tab;
 }
 
-void TForm7::ConnectHandlers() {
-  connect(BitBtn1, &QPushButton::clicked, this, &TForm7::BitBtn1Click);
-  connect(BitBtn5, &QPushButton::clicked, this, &TForm7::BitBtn5Click);
-  connect(BitBtn6, &QPushButton::clicked, this, &TForm7::BitBtn6Click);
-  connect(BitBtn2, &QPushButton::clicked, this, &TForm7::BitBtn2Click);
-  connect(BitBtn3, &QPushButton::clicked, this, &TForm7::BitBtn3Click);
-  connect(BitBtn4, &QPushButton::clicked, this, &TForm7::BitBtn4Click);
+void IntegralsWindow::ConnectHandlers() {
+  connect(BitBtn1, &QPushButton::clicked, this, &IntegralsWindow::BitBtn1Click);
+  connect(BitBtn5, &QPushButton::clicked, this, &IntegralsWindow::BitBtn5Click);
+  connect(BitBtn6, &QPushButton::clicked, this, &IntegralsWindow::BitBtn6Click);
+  connect(BitBtn2, &QPushButton::clicked, this, &IntegralsWindow::BitBtn2Click);
+  connect(BitBtn3, &QPushButton::clicked, this, &IntegralsWindow::BitBtn3Click);
+  connect(BitBtn4, &QPushButton::clicked, this, &IntegralsWindow::BitBtn4Click);
 }

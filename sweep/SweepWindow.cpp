@@ -32,7 +32,7 @@
 #include "sweep/SweepWindowLayout.h"
 
 bool SweepStopRequested = false;
-TForm9* Form9 = nullptr;
+SweepWindow* Form9 = nullptr;
 
 namespace {
 
@@ -50,7 +50,7 @@ using platform::SetMainCaption;
 
 }  // namespace
 
-TForm9::TForm9(QWidget* parent) : QWidget(parent) {
+SweepWindow::SweepWindow(QWidget* parent) : QWidget(parent) {
   // A fixed single border with the system menu and the minimise box.
   setWindowFlags(platform::FixedWindowFlags);
   platform::SetUpFixedWindow(this, QStringLiteral("Form9"), Utf8("Simulácia špirálovej antény"),
@@ -70,9 +70,9 @@ TForm9::TForm9(QWidget* parent) : QWidget(parent) {
   platform::CentreOnScreen(this);
 }
 
-TForm9::~TForm9() = default;
+SweepWindow::~SweepWindow() = default;
 
-platform::TPictureSource TForm9::PlotPicture() {
+platform::TPictureSource SweepWindow::PlotPicture() {
   QRect area = Image1->geometry();
   for (QLabel* l : {Label12, Label13, Label14, Label15, Label16, Label17, Label18, Label19, Label20,
                     Label21, Label22, Label23, Label24, Label25, Label26, Label27, Label28})
@@ -84,14 +84,14 @@ platform::TPictureSource TForm9::PlotPicture() {
 
 // ---- Option handlers ------------------------------------------------------------------------
 
-void TForm9::RadioButton3Click() { ShowRangeOf(TSweepParameter::O); }
-void TForm9::RadioButton2Click() { ShowRangeOf(TSweepParameter::Alfa); }
-void TForm9::RadioButton1Click() { ShowRangeOf(TSweepParameter::N); }
+void SweepWindow::RadioButton3Click() { ShowRangeOf(TSweepParameter::O); }
+void SweepWindow::RadioButton2Click() { ShowRangeOf(TSweepParameter::Alfa); }
+void SweepWindow::RadioButton1Click() { ShowRangeOf(TSweepParameter::N); }
 
 // The end field of the chosen parameter shown and the other two hidden; the units beside the
 // start fields move to the end field of their parameter when it is shown; whole turns only
 // for N.
-void TForm9::ShowRangeOf(TSweepParameter p) {
+void SweepWindow::ShowRangeOf(TSweepParameter p) {
   const struct {
     TSweepParameter p;
     QLineEdit* end;
@@ -108,7 +108,7 @@ void TForm9::ShowRangeOf(TSweepParameter p) {
   CheckBox1->setEnabled(p == TSweepParameter::N);
 }
 
-void TForm9::CheckBox1Click() {
+void SweepWindow::CheckBox1Click() {
   if (!CheckBox1->isChecked()) return;
   for (QLineEdit* e : {Edit1, Edit2}) {
     if (const auto v = platform::ReadFloat(e->text()))
@@ -116,14 +116,14 @@ void TForm9::CheckBox1Click() {
   }
 }
 
-void TForm9::CheckBox2Click() {
+void SweepWindow::CheckBox2Click() {
   const bool on = CheckBox2->isChecked();
   Label29->setEnabled(on);
   Edit9->setEnabled(on);
   Label30->setEnabled(on);
 }
 
-void TForm9::CheckBox3Click() {
+void SweepWindow::CheckBox3Click() {
   const bool on = CheckBox3->isChecked();
   Edit10->setEnabled(on);
   Label31->setEnabled(on);
@@ -131,12 +131,12 @@ void TForm9::CheckBox3Click() {
 
 // ---- Showing and the frame --------------------------------------------------------------------
 
-void TForm9::showEvent(QShowEvent* e) {
+void SweepWindow::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
   if (!e->spontaneous()) FormShow();
 }
 
-void TForm9::FormShow() {
+void SweepWindow::FormShow() {
   Image1->SetSize(model::SweepPlotSize, model::SweepPlotSize);
   const QColor face = ResolveColour(QColor());
   Image1->SetPenColour(face);
@@ -151,9 +151,9 @@ void TForm9::FormShow() {
     BitBtn2->setFocus();
 }
 
-void TForm9::DrawSweepFrame() { DrawFrame(false); }
+void SweepWindow::DrawSweepFrame() { DrawFrame(false); }
 
-void TForm9::DrawFrame(bool hideRadiusLabelsAfterDisc) {
+void SweepWindow::DrawFrame(bool hideRadiusLabelsAfterDisc) {
   const QColor brush = PrepareFrame(hideRadiusLabelsAfterDisc);
   // The disc with its grid covers the previous trace; outside the disc nothing changes.
   Image1->CopyFrom(*frame_, disc_);
@@ -162,7 +162,7 @@ void TForm9::DrawFrame(bool hideRadiusLabelsAfterDisc) {
 
 // The frame for the settings as they are now, composed, and the radius labels with it; the
 // disc's brush.
-QColor TForm9::PrepareFrame(bool hideRadiusLabelsAfterDisc) {
+QColor SweepWindow::PrepareFrame(bool hideRadiusLabelsAfterDisc) {
   const TChartSettings s = CurrentChartSettings();
   colourKey_ = s.TransparentChart;
   const QColor brush = colourKey_ ? Purple : ResolveColour(s.FillColour);
@@ -179,7 +179,7 @@ QColor TForm9::PrepareFrame(bool hideRadiusLabelsAfterDisc) {
 
 // The frame is drawn once per fill colour and grid choice and then copied at every step: its
 // dotted circles cost more than a step's whole drawing otherwise.
-void TForm9::ComposeFrame(const QColor& brush, bool grid) {
+void SweepWindow::ComposeFrame(const QColor& brush, bool grid) {
   if (frameValid_ && brush == frameBrush_ && grid == frameGrid_) return;
   frameValid_ = true;
   frameBrush_ = brush;
@@ -201,12 +201,12 @@ void TForm9::ComposeFrame(const QColor& brush, bool grid) {
   }
 }
 
-QRegion TForm9::DiscArea() { return SweepDiscArea(*frame_); }
+QRegion SweepWindow::DiscArea() { return SweepDiscArea(*frame_); }
 
 // The see-through disc follows the picture: the mask is cut from what the canvas shows now,
 // during a run at most a few times a second (a new shape costs the display far more than a
 // step), and exactly after the last step.
-void TForm9::RefreshColourKey() {
+void SweepWindow::RefreshColourKey() {
   const bool running = running_ && Gauge1->Progress() < Gauge1->MaxValue();
   if (!colourKey_)
     colourKeyPacer_->Clear();
@@ -222,20 +222,20 @@ void TForm9::RefreshColourKey() {
 // The checks themselves are the model's, over the fields' texts; here the texts are gathered
 // and a failure is turned back into the field it names.
 
-QLineEdit* TForm9::Field(model::TSweepField f) const {
+QLineEdit* SweepWindow::Field(model::TSweepField f) const {
   // In the order of model::TSweepField; None names no field.
   QLineEdit* const fields[] = {Edit10, Edit9, Edit8, Edit7, Edit5,
                                Edit6,  Edit3, Edit4, Edit1, Edit2};
   return f == model::TSweepField::None ? nullptr : fields[static_cast<int>(f)];
 }
 
-TSweepFailure TForm9::Failure(const model::TSweepInputFailure& f) const {
+TSweepFailure SweepWindow::Failure(const model::TSweepInputFailure& f) const {
   return {Field(f.field), QString::fromStdString(f.message),
           f.kind == model::TMessageKind::mtInformation ? TMsgDlgType::mtInformation
                                                        : TMsgDlgType::mtWarning};
 }
 
-std::variant<TSweepOptions, TSweepFailure> TForm9::ValidateSweepOptions() {
+std::variant<TSweepOptions, TSweepFailure> SweepWindow::ValidateSweepOptions() {
   model::TSweepOptionTexts t;
   t.Delay = CheckBox3->isChecked();
   t.DelayMs = Edit10->text().toStdString();
@@ -250,7 +250,7 @@ std::variant<TSweepOptions, TSweepFailure> TForm9::ValidateSweepOptions() {
   return std::get<TSweepOptions>(r);
 }
 
-std::variant<model::TSweepRange, TSweepFailure> TForm9::ValidateSweepRange(TSweepParameter p) {
+std::variant<model::TSweepRange, TSweepFailure> SweepWindow::ValidateSweepRange(TSweepParameter p) {
   model::TSweepRangeTexts t;
   t.Edit5 = Edit5->text().toStdString();
   t.Edit6 = Edit6->text().toStdString();
@@ -266,9 +266,9 @@ std::variant<model::TSweepRange, TSweepFailure> TForm9::ValidateSweepRange(TSwee
 
 // ---- The run ------------------------------------------------------------------------------------
 
-void TForm9::BitBtn2Click() { SweepStopRequested = true; }
+void SweepWindow::BitBtn2Click() { SweepStopRequested = true; }
 
-void TForm9::keyPressEvent(QKeyEvent* e) {
+void SweepWindow::keyPressEvent(QKeyEvent* e) {
   // Enter presses Start and Esc presses Stop, whichever of the two is shown.
   if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && BitBtn1->isVisible()) {
     BitBtn1->click();
@@ -281,7 +281,7 @@ void TForm9::keyPressEvent(QKeyEvent* e) {
   QWidget::keyPressEvent(e);
 }
 
-void TForm9::EnterRunning() {
+void SweepWindow::EnterRunning() {
   running_ = true;
   BitBtn1->hide();
   BitBtn2->show();
@@ -289,7 +289,7 @@ void TForm9::EnterRunning() {
   CheckBox3->setEnabled(false);
 }
 
-void TForm9::EnterIdle() {
+void SweepWindow::EnterIdle() {
   running_ = false;
   Image1->DrawDeferred();  // the last step stays on the plot
   BitBtn1->show();
@@ -299,15 +299,15 @@ void TForm9::EnterIdle() {
   SetMainCaption(QStringLiteral("Velmorat"));
 }
 
-void TForm9::Fail(const TSweepFailure& f) {
+void SweepWindow::Fail(const TSweepFailure& f) {
   if (f.field) platform::MarkFieldError(f.field);
   platform::MessageDlg(f.message, f.kind);
   EnterIdle();
 }
 
-bool TForm9::EndRequested() const { return SweepStopRequested || platform::ApplicationClosing(); }
+bool SweepWindow::EndRequested() const { return SweepStopRequested || platform::ApplicationClosing(); }
 
-void TForm9::BitBtn1Click() {
+void SweepWindow::BitBtn1Click() {
   if (running_) return;  // Start is hidden while a sweep runs
   EnterRunning();
   SweepStopRequested = false;
@@ -353,7 +353,7 @@ void TForm9::BitBtn1Click() {
   EnterIdle();
 }
 
-bool TForm9::RunBlock(TSweepParameter p, const model::TSweepRange& range,
+bool SweepWindow::RunBlock(TSweepParameter p, const model::TSweepRange& range,
                       const model::TSweepPlan& plan, const TSweepOptions& options,
                       const QString& caption, const QString& prefix) {
   const bool nBlock = p == TSweepParameter::N;

@@ -47,11 +47,11 @@ struct TSweepFailure {
 // The options read once per Start.
 using TSweepOptions = model::TSweepOptions;
 
-class TForm9 : public QWidget {
+class SweepWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit TForm9(QWidget* parent = nullptr);
-  ~TForm9() override;
+  explicit SweepWindow(QWidget* parent = nullptr);
+  ~SweepWindow() override;
 
   // " Parametre simulácie " and " Vplyv zmeny parametra antény na vyžarovaciu charakteristiku ".
   QGroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr;
@@ -150,4 +150,4 @@ class TForm9 : public QWidget {
   platform::ColourKeyPacer* colourKeyPacer_ = nullptr;  // a child of the window
 };
 
-extern TForm9* Form9;
+extern SweepWindow* Form9;

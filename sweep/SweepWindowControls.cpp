@@ -33,7 +33,7 @@ QFont BoldOf(QFont f) {
 }
 }  // namespace
 
-void TForm9::CreateControls() {
+void SweepWindow::CreateControls() {
   GroupBox1 = MakeGroup(this, "GroupBox1", Utf8(" Parametre simulácie "), QColor(255, 0, 0),
                         QRect(4, 0, 458, 138));
   GroupBox2 = MakeGroup(GroupBox1, "GroupBox2",
@@ -49,7 +49,7 @@ void TForm9::CreateControls() {
 
 // The three rows of the parameters: radio button, start label and field, "do" and end field,
 // unit.
-void TForm9::CreateParameterRows() {
+void SweepWindow::CreateParameterRows() {
   const int rowO = 18, rowAlfa = 40, rowN = 62;
   RadioButton3 = MakeRadioButton(GroupBox2, "RadioButton3", Utf8("F=f(O) - Zmena obvodu špirály"),
                                  QRect(8, rowO, 220, 20));
@@ -104,7 +104,7 @@ void TForm9::CreateParameterRows() {
 }
 
 // The bottom row of the group: Start and Stop in one place, the gauge, PK and PU.
-void TForm9::CreateRunRow() {
+void SweepWindow::CreateRunRow() {
   BitBtn1 = MakeButton(GroupBox1, "BitBtn1", Utf8("Štart"), QRect(8, 107, 75, 25));
   BitBtn2 = MakeButton(GroupBox1, "BitBtn2", QStringLiteral("Stop"), QRect(8, 107, 75, 25));
   BitBtn2->hide();
@@ -123,7 +123,7 @@ void TForm9::CreateRunRow() {
 }
 
 // The row under the group: delay, the swept value, the scale and its floor; the maximum below.
-void TForm9::CreateOptionsRow() {
+void SweepWindow::CreateOptionsRow() {
   const int row2 = 144;
   CheckBox3 = MakeCheckBox(this, "CheckBox3", Utf8("Oneskorenie ="), QRect(12, row2, 96, 20));
   Edit10 = NumberField(this, "Edit10", QStringLiteral("10"), QRect(108, row2 - 1, 44, 21), 5,
@@ -160,7 +160,7 @@ void TForm9::CreateOptionsRow() {
 }
 
 // The plot, and its labels on top of it in their own face (Arial bold 9 points).
-void TForm9::CreatePlot() {
+void SweepWindow::CreatePlot() {
   Image1 = new Canvas(QSize(model::SweepPlotSize, model::SweepPlotSize), this);
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->move(PlotLeft, PlotTop);
@@ -204,7 +204,7 @@ void TForm9::CreatePlot() {
 }
 
 // Key filters: N follows "N-celé číslo".
-void TForm9::AttachFilters() {
+void SweepWindow::AttachFilters() {
   const auto wholeN = [this] { return CheckBox1->isChecked(); };
   AttachEntryFilter(Edit1, TEntryFilterKind::DecimalOrInteger, wholeN);
   AttachEntryFilter(Edit2, TEntryFilterKind::DecimalOrInteger, wholeN);
@@ -215,7 +215,7 @@ void TForm9::AttachFilters() {
   AttachEntryFilter(Edit9, TEntryFilterKind::SignedDecimal);
 }
 
-void TForm9::ConnectHandlers() {
+void SweepWindow::ConnectHandlers() {
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
   connect(RadioButton1, &QRadioButton::toggled, this, [this](bool on) {

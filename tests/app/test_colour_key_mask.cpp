@@ -51,7 +51,7 @@ class ColourKeyMask : public QObject {
     Form3->CheckBox4->setChecked(true);
     Form1->BitBtn1Click();
     QVERIFY(windows.fake->messages.isEmpty());
-    for (TChartWindow* w : {static_cast<TChartWindow*>(Form2), static_cast<TChartWindow*>(Form8)}) {
+    for (ChartWindow* w : {static_cast<ChartWindow*>(Form2), static_cast<ChartWindow*>(Form8)}) {
       w->UpdateColourKey();
       const QRegion mask = platform::ColourKeyMask(w);
       QVERIFY(!mask.isEmpty());

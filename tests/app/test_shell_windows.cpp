@@ -92,8 +92,8 @@ class ShellWindows : public QObject {
     QCOMPARE(Form5->Label3->text(),
              QStringLiteral("Program pre výpočet a simuláciu špirálovej antény."));
     QCOMPARE(Form5->Label6->text(), QStringLiteral("e-mail: "));
-    QCOMPARE(Form5->Label7->text(), TForm5::MailAddress);
-    QCOMPARE(Form5->Label8->text(), TForm5::WebAddress);
+    QCOMPARE(Form5->Label7->text(), AboutBox::MailAddress);
+    QCOMPARE(Form5->Label8->text(), AboutBox::WebAddress);
     const QList<const QWidget*> face = {Form5->Image2, Form5->Label1, Form5->Label2, Form5->Label3,
                                         Form5->Panel1, Form5->Label4, Form5->Label5, Form5->Label6,
                                         Form5->Label7, Form5->Label8};
@@ -145,9 +145,9 @@ class ShellWindows : public QObject {
   }
 
   void mailLinkCarriesSubjectAndBody() {
-    const QUrl url = TForm5::MailUrl();
+    const QUrl url = AboutBox::MailUrl();
     QCOMPARE(url.scheme(), QStringLiteral("mailto"));
-    QCOMPARE(url.path(), TForm5::MailAddress);
+    QCOMPARE(url.path(), AboutBox::MailAddress);
     const QUrlQuery query(url);
     QCOMPARE(query.queryItemValue("subject", QUrl::FullyDecoded), QStringLiteral("Velmorat v1.0"));
     QCOMPARE(query.queryItemValue("body", QUrl::FullyDecoded), QStringLiteral("Vaša správa..."));
@@ -177,7 +177,7 @@ class ShellWindows : public QObject {
     Form5->show();
     QTest::mouseClick(mail ? Form5->Label7 : Form5->Label8, Qt::LeftButton);
     QCOMPARE(fake.urls.size(), 1);
-    QCOMPARE(fake.urls[0], mail ? TForm5::MailUrl() : QUrl(TForm5::WebAddress));
+    QCOMPARE(fake.urls[0], mail ? AboutBox::MailUrl() : QUrl(AboutBox::WebAddress));
     if (failure.isEmpty()) {
       QVERIFY(fake.messages.isEmpty());
     } else {

@@ -341,8 +341,8 @@ void ChartPictures::fineStepKeepsThePictureSmall() {
   Form1->Edit7->setText(QLocale().toString(0.001));
   QVERIFY(DefaultRun());
   QCOMPARE(Form6->Memo1->LineCount(), 1 + 2 * 360001);
-  for (TChartWindow* chart :
-       {static_cast<TChartWindow*>(Form2), static_cast<TChartWindow*>(Form8)}) {
+  for (ChartWindow* chart :
+       {static_cast<ChartWindow*>(Form2), static_cast<ChartWindow*>(Form8)}) {
     QVERIFY(chart->Image1->RecordedPoints() < 20000);
     QVERIFY(platform::PictureSvg(chart->Picture()).size() < 1000000);
   }

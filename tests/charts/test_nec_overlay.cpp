@@ -45,7 +45,7 @@ void ComputeDefault(bool decibel) {
   Form1->BitBtn1->click();
 }
 
-int Count(const TChartWindow* w, const QColor& c) {
+int Count(const ChartWindow* w, const QColor& c) {
   return CountColour(w->Image1->Image(), c, w->Image1->Image().rect());
 }
 

@@ -41,7 +41,7 @@ struct Window {
   }
   FormsFixture forms;
   FakeServices fake;
-  TForm7& w;
+  IntegralsWindow& w;
 };
 
 struct TabControls {
@@ -55,7 +55,7 @@ struct TabControls {
   const char* caption;
 };
 
-TabControls Tab(TForm7& w, int index) {
+TabControls Tab(IntegralsWindow& w, int index) {
   switch (index) {
     case 0:
       return {0,
@@ -82,7 +82,7 @@ TabControls Tab(TForm7& w, int index) {
   }
 }
 
-TabControls Open(TForm7& w, int index) {
+TabControls Open(IntegralsWindow& w, int index) {
   w.PageControl1->setCurrentIndex(index);
   return Tab(w, index);
 }
@@ -129,7 +129,7 @@ class TestSpecfunWindow : public QObject {
 
 void TestSpecfunWindow::controlsAndDefaults() {
   Window win;
-  TForm7& w = win.w;
+  IntegralsWindow& w = win.w;
   QCOMPARE(w.size(), QSize(434, 282));
   QVERIFY(w.isWindow());
   QCOMPARE(w.windowTitle(), U("Výpočet integrálnych funkcií"));
@@ -209,7 +209,7 @@ void TestSpecfunWindow::controlsAndDefaults() {
 
 void TestSpecfunWindow::keyFilters() {
   Window win;
-  TForm7& w = win.w;
+  IntegralsWindow& w = win.w;
   // x fields: digits, minus signs, one separator; others beep.
   TypeInto(w.Edit1, QStringLiteral("-1,5,x"));
   QCOMPARE(w.Edit1->text(), QStringLiteral("-1,5"));
@@ -246,7 +246,7 @@ void TestSpecfunWindow::siCiResultsBothLocales() {
   QFETCH(QLocale, locale);
   QFETCH(QString, x);
   Window win(locale);
-  TForm7& w = win.w;
+  IntegralsWindow& w = win.w;
   TypeInto(w.Edit1, x);
   TypeCombo(w.ComboBox4, QStringLiteral("5e3"));
   QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
@@ -265,7 +265,7 @@ void TestSpecfunWindow::siCiResultsBothLocales() {
 
 void TestSpecfunWindow::siCiAtOneWithOneMillionSteps() {
   Window win;
-  TForm7& w = win.w;
+  IntegralsWindow& w = win.w;
   // The value of a label to seven significant digits, with the label's sign.
   auto seven = [](const QLabel* l) {
     const long double v = *platform::ReadFloat(l->text().mid(6));
@@ -286,7 +286,7 @@ void TestSpecfunWindow::siCiAtOneWithOneMillionSteps() {
 void TestSpecfunWindow::fresnelResults() {
   for (const QLocale& locale : {CommaLocale(), PointLocale()}) {
     Window win(locale);
-    TForm7& w = win.w;
+    IntegralsWindow& w = win.w;
     const TabControls t = Open(w, 1);
     TypeCombo(t.precision, QStringLiteral("1e5"));
     QTest::mouseClick(t.compute, Qt::LeftButton);
@@ -311,7 +311,7 @@ void TestSpecfunWindow::fresnelResults() {
 
 void TestSpecfunWindow::besselResults() {
   Window win;
-  TForm7& w = win.w;
+  IntegralsWindow& w = win.w;
   const TabControls t = Open(w, 2);
   auto run = [&](const QString& n, const QString& x, const QString& precision) {
     TypeCombo(w.ComboBox1, n);
@@ -409,7 +409,7 @@ void TestSpecfunWindow::failuresInOrder() {
   QFETCH(int, kind);
   for (const QLocale& locale : {CommaLocale(), PointLocale()}) {
     Window win(locale);
-    TForm7& w = win.w;
+    IntegralsWindow& w = win.w;
     const TabControls t = Open(w, tab);
     const QStringList before = Texts(t.results);
     // Texts the filters would refuse are put in as a paste would.
@@ -440,7 +440,7 @@ void TestSpecfunWindow::failuresInOrder() {
 
 void TestSpecfunWindow::gaugeMaximumPerTab() {
   Window win;
-  TForm7& w = win.w;
+  IntegralsWindow& w = win.w;
   const int expected[] = {10001, 10000, 10000};
   for (int i = 0; i < 3; ++i) {
     const TabControls t = Open(w, i);
@@ -461,7 +461,7 @@ void TestSpecfunWindow::gaugeMaximumPerTab() {
 
 void TestSpecfunWindow::captionWhileRunning() {
   Window win;
-  TForm7& w = win.w;
+  IntegralsWindow& w = win.w;
   for (int i = 0; i < 3; ++i) {
     const TabControls t = Open(w, i);
     TypeCombo(t.precision, QStringLiteral("1e5"));
@@ -484,7 +484,7 @@ void TestSpecfunWindow::captionWhileRunning() {
 
 void TestSpecfunWindow::stopKeepsLabels() {
   Window win;
-  TForm7& w = win.w;
+  IntegralsWindow& w = win.w;
   for (int i = 0; i < 3; ++i) {
     const TabControls t = Open(w, i);
     const QStringList first = Texts(t.results);  // the design captions
@@ -498,7 +498,7 @@ void TestSpecfunWindow::stopKeepsLabels() {
     QVERIFY(IntegrationStopRequested);
     // Stop is taken in within one slice of steps.
     QVERIFY(atStop > 0);
-    QVERIFY(t.gauge->Progress() - atStop <= TForm7::SliceSteps);
+    QVERIFY(t.gauge->Progress() - atStop <= IntegralsWindow::SliceSteps);
     QVERIFY(Idle(t));
     QCOMPARE(Texts(t.results), first);
     QVERIFY(t.gauge->Progress() < t.gauge->MaxValue());
@@ -519,7 +519,7 @@ void TestSpecfunWindow::stopKeepsLabels() {
 
 void TestSpecfunWindow::enterAndEscape() {
   Window win;
-  TForm7& w = win.w;
+  IntegralsWindow& w = win.w;
   const TabControls t = Open(w, 2);
   TypeCombo(t.precision, QStringLiteral("1e3"));
   TypeInto(t.x, QStringLiteral("0"));
@@ -553,7 +553,7 @@ void TestSpecfunWindow::enterAndEscape() {
 
 void TestSpecfunWindow::closingEndsRun() {
   Window win;
-  TForm7& w = win.w;
+  IntegralsWindow& w = win.w;
   const TabControls t = Open(w, 0);
   TypeCombo(t.precision, QStringLiteral("1e9"));
   win.fake.onProcessMessages = [] { platform::SetApplicationClosing(true); };
@@ -568,7 +568,7 @@ void TestSpecfunWindow::nestedRunSharesStop() {
   // A run started on another tab while one runs finishes inside it; a Stop there ends both,
   // and the first tab keeps its Stop until that is pressed.
   Window win;
-  TForm7& w = win.w;
+  IntegralsWindow& w = win.w;
   const TabControls outer = Open(w, 0);
   const TabControls inner = Tab(w, 1);
   TypeCombo(outer.precision, QStringLiteral("1e9"));

@@ -50,11 +50,11 @@ struct Sweep {
   }
   FormsFixture forms;
   FakeServices fake;
-  TForm9& w;
+  SweepWindow& w;
 };
 
 // Whole counts of the gauge and the fake desktop, as plain ints for comparing.
-int Progress(const TForm9& w) { return static_cast<int>(w.Gauge1->Progress()); }
+int Progress(const SweepWindow& w) { return static_cast<int>(w.Gauge1->Progress()); }
 
 QWidget* Find(const char* name) { return Form9->findChild<QWidget*>(QString::fromLatin1(name)); }
 
@@ -95,7 +95,7 @@ void TestSweepWindow::controlsAtStart_data() {
 void TestSweepWindow::controlsAtStart() {
   QFETCH(QLocale, locale);
   Sweep s(locale);
-  TForm9& w = s.w;
+  SweepWindow& w = s.w;
   QCOMPARE(w.windowTitle(), QStringLiteral("Simulácia špirálovej antény"));
   QCOMPARE(w.size(), QSize(466, 629));
   QVERIFY(!w.parentWidget());
@@ -176,7 +176,7 @@ void TestSweepWindow::controlsAtStart() {
 
 void TestSweepWindow::optionHandlers() {
   Sweep s;
-  TForm9& w = s.w;
+  SweepWindow& w = s.w;
   struct Row {
     QRadioButton* radio;
     QWidget* shownEnd;
@@ -219,7 +219,7 @@ void TestSweepWindow::keyFilters_data() {
 void TestSweepWindow::keyFilters() {
   QFETCH(QLocale, locale);
   Sweep s(locale);
-  TForm9& w = s.w;
+  SweepWindow& w = s.w;
   w.CheckBox2->setChecked(true);
   w.CheckBox3->setChecked(true);
   const QString sep = Sep();
@@ -254,7 +254,7 @@ void TestSweepWindow::keyFilters() {
 
 void TestSweepWindow::wholeNumberOfTurns() {
   Sweep s;
-  TForm9& w = s.w;
+  SweepWindow& w = s.w;
   QTest::mouseClick(w.RadioButton1, Qt::LeftButton);
   w.Edit1->setText(D("2,9"));
   w.Edit2->setText(D("7,5"));
@@ -287,7 +287,7 @@ namespace {
 // One check of Start: what to set up, the message expected, its kind and the field marked.
 struct CheckCase {
   const char* name;
-  std::function<void(TForm9&)> setUp;
+  std::function<void(SweepWindow&)> setUp;
   const char* message;
   Kind kind;
   const char* field;  // nullptr: none marked
@@ -319,11 +319,11 @@ const char* const NoPK =
     "V políčku: \"Počet krokov\" sa nenachádza žiadne číslo. Zadajte prosím kladné celé číslo.";
 const char* const BadFmin = "Minimálna hodnota F(theta) musí byť v rozsahu (-1000 až -3)dB.";
 
-void Delay(TForm9& w, const char* text) {
+void Delay(SweepWindow& w, const char* text) {
   w.CheckBox3->setChecked(true);
   w.Edit10->setText(QString::fromUtf8(text));
 }
-void Floor(TForm9& w, const char* text) {
+void Floor(SweepWindow& w, const char* text) {
   w.CheckBox2->setChecked(true);
   w.Edit9->setText(D(text));
 }
@@ -332,62 +332,62 @@ void Floor(TForm9& w, const char* text) {
 
 void TestSweepWindow::commonChecksInOrder() {
   const std::vector<CheckCase> cases = {
-      {"delay empty", [](TForm9& w) { Delay(w, ""); },
+      {"delay empty", [](SweepWindow& w) { Delay(w, ""); },
        "V políčku: \"Oneskorenie\" sa nenachádza žiadne číslo. Zadajte prosím kladné celé číslo.",
        Kind::Information, "Edit10"},
       {"delay 0 before a bad floor",
-       [](TForm9& w) {
+       [](SweepWindow& w) {
          Delay(w, "0");
          Floor(w, "x");
        },
        "Oneskorenie musí byť kladné celé číslo väčšie ako 0.", Kind::Warning, "Edit10"},
-      {"floor with two minus signs", [](TForm9& w) { Floor(w, "--5"); },
+      {"floor with two minus signs", [](SweepWindow& w) { Floor(w, "--5"); },
        "V políčku: \"Fmin\" sa nenachádza žiadne číslo alebo je v ňom viac ako jeden znak \"-\".",
        Kind::Information, "Edit9"},
-      {"floor empty", [](TForm9& w) { Floor(w, ""); },
+      {"floor empty", [](SweepWindow& w) { Floor(w, ""); },
        "V políčku: \"Fmin\" sa nenachádza žiadne číslo alebo je v ňom viac ako jeden znak \"-\".",
        Kind::Information, "Edit9"},
-      {"floor -2,9", [](TForm9& w) { Floor(w, "-2,9"); }, BadFmin, Kind::Warning, "Edit9"},
-      {"floor -1001", [](TForm9& w) { Floor(w, "-1001"); }, BadFmin, Kind::Warning, "Edit9"},
+      {"floor -2,9", [](SweepWindow& w) { Floor(w, "-2,9"); }, BadFmin, Kind::Warning, "Edit9"},
+      {"floor -1001", [](SweepWindow& w) { Floor(w, "-1001"); }, BadFmin, Kind::Warning, "Edit9"},
       {"floor -3 accepted",
-       [](TForm9& w) {
+       [](SweepWindow& w) {
          Floor(w, "-3");
          w.Edit8->setText("0");
        },
        BadPK, Kind::Warning, "Edit8"},
       {"floor -1000 accepted",
-       [](TForm9& w) {
+       [](SweepWindow& w) {
          Floor(w, "-1000");
          w.Edit8->setText("0");
        },
        BadPK, Kind::Warning, "Edit8"},
       {"unused delay and floor ignored",
-       [](TForm9& w) {
+       [](SweepWindow& w) {
          w.Edit10->setText("");
          w.Edit9->setText("abc");
          w.Edit8->setText("");
        },
        NoPK, Kind::Information, "Edit8"},
-      {"PK 0", [](TForm9& w) { w.Edit8->setText("0"); }, BadPK, Kind::Warning, "Edit8"},
-      {"PK before the parameter choice", [](TForm9& w) { w.Edit8->setText("-1"); }, BadPK,
+      {"PK 0", [](SweepWindow& w) { w.Edit8->setText("0"); }, BadPK, Kind::Warning, "Edit8"},
+      {"PK before the parameter choice", [](SweepWindow& w) { w.Edit8->setText("-1"); }, BadPK,
        Kind::Warning, "Edit8"},
-      {"PU empty", [](TForm9& w) { w.Edit7->setText(""); },
+      {"PU empty", [](SweepWindow& w) { w.Edit7->setText(""); },
        "V políčku: \"Presnosť uhla\" sa nenachádza žiadne číslo. Zadajte prosím kladné celé "
        "číslo.",
        Kind::Information, "Edit7"},
-      {"PU 35", [](TForm9& w) { w.Edit7->setText("35"); },
+      {"PU 35", [](SweepWindow& w) { w.Edit7->setText("35"); },
        "Presnosť uhla musí byť kladné celé číslo. Minimálna hodnota je 36.", Kind::Warning,
        "Edit7"},
-      {"PU 36 accepted", [](TForm9& w) { w.Edit7->setText("36"); }, NoChoice, Kind::Information,
+      {"PU 36 accepted", [](SweepWindow& w) { w.Edit7->setText("36"); }, NoChoice, Kind::Information,
        nullptr},
-      {"no choice before the range fields", [](TForm9& w) { w.Edit5->setText(""); }, NoChoice,
+      {"no choice before the range fields", [](SweepWindow& w) { w.Edit5->setText(""); }, NoChoice,
        Kind::Information, nullptr},
   };
   RunChecks(cases);
 }
 
 namespace {
-void Choose(TForm9&, QRadioButton* r) { QTest::mouseClick(r, Qt::LeftButton); }
+void Choose(SweepWindow&, QRadioButton* r) { QTest::mouseClick(r, Qt::LeftButton); }
 const char* const NoStartO =
     "V políčku: \"Počiatočná hodnota obvodu špirály\" sa nenachádza žiadne číslo.";
 const char* const BadStartO =
@@ -400,115 +400,115 @@ const char* const BadFixedAlfa =
 }  // namespace
 
 void TestSweepWindow::rangeChecksInOrder() {
-  auto o = [](std::function<void(TForm9&)> f) {
-    return [f](TForm9& w) {
+  auto o = [](std::function<void(SweepWindow&)> f) {
+    return [f](SweepWindow& w) {
       Choose(w, w.RadioButton3);
       f(w);
     };
   };
-  auto alfa = [](std::function<void(TForm9&)> f) {
-    return [f](TForm9& w) {
+  auto alfa = [](std::function<void(SweepWindow&)> f) {
+    return [f](SweepWindow& w) {
       Choose(w, w.RadioButton2);
       f(w);
     };
   };
-  auto n = [](std::function<void(TForm9&)> f) {
-    return [f](TForm9& w) {
+  auto n = [](std::function<void(SweepWindow&)> f) {
+    return [f](SweepWindow& w) {
       Choose(w, w.RadioButton1);
       f(w);
     };
   };
   const std::vector<CheckCase> cases = {
       // O block.
-      {"O start empty", o([](TForm9& w) {
+      {"O start empty", o([](SweepWindow& w) {
          w.Edit5->setText("");
          w.Edit6->setText("");
        }),
        NoStartO, Kind::Information, "Edit5"},
-      {"O start 0", o([](TForm9& w) { w.Edit5->setText("0"); }), BadStartO, Kind::Warning, "Edit5"},
-      {"O end empty", o([](TForm9& w) {
+      {"O start 0", o([](SweepWindow& w) { w.Edit5->setText("0"); }), BadStartO, Kind::Warning, "Edit5"},
+      {"O end empty", o([](SweepWindow& w) {
          w.Edit6->setText("");
          w.Edit3->setText("");
        }),
        "V políčku: \"Konečná hodnota obvodu špirály\" sa nenachádza žiadne číslo.",
        Kind::Information, "Edit6"},
-      {"O end 0", o([](TForm9& w) { w.Edit6->setText("0"); }),
+      {"O end 0", o([](SweepWindow& w) { w.Edit6->setText("0"); }),
        "Konečná hodnota obvodu špirály musí byť kladné reálne číslo väčšie ako 0.", Kind::Warning,
        "Edit6"},
-      {"O 20 to 20", o([](TForm9& w) { w.Edit5->setText("20"); }),
+      {"O 20 to 20", o([](SweepWindow& w) { w.Edit5->setText("20"); }),
        "Konečná hodnota obvodu špirály musí byť väčšia ako počiatočná hodnota obvodu špirály.",
        Kind::Warning, "Edit6"},
-      {"O fixed Alfa empty", o([](TForm9& w) {
+      {"O fixed Alfa empty", o([](SweepWindow& w) {
          w.Edit3->setText("");
          w.Edit1->setText("");
        }),
        NoFixedAlfa, Kind::Information, "Edit3"},
-      {"O fixed Alfa 0", o([](TForm9& w) { w.Edit3->setText("0"); }), BadFixedAlfa, Kind::Warning,
+      {"O fixed Alfa 0", o([](SweepWindow& w) { w.Edit3->setText("0"); }), BadFixedAlfa, Kind::Warning,
        "Edit3"},
-      {"O fixed N empty", o([](TForm9& w) { w.Edit1->setText(""); }), NoFixedN, Kind::Information,
+      {"O fixed N empty", o([](SweepWindow& w) { w.Edit1->setText(""); }), NoFixedN, Kind::Information,
        "Edit1"},
-      {"O fixed N 0", o([](TForm9& w) { w.Edit1->setText(D("0,0")); }), BadFixedN, Kind::Warning,
+      {"O fixed N 0", o([](SweepWindow& w) { w.Edit1->setText(D("0,0")); }), BadFixedN, Kind::Warning,
        "Edit1"},
       // Alfa block: the fixed values first.
-      {"Alfa fixed O empty", alfa([](TForm9& w) {
+      {"Alfa fixed O empty", alfa([](SweepWindow& w) {
          w.Edit5->setText("");
          w.Edit1->setText("");
        }),
        NoStartO, Kind::Information, "Edit5"},
-      {"Alfa fixed O 0", alfa([](TForm9& w) { w.Edit5->setText("0"); }), BadStartO, Kind::Warning,
+      {"Alfa fixed O 0", alfa([](SweepWindow& w) { w.Edit5->setText("0"); }), BadStartO, Kind::Warning,
        "Edit5"},
-      {"Alfa fixed N empty before the range", alfa([](TForm9& w) {
+      {"Alfa fixed N empty before the range", alfa([](SweepWindow& w) {
          w.Edit1->setText("");
          w.Edit3->setText("");
          w.Edit4->setText("95");
        }),
        NoFixedN, Kind::Information, "Edit1"},
-      {"Alfa fixed N 0", alfa([](TForm9& w) { w.Edit1->setText("0"); }), BadFixedN, Kind::Warning,
+      {"Alfa fixed N 0", alfa([](SweepWindow& w) { w.Edit1->setText("0"); }), BadFixedN, Kind::Warning,
        "Edit1"},
-      {"Alfa start empty", alfa([](TForm9& w) { w.Edit3->setText(""); }),
+      {"Alfa start empty", alfa([](SweepWindow& w) { w.Edit3->setText(""); }),
        "V políčku: \"Počiatočná hodnota uhola stúpania závitu\" sa nenachádza žiadne číslo.",
        Kind::Information, "Edit3"},
-      {"Alfa start 0", alfa([](TForm9& w) { w.Edit3->setText("0"); }),
+      {"Alfa start 0", alfa([](SweepWindow& w) { w.Edit3->setText("0"); }),
        "Počiatočná hodnota uhola stúpania závitu závitu musí byť kladné reálne číslo väčšie ako "
        "0.",
        Kind::Warning, "Edit3"},
-      {"Alfa end empty", alfa([](TForm9& w) { w.Edit4->setText(""); }),
+      {"Alfa end empty", alfa([](SweepWindow& w) { w.Edit4->setText(""); }),
        "V políčku: \"Konečná hodnota uhla stúpania zaávitu\" sa nenachádza žiadne číslo.",
        Kind::Information, "Edit4"},
-      {"Alfa end 0", alfa([](TForm9& w) { w.Edit4->setText("0"); }),
+      {"Alfa end 0", alfa([](SweepWindow& w) { w.Edit4->setText("0"); }),
        "Konečná hodnota uhla stúpania závitu musí byť kladné reálne číslo cäčšie ako 0.",
        Kind::Warning, "Edit4"},
-      {"Alfa 30 to 30", alfa([](TForm9& w) {
+      {"Alfa 30 to 30", alfa([](SweepWindow& w) {
          w.Edit3->setText("30");
          w.Edit4->setText("30");
        }),
        "Konečná hodnota uhla stúpania závitu musí byť väčšia ako počiatočná hodnota uhla "
        "stúpania závitu.",
        Kind::Warning, "Edit4"},
-      {"Alfa 5 to 90", alfa([](TForm9& w) { w.Edit4->setText("90"); }),
+      {"Alfa 5 to 90", alfa([](SweepWindow& w) { w.Edit4->setText("90"); }),
        "Konečná hodnota uhla stúpania závitumusí byť menšia ako 90°", Kind::Warning, "Edit4"},
       // N block.
-      {"N fixed O empty", n([](TForm9& w) { w.Edit5->setText(""); }), NoStartO, Kind::Information,
+      {"N fixed O empty", n([](SweepWindow& w) { w.Edit5->setText(""); }), NoStartO, Kind::Information,
        "Edit5"},
-      {"N fixed O 0", n([](TForm9& w) { w.Edit5->setText("0"); }), BadStartO, Kind::Warning,
+      {"N fixed O 0", n([](SweepWindow& w) { w.Edit5->setText("0"); }), BadStartO, Kind::Warning,
        "Edit5"},
-      {"N fixed Alfa empty", n([](TForm9& w) { w.Edit3->setText(""); }), NoFixedAlfa,
+      {"N fixed Alfa empty", n([](SweepWindow& w) { w.Edit3->setText(""); }), NoFixedAlfa,
        Kind::Information, "Edit3"},
-      {"N fixed Alfa 0", n([](TForm9& w) { w.Edit3->setText("0"); }), BadFixedAlfa, Kind::Warning,
+      {"N fixed Alfa 0", n([](SweepWindow& w) { w.Edit3->setText("0"); }), BadFixedAlfa, Kind::Warning,
        "Edit3"},
-      {"N start empty", n([](TForm9& w) { w.Edit1->setText(""); }),
+      {"N start empty", n([](SweepWindow& w) { w.Edit1->setText(""); }),
        "V políčku: \"Počiatočná hodnota počtu závitov\" sa nenachádza žiadne číslo.",
        Kind::Information, "Edit1"},
-      {"N start 0", n([](TForm9& w) { w.Edit1->setText("0"); }),
+      {"N start 0", n([](SweepWindow& w) { w.Edit1->setText("0"); }),
        "Počiatočná hodnota počtu závitov musí byť kladné reálne číslo väčšie ako 0.", Kind::Warning,
        "Edit1"},
-      {"N end empty", n([](TForm9& w) { w.Edit2->setText(""); }),
+      {"N end empty", n([](SweepWindow& w) { w.Edit2->setText(""); }),
        "V políčku: \"Konečná hodnota početu závitov\" sa nenachádza žiadne číslo.",
        Kind::Information, "Edit2"},
-      {"N end 0", n([](TForm9& w) { w.Edit2->setText("0"); }),
+      {"N end 0", n([](SweepWindow& w) { w.Edit2->setText("0"); }),
        "Konečná hodnota počtu závitov musí byť kladné reálne číslo väčšie ako 0.", Kind::Warning,
        "Edit2"},
-      {"N 7 to 3", n([](TForm9& w) {
+      {"N 7 to 3", n([](SweepWindow& w) {
          w.Edit1->setText("7");
          w.Edit2->setText("3");
        }),
@@ -518,7 +518,7 @@ void TestSweepWindow::rangeChecksInOrder() {
   RunChecks(cases);
 
   // A fixed pitch angle has no upper bound in the O and N sweeps.
-  for (QRadioButton* TForm9::*radio : {&TForm9::RadioButton3, &TForm9::RadioButton1}) {
+  for (QRadioButton* SweepWindow::*radio : {&SweepWindow::RadioButton3, &SweepWindow::RadioButton1}) {
     Sweep s;
     s.Small(1, 36);
     Choose(s.w, s.w.*radio);
@@ -547,8 +547,8 @@ void TestSweepWindow::floorFieldHoldsItsLongestValue() {
 }
 
 void TestSweepWindow::valuesPastTheRangeOfNumbers() {
-  auto choose = [](QRadioButton* TForm9::*radio, std::function<void(TForm9&)> f) {
-    return [radio, f](TForm9& w) {
+  auto choose = [](QRadioButton* SweepWindow::*radio, std::function<void(SweepWindow&)> f) {
+    return [radio, f](SweepWindow& w) {
       Choose(w, w.*radio);
       f(w);
     };
@@ -556,25 +556,25 @@ void TestSweepWindow::valuesPastTheRangeOfNumbers() {
   const char* const tooManySteps =
       "Simulácia môže mať najviac 2147483648 krokov. Zadajte prosím menšiu konečnú hodnotu.";
   const std::vector<CheckCase> cases = {
-      {"O end 1e4932", choose(&TForm9::RadioButton3, [](TForm9& w) { w.Edit6->setText("1e4932"); }),
+      {"O end 1e4932", choose(&SweepWindow::RadioButton3, [](SweepWindow& w) { w.Edit6->setText("1e4932"); }),
        "Konečná hodnota obvodu špirály musí byť kladné reálne číslo väčšie ako 0.", Kind::Warning,
        "Edit6"},
       {"fixed N 1e4932",
-       choose(&TForm9::RadioButton3, [](TForm9& w) { w.Edit1->setText("1E4932"); }), BadFixedN,
+       choose(&SweepWindow::RadioButton3, [](SweepWindow& w) { w.Edit1->setText("1E4932"); }), BadFixedN,
        Kind::Warning, "Edit1"},
       {"fixed O 1e4932",
-       choose(&TForm9::RadioButton2, [](TForm9& w) { w.Edit5->setText("1e4932"); }), BadStartO,
+       choose(&SweepWindow::RadioButton2, [](SweepWindow& w) { w.Edit5->setText("1e4932"); }), BadStartO,
        Kind::Warning, "Edit5"},
       {"whole turns up to 1e308",
-       choose(&TForm9::RadioButton1,
-              [](TForm9& w) {
+       choose(&SweepWindow::RadioButton1,
+              [](SweepWindow& w) {
                 w.CheckBox1->setChecked(true);
                 w.Edit2->setText("1e308");  // pasted: the whole-number filter takes no "e"
               }),
        tooManySteps, Kind::Warning, "Edit2"},
       {"whole turns just past the most steps",
-       choose(&TForm9::RadioButton1,
-              [](TForm9& w) {
+       choose(&SweepWindow::RadioButton1,
+              [](SweepWindow& w) {
                 w.CheckBox1->setChecked(true);
                 w.Edit1->setText("1");
                 w.Edit2->setText(D("2,2e9"));  // seven characters at most
@@ -606,33 +606,33 @@ void TestSweepWindow::stepPlans() {
   QLocale::setDefault(locale);  // the expected texts below are made with its separator
   struct Case {
     const char* name;
-    QRadioButton* TForm9::*radio;
+    QRadioButton* SweepWindow::*radio;
     int PK;
-    std::function<void(TForm9&)> setUp;
+    std::function<void(SweepWindow&)> setUp;
     int steps;
     QStringList firstTexts;
     QString lastText;
   };
   const std::vector<Case> cases = {
-      {"PK 1", &TForm9::RadioButton2, 1, [](TForm9&) {}, 2, {"Alfa = 5", "Alfa = 89"}, "Alfa = 89"},
+      {"PK 1", &SweepWindow::RadioButton2, 1, [](SweepWindow&) {}, 2, {"Alfa = 5", "Alfa = 89"}, "Alfa = 89"},
       {"O 0,5 to 20",
-       &TForm9::RadioButton3,
+       &SweepWindow::RadioButton3,
        1000,
-       [](TForm9&) {},
+       [](SweepWindow&) {},
        1001,
        {D("O/Lambda = 0,5"), D("O/Lambda = 0,5195")},
        "O/Lambda = 20"},
       {"whole N 3 to 50",
-       &TForm9::RadioButton1,
+       &SweepWindow::RadioButton1,
        7,
-       [](TForm9& w) { w.CheckBox1->setChecked(true); },
+       [](SweepWindow& w) { w.CheckBox1->setChecked(true); },
        48,
        {"N = 3", "N = 4"},
        "N = 50"},
       {"whole N 2,5 to 5",
-       &TForm9::RadioButton1,
+       &SweepWindow::RadioButton1,
        7,
-       [](TForm9& w) {
+       [](SweepWindow& w) {
          w.CheckBox1->setChecked(true);
          w.Edit1->setText(D("2,5"));  // pasted: the key filter would refuse it
          w.Edit2->setText("5");
@@ -641,9 +641,9 @@ void TestSweepWindow::stepPlans() {
        {D("N = 2,5"), D("N = 3,5"), D("N = 4,5"), D("N = 5,5")},
        D("N = 5,5")},
       {"real N",
-       &TForm9::RadioButton1,
+       &SweepWindow::RadioButton1,
        4,
-       [](TForm9& w) {
+       [](SweepWindow& w) {
          w.Edit1->setText("3");
          w.Edit2->setText("5");
        },
@@ -792,7 +792,7 @@ void TestSweepWindow::frameOnShow() {
 
 void TestSweepWindow::plotFrameAndTrace() {
   Sweep s;
-  TForm9& w = s.w;
+  SweepWindow& w = s.w;
   const QImage& img = w.Image1->Image();
   const QColor face = ResolveColour(QColor());
   const QColor trace(0, 160, 0);
