@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` and the Debian package put where a Linux desktop finds it: the
 # program, its desktop entry and icons, the design files' MIME type, the AppStream metainfo, the
-# man page and the copyright file. The PNG icons and the man page are made at build time, with
-# rsvg-convert (Debian's librsvg2-bin) and help2man; without them they are left out.
+# man page, the copyright file and the changelog. The PNG icons and the man page are made at
+# build time, with rsvg-convert (Debian's librsvg2-bin) and help2man; without them they are left
+# out.
 set(VELMORAT_APP_ID org.example.velmorat)
 set(velmorat_icons ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 
@@ -18,6 +19,15 @@ install(FILES resources/velmorat-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/m
 install(FILES resources/${VELMORAT_APP_ID}.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES resources/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/velmorat)
+# Debian's changelog of a package made here (a native one): gzipped, as Debian keeps it.
+set(changelog ${CMAKE_BINARY_DIR}/doc/changelog)
+add_custom_command(OUTPUT ${changelog}.gz
+  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/resources/changelog ${changelog}
+  COMMAND gzip -9nf ${changelog}
+  DEPENDS ${PROJECT_SOURCE_DIR}/resources/changelog
+  COMMENT "Compressing the changelog" VERBATIM)
+add_custom_target(velmorat_changelog ALL DEPENDS ${changelog}.gz)
+install(FILES ${changelog}.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/velmorat)
 
 # The icon at the sizes menus and panels ask for, for desktops that draw no SVG icons.
 set(VELMORAT_ICON_SIZES 16 22 24 32 48 64 128 256)

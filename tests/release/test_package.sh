@@ -3,7 +3,7 @@
 # Builds the Debian package from a build folder with cpack, unpacks it into a scratch root (never
 # the real system) and checks what a desktop and Debian need of it: the program without a
 # RUNPATH, the desktop entry, the icons, the MIME type, the metainfo, the man page, the
-# copyright file and the Qt 6 libraries among its dependencies.
+# copyright file, the changelog and the Qt 6 libraries among its dependencies.
 #   test_package.sh BUILD_FOLDER VERSION
 set -euo pipefail
 build=$1
@@ -20,6 +20,7 @@ need() {
 need cpack cmake
 need dpkg-deb dpkg
 need dpkg-shlibdeps dpkg-dev
+need dpkg-parsechangelog dpkg-dev
 need readelf binutils
 need desktop-file-validate desktop-file-utils
 need update-desktop-database desktop-file-utils
@@ -67,8 +68,9 @@ desktop=usr/share/applications/velmorat.desktop
 metainfo=usr/share/metainfo/org.example.velmorat.metainfo.xml
 man=usr/share/man/man1/velmorat.1.gz
 copyright=usr/share/doc/velmorat/copyright
+changelog=usr/share/doc/velmorat/changelog.gz
 files=(usr/bin/velmorat "$desktop" usr/share/icons/hicolor/scalable/apps/velmorat.svg
-       usr/share/mime/packages/velmorat.xml "$metainfo" "$man" "$copyright")
+       usr/share/mime/packages/velmorat.xml "$metainfo" "$man" "$copyright" "$changelog")
 sizes=(16 22 24 32 48 64 128 256)
 for size in "${sizes[@]}"; do
   files+=("usr/share/icons/hicolor/${size}x${size}/apps/velmorat.png")
@@ -133,6 +135,11 @@ head -1 "$root/$copyright" |
   fail "$copyright is not in the machine-readable format"
 grep -qx 'Copyright: 2026 Velmorat developers' "$root/$copyright" || fail "$copyright: holder"
 grep -qx 'License: GPL-3.0-or-later' "$root/$copyright" || fail "$copyright: licence"
+
+# The changelog names the package's version.
+gzip -dc "$root/$changelog" >"$scratch/changelog" || fail "$changelog is not gzipped"
+logged=$(dpkg-parsechangelog -l "$scratch/changelog" -S Version) || fail "$changelog does not parse"
+[ "$logged" = "$version" ] || fail "$changelog is at version $logged"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures failures" >&2
