@@ -5,9 +5,7 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME velmorat)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR "Velmorat developers")
 set(CPACK_PACKAGE_CONTACT "Velmorat developers <velmorat@example.org>")
-set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "designer of axial-mode helical antennas")
 # The extended description, lines as the control file shows them (CPack indents them).
 set(CPACK_PACKAGE_DESCRIPTION [[
