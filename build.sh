@@ -6,14 +6,20 @@
 #   bash build.sh bench  install what is missing, build optimised, run the benchmarks
 #   bash build.sh fuzz [RUNS]  fuzz the number texts and the design checks with libFuzzer
 #                        (default 10000000 inputs), starting from tests/fuzz/corpus
+#   bash build.sh package  install what is missing, build optimised, make the Debian package
+#                        build-package/velmorat_1.0_amd64.deb
 set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(cmake g++ ninja-build qt6-base-dev qt6-svg-dev libgtest-dev libbenchmark-dev
           fonts-liberation fonts-dejavu-core libgl-dev qt6-translations-l10n nec2c)
 
-# The tests compile real locales with localedef; the fuzzer needs clang and its runtime.
-TEST_PACKAGES=(locales)
+# The package: PNG icons drawn from the SVG, the man page from --help, the dependencies read
+# off the shared libraries.
+PACKAGE_PACKAGES=(librsvg2-bin help2man dpkg-dev)
+# The tests compile real locales with localedef, build the package and check it with the
+# desktop's own tools; the fuzzer needs clang and its runtime.
+TEST_PACKAGES=(locales "${PACKAGE_PACKAGES[@]}" desktop-file-utils appstream shared-mime-info)
 # The see-through benchmark times the charts on a real X server it starts itself.
 BENCH_PACKAGES=(xvfb)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
@@ -76,8 +82,16 @@ case "${1:-run}" in
     ./build-fuzz/fuzz_numbers -runs="$runs" -max_len=256 -print_final_stats=1 \
       build-fuzz/corpus tests/fuzz/corpus
     ;;
+  package)
+    install_missing "${PACKAGE_PACKAGES[@]}"
+    cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORAT_TESTS=OFF \
+      -DVELMORAT_BENCH=OFF
+    cmake --build build-package -j "$jobs"
+    (cd build-package && cpack -G DEB)
+    ls -l build-package/*.deb
+    ;;
   *)
-    echo "usage: bash build.sh run|test|bench|fuzz" >&2
+    echo "usage: bash build.sh run|test|bench|fuzz|package" >&2
     exit 2
     ;;
 esac
