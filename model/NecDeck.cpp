@@ -109,7 +109,8 @@ void WriteGrid(std::string& deck, const TNecGeometry& g) {
 }
 
 // Posts on the rim's nodes, every wallStep-th, then square rings at each level through the
-// posts' segment ends; the rings' ends meet at the corners, where posts stand too.
+// posts' segment ends, cut at every rim node; the rings' ends meet at the corners, where posts
+// stand too.
 void WriteWalls(std::string& deck, const TNecGeometry& g) {
   if (g.wallLevels <= 0) return;
   const std::vector<double> nodes = NecGridNodes(g);
@@ -123,7 +124,7 @@ void WriteWalls(std::string& deck, const TNecGeometry& g) {
   for (int i = g.wallStep; i < last; i += g.wallStep) post(hi, nodes[i]);
   for (int i = last; i >= 0; i -= g.wallStep) post(nodes[i], hi);
   for (int i = last - g.wallStep; i > 0; i -= g.wallStep) post(lo, nodes[i]);
-  const int side = g.gridCells / g.wallStep;
+  const int side = g.gridCells;
   for (int level = 1; level <= g.wallLevels; ++level) {
     const double z = level == g.wallLevels ? h : h * level / g.wallLevels;
     Card(deck, "GW", {tag++, side}, {lo, lo, z, hi, lo, z, g.gridWireRadius});

@@ -63,7 +63,8 @@ struct TNecGeometry {
   int gridLines = 0;     // lines parallel to x, then as many parallel to y
   int gridSegments = 0;  // one per cell of every line
   // The cup's walls: posts standing on every wallStep-th node of the grid's rim, cut into
-  // wallLevels segments each, and as many square rings around them, the last one the rim.
+  // wallLevels segments each, and as many square rings around them, the last one the top,
+  // cut at every rim node.
   double cupHeight = 0;  // [m]; 0 without walls
   int wallStep = 0;      // grid cells from post to post
   int wallLevels = 0;

@@ -17,10 +17,12 @@ constexpr long double GridWireRadiusLambda = 0.0008L;
 constexpr int PitchesPerRadius = 3;
 // Half the grid is at least this many pitches, so the feed node lies inside the grid.
 constexpr int LeastHalfCells = PitchesPerRadius + 1;
-// The walls' mesh: posts on every second rim node while that keeps them this close, else on
-// every node. About λ/10, as fine as a wire grid needs to reflect; every node would add twice
-// the segments and eight times nec2c's time for little.
-constexpr long double WallMeshLambda = 0.12L;
+// The walls' mesh: rings cut at every rim node, at most λ/10 apart up the walls; posts on
+// every second rim node while that leaves openings of at most λ/8, else on every one. Posts
+// on every node would add half as many segments again (nec2c's time goes with their cube) for
+// little; no segment is longer than λ/10, as the model check asks.
+constexpr long double WallLevelLambda = 0.1L;
+constexpr long double WallOpeningLambda = 0.125L;
 
 bool Positive(long double x) { return std::isfinite(x) && x > 0; }
 
@@ -72,12 +74,13 @@ std::optional<std::int64_t> CountReflector(TNecGeometry& g, const TNecModelOptio
   g.firstWallTag = g.firstGridTag + 2 * g.gridLines;
   if (o.reflector != TNecReflector::Cup) return gridSegments;
   g.cupHeight = static_cast<double>(o.cupHeightLambda * g.lambda);
-  g.wallStep = 2 * pitch <= WallMeshLambda * g.lambda ? 2 : 1;
-  const auto levels = Count(std::ceil(g.cupHeight / (g.wallStep * pitch)));
+  g.wallStep = 2 * pitch <= WallOpeningLambda * g.lambda ? 2 : 1;
+  const auto levels = Count(std::ceil(g.cupHeight / (WallLevelLambda * g.lambda)));
   if (!levels) return {};
   g.wallLevels = static_cast<int>(std::max<std::int64_t>(*levels, 1));
   g.wallPosts = 4 * (g.gridCells / g.wallStep);
-  const std::int64_t wallSegments = 2 * std::int64_t{g.wallLevels} * g.wallPosts;
+  const std::int64_t wallSegments =
+      std::int64_t{g.wallLevels} * (g.wallPosts + 4 * std::int64_t{g.gridCells});
   if (wallSegments > NecSegmentLimit) return {};
   g.wallSegments = static_cast<int>(wallSegments);
   return gridSegments + wallSegments;
@@ -170,7 +173,6 @@ TNecSegmentExtremes NecSegmentExtremes(const TNecGeometry& g) {
   if (g.gridCells > 0) segments.emplace_back(g.gridPitch, g.gridWireRadius);
   if (g.wallLevels > 0) {
     segments.emplace_back(g.cupHeight / g.wallLevels, g.gridWireRadius);
-    segments.emplace_back(g.wallStep * g.gridPitch, g.gridWireRadius);
   }
   TNecSegmentExtremes e;
   e.shortestPerRadius = segments.front().first / segments.front().second;

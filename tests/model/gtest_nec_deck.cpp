@@ -552,14 +552,14 @@ TEST(NecDeck, CupWallsStandOnTheGridsRim) {
   o.reflector = model::TNecReflector::Cup;
   const model::TNecDeck deck = PatternDeck(o);
   const model::TNecGeometry& g = deck.geometry;
-  // Pitch 0,0584 λ: posts on every second rim node, 8 a side; 0,25 λ high in 3 levels of
-  // 0,083 λ, below the posts' spacing of 0,117 λ.
+  // Pitch 0,0584 λ: posts on every second rim node, 0,117 λ apart, 8 a side; 0,25 λ high in
+  // 3 levels of 0,083 λ; rings cut at every node, 16 segments a side.
   EXPECT_EQ(g.wallStep, 2);
   EXPECT_EQ(g.wallPosts, 32);
   EXPECT_EQ(g.wallLevels, 3);
   EXPECT_NEAR(g.cupHeight, 0.25 * Lambda, 1e-12);
-  EXPECT_EQ(g.wallSegments, 2 * 3 * 32);
-  EXPECT_EQ(g.totalSegments, 745 + 192);
+  EXPECT_EQ(g.wallSegments, 3 * 32 + 3 * 4 * 16);
+  EXPECT_EQ(g.totalSegments, 745 + 288);
   const std::vector<Card> gw = Named(Cards(deck.text), "GW");
   ASSERT_EQ(gw.size(), 1u + 34 + 32 + 3 * 4);
   EXPECT_EQ(g.firstWallTag, 3 + 34);
@@ -588,21 +588,21 @@ TEST(NecDeck, CupWallsStandOnTheGridsRim) {
       EXPECT_TRUE(rim(Num(f[2])) || rim(Num(f[3]))) << gw[i].line;
       posts.emplace_back(Num(f[2]), Num(f[3]));
     } else {
-      // A ring's side at one of the posts' segment ends, its own ends at the posts.
+      // A ring's side at one of the posts' segment ends, cut at every rim node; every second
+      // end, the corners included, meets a post.
       const int level = static_cast<int>(i - 35 - 32) / 4 + 1;
       EXPECT_NEAR(Num(f[4]), g.cupHeight * level / 3, 1e-9);
       EXPECT_EQ(f[4], f[7]);
-      EXPECT_EQ(n, 8);
+      EXPECT_EQ(n, 16);
+      int onPosts = 0;
       for (int k = 0; k <= n; ++k) {
         const double x = Num(f[2]) + (Num(f[5]) - Num(f[2])) * k / n;
         const double y = Num(f[3]) + (Num(f[6]) - Num(f[3])) * k / n;
-        EXPECT_TRUE(std::any_of(posts.begin(), posts.end(),
-                                [&](const auto& p) {
-                                  return std::fabs(p.first - x) < 1e-9 &&
-                                         std::fabs(p.second - y) < 1e-9;
-                                }))
-            << gw[i].line << " end " << k;
+        EXPECT_TRUE(node(x) && node(y) && (rim(x) || rim(y))) << gw[i].line << " end " << k;
+        for (const auto& [px, py] : posts)
+          if (std::fabs(px - x) < 1e-9 && std::fabs(py - y) < 1e-9) ++onPosts;
       }
+      EXPECT_EQ(onPosts, 9) << gw[i].line;
     }
   }
   EXPECT_EQ(segments, g.wallSegments);
