@@ -57,7 +57,7 @@ struct TNecGeometry {
   int helixTag = 1;
   int helixSegments = 0;
   int feedTag = 2;
-  int feedSegments = 1;  // about as long as the helix's, at least one
+  int feedSegments = 1;  // no shorter than the helix's, at least one
   int feedSegment = 1;   // within the feed tag: the source, at the reflector
   int firstGridTag = 3;
   int gridLines = 0;     // lines parallel to x, then as many parallel to y

@@ -137,7 +137,8 @@ TNecGeometryResult NecGeometry(const TDesignInput& in, const TNecModelOptions& o
   g.helixSegments = static_cast<int>(helixSegments);
   g.helixSegmentLength = static_cast<double>(
       std::hypot(2 * Pi * g.helixRadius, static_cast<long double>(g.spacing)) / o.segmentsPerTurn);
-  const auto feed = Count(std::round(g.feedGap / g.helixSegmentLength));
+  // The feed's segments as long as the helix's at least: never the model's shortest.
+  const auto feed = Count(std::floor(g.feedGap / g.helixSegmentLength));
   if (!feed) return {std::nullopt, TooManySegments(0)};
   g.feedSegments = static_cast<int>(std::max<std::int64_t>(*feed, 1));
   const auto reflector = CountReflector(g, o, pitch);

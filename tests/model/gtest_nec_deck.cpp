@@ -417,13 +417,14 @@ TEST(NecDeck, ExtremeScalesStillFitTheCards) {
   }
 }
 
-TEST(NecDeck, FeedHeightLiftsTheHelixAndCutsTheFeedLikeTheHelix) {
-  // A helix segment is 1,1/cos 13,5° / 20 = 0,0566 λ: 0,04 λ is one feed segment, 0,2 λ four.
+TEST(NecDeck, FeedHeightLiftsTheHelixAndCutsTheFeedNoFinerThanTheHelix) {
+  // A helix segment is 1,1/cos 13,5° / 20 = 0,0566 λ: 0,04 λ is one feed segment, 0,2 λ three
+  // of 0,067 λ.
   struct Case {
     double heightLambda;
     int feedSegments;
   };
-  for (const Case& c : {Case{0.04, 1}, Case{0.01, 1}, Case{0.1, 2}, Case{0.2, 4}, Case{0.5, 9}}) {
+  for (const Case& c : {Case{0.04, 1}, Case{0.01, 1}, Case{0.1, 1}, Case{0.2, 3}, Case{0.5, 8}}) {
     model::TNecModelOptions o = ShippedOptions();
     o.feedHeightLambda = c.heightLambda;
     const model::TNecDeck deck = PatternDeck(o);
