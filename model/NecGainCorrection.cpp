@@ -29,4 +29,14 @@ std::optional<TNecAxis> NecCorrectedAxis(const TNecFrequency& f) {
   return axis;
 }
 
+std::optional<double> NecFarthestAverageGain(const TNecOutput& out) {
+  std::optional<double> farthest;
+  for (const TNecFrequency& f : out.frequencies) {
+    const auto db = NecAverageGainDb(f);
+    if (db && (!farthest || std::fabs(*db) > std::fabs(10 * std::log10(*farthest))))
+      farthest = f.averageGain;
+  }
+  return farthest;
+}
+
 }  // namespace model

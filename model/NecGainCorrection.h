@@ -29,4 +29,8 @@ std::optional<double> NecCorrectedHighestGain(const TNecFrequency& f);
 // them); empty without the axis or an average.
 std::optional<TNecAxis> NecCorrectedAxis(const TNecFrequency& f);
 
+// Of a run's frequencies, the average gain farthest from 1 (by its ratio either way): what the
+// model check judges a band by. Empty when no frequency has one.
+std::optional<double> NecFarthestAverageGain(const TNecOutput& out);
+
 }  // namespace model

@@ -17,10 +17,10 @@ constexpr long double GridWireRadiusLambda = 0.0008L;
 constexpr int PitchesPerRadius = 3;
 // Half the grid is at least this many pitches, so the feed node lies inside the grid.
 constexpr int LeastHalfCells = PitchesPerRadius + 1;
-// The walls' mesh: rings cut at every rim node, at most λ/10 apart up the walls; posts on
-// every second rim node while that leaves openings of at most λ/8, else on every one. Posts
-// on every node would add half as many segments again (nec2c's time goes with their cube) for
-// little; no segment is longer than λ/10, as the model check asks.
+// The walls' mesh: rings at most λ/10 apart up the walls, each cut at every rim node; posts on
+// every second rim node while they stand at most λ/8 apart, else on every one. No wall segment
+// is longer than λ/10; posts on every node would add a third more wall segments, and nec2c's
+// time grows with the cube of the count.
 constexpr long double WallLevelLambda = 0.1L;
 constexpr long double WallOpeningLambda = 0.125L;
 

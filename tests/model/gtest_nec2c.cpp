@@ -2,7 +2,7 @@
 // The model against nec2c itself: the gains it gives, corrected by the average gain, against
 // published NEC-4 results; a thick wire's model, its average and its segments; a left-hand
 // helix; and the band's figures. Every deck runs once for the whole program, two nec2c at a
-// time; without nec2c on PATH the tests skip.
+// time, written and read under the desktop's locale; without nec2c on PATH the tests skip.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,6 +17,7 @@
 #include "model/NecGainCorrection.h"
 #include "model/NecModelCheck.h"
 #include "model/NecOutput.h"
+#include "support/DesktopLocale.h"
 
 namespace {
 
@@ -56,6 +57,8 @@ model::TNecModelOptions CebikOptions() {
   return o;
 }
 
+constexpr int BandFrequencies = 12;
+
 struct TRun {
   std::vector<double> deckMHz;
   model::TNecParseResult parsed;
@@ -65,10 +68,13 @@ class Nec2c : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (Nec2cPath().empty()) return;
+    const std::string problem = UseDesktopLocale();
+    ASSERT_TRUE(problem.empty()) << problem;
     std::vector<std::pair<std::string, model::TNecDeckResult>> decks;
-    // The band's two halves first, side by side: the longest runs.
+    // The band's two halves first, side by side: the longest runs. Twelve frequencies, every
+    // 22 MHz, are enough to find its edges.
     const std::vector<model::TNecDeck> band =
-        model::NecBandDecks(Example(), ExampleOptions(0.016), model::NecBandFrequencies, 2);
+        model::NecBandDecks(Example(), ExampleOptions(0.016), BandFrequencies, 2);
     ASSERT_EQ(band.size(), 2u);
     decks.push_back({"band0", {band[0], {}}});
     decks.push_back({"band1", {band[1], {}}});
@@ -185,7 +191,7 @@ TEST_F(Nec2c, BandFigures) {
     deckMHz.insert(deckMHz.end(), run.deckMHz.begin(), run.deckMHz.end());
   }
   const model::TNecOutput band = model::NecJoinOutputs(parts);
-  ASSERT_EQ(band.frequencies.size(), static_cast<std::size_t>(model::NecBandFrequencies));
+  ASSERT_EQ(band.frequencies.size(), static_cast<std::size_t>(BandFrequencies));
   for (std::size_t i = 0; i < band.frequencies.size(); ++i) {
     EXPECT_NEAR(band.frequencies[i].mhz, deckMHz[i], 0.01 * deckMHz[i]);  // in order
     ASSERT_TRUE(band.frequencies[i].averageGain) << i;

@@ -332,6 +332,15 @@ TEST(NecOutput, AverageBelongsToItsFrequencyAndTheWholeSphere) {
   ASSERT_EQ(two.frequencies.size(), 2u);
   EXPECT_EQ(two.frequencies[0].averageGain, 0.99579);
   EXPECT_EQ(two.frequencies[1].averageGain, 1.021);
+  // 1,021 is 0,09 dB off, 0,99579 only 0,02 dB; 0,95 would be 0,22 dB.
+  EXPECT_EQ(model::NecFarthestAverageGain(two), 1.021);
+  model::TNecOutput three = two;
+  three.frequencies.push_back(two.frequencies[0]);
+  three.frequencies.back().averageGain = 0.95;
+  EXPECT_EQ(model::NecFarthestAverageGain(three), 0.95);
+  three.frequencies.push_back({});
+  EXPECT_EQ(model::NecFarthestAverageGain(three), 0.95);
+  EXPECT_FALSE(model::NecFarthestAverageGain(model::TNecOutput{}));
   EXPECT_EQ(two.frequencies[1].pattern.size(), 2u);
   // Half a sphere, or a gain that does not read, is no whole-sphere average.
   for (const auto& [gain, angle] :
