@@ -7,6 +7,8 @@
 #include <limits>
 #include <utility>
 
+#include "model/NecGainCorrection.h"
+
 namespace model {
 namespace {
 
@@ -94,6 +96,22 @@ std::optional<std::complex<double>> SourceImpedance(std::string_view line) {
   return std::complex<double>(*Number(w[6]), *Number(w[7]));
 }
 
+// "AVERAGE POWER GAIN: g - SOLID ANGLE USED IN AVERAGING: (+a)*PI STERADIANS": g when a is 4,
+// the whole sphere.
+std::optional<double> WholeSphereAverage(std::string_view line) {
+  const auto colon = line.find("GAIN:");
+  const auto open = line.find("(+"), close = line.find(")*PI");
+  if (colon == std::string_view::npos || open == std::string_view::npos ||
+      close == std::string_view::npos || close < open)
+    return std::nullopt;
+  const auto words = Words(line.substr(colon + 5));
+  const auto gain = words.empty() ? std::nullopt : Number(words[0]);
+  const auto solidAngle = Number(line.substr(open + 2, close - open - 2));
+  if (!gain || !(*gain > 0) || !solidAngle || std::fabs(*solidAngle - 4) > 0.001)
+    return std::nullopt;
+  return gain;
+}
+
 // Walks the output line by line: a "FREQUENCY :" line opens a frequency, the section titles
 // open their tables, and a table ends at the first line that is not one of its rows.
 class Reader {
@@ -108,6 +126,10 @@ class Reader {
       Open(Section::Input);
     } else if (line.find("RADIATION PATTERNS") != std::string_view::npos) {
       Open(Section::Pattern);
+    } else if (line.find("AVERAGE POWER GAIN:") != std::string_view::npos) {
+      if (output_.frequencies.empty()) output_.frequencies.push_back({});
+      output_.frequencies.back().averageGain = WholeSphereAverage(line);
+      section_ = Section::None;
     } else if (section_ == Section::Input) {
       ReadSource(line);
     } else if (section_ == Section::Pattern) {
@@ -353,6 +375,9 @@ TNecFigures NecFiguresAt(const TNecFrequency& f, double z0) {
   figures.highestGainDbi = NecHighestGain(f);
   figures.axis = NecAxis(f);
   figures.beam = NecBeamwidths(f, 0);
+  figures.averageGain = f.averageGain;
+  figures.correctedGainDbi = NecCorrectedHighestGain(f);
+  figures.correctedAxis = NecCorrectedAxis(f);
   return figures;
 }
 

@@ -31,6 +31,10 @@ struct TNecFrequency {
   double mhz = 0;
   std::optional<std::complex<double>> impedance;  // the first source's, Ω
   std::vector<TNecPatternRow> pattern;
+  // nec2c's average power gain over the whole sphere (4π), as a ratio: 1 for a sound model,
+  // whose gains then need no correction. Empty when the deck did not ask for it or averaged
+  // over less than the whole sphere.
+  std::optional<double> averageGain;
 };
 
 struct TNecOutput {
@@ -86,7 +90,8 @@ struct TNecBeamwidths {
 };
 TNecBeamwidths NecBeamwidths(const TNecFrequency& f, double phi = 0);
 
-// Everything at one frequency, as a window shows it.
+// Everything at one frequency, as a window shows it. The gains as nec2c printed them, and
+// corrected by the average gain (NecGainCorrection.h) where the output has it.
 struct TNecFigures {
   double mhz = 0;
   std::complex<double> impedance;
@@ -94,6 +99,9 @@ struct TNecFigures {
   std::optional<double> highestGainDbi;
   std::optional<TNecAxis> axis;
   TNecBeamwidths beam;
+  std::optional<double> averageGain;
+  std::optional<double> correctedGainDbi;
+  std::optional<TNecAxis> correctedAxis;
 };
 TNecFigures NecFiguresAt(const TNecFrequency& f, double z0);
 

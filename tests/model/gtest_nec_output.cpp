@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "model/NecGainCorrection.h"
 #include "model/NecOutput.h"
 #include "support/DesktopLocale.h"
 
@@ -268,6 +269,87 @@ TEST(NecOutput, BeamwidthsNotShown) {
   model::TNecFrequency offAxis;
   offAxis.pattern = {Row(20, 0, 5, 1, 0, 0, 0), Row(30, 0, 1, 1, 0, 0, 0)};
   EXPECT_FALSE(model::NecBeamwidths(offAxis, 0).halfPower);
+}
+
+// The design of the README's example (433,92 MHz, O 0,95, Alfa 12,5°, n 7) with a 0,05 λ wire:
+// nec2c's gains are 1,33 dB too high, as the average power gain over the sphere says.
+TEST(NecOutput, AverageGainCorrectsTheGains) {
+  const std::string problem = UseDesktopLocale();
+  ASSERT_TRUE(problem.empty()) << problem;
+  const model::TNecOutput out = Parsed(Fixture("thick_433_average.out"));
+  std::setlocale(LC_ALL, "C");
+  ASSERT_EQ(out.frequencies.size(), 1u);
+  const model::TNecFrequency& f = out.frequencies[0];
+  EXPECT_EQ(f.averageGain, 1.3581);
+  EXPECT_EQ(f.pattern.size(), 34u);  // the averaging pattern prints no rows
+  const double db = 10 * std::log10(1.3581);
+  EXPECT_NEAR(model::NecAverageGainDb(f).value(), db, 1e-12);
+  EXPECT_EQ(model::NecHighestGain(f), 13.08);
+  EXPECT_NEAR(model::NecCorrectedHighestGain(f).value(), 13.08 - db, 1e-12);
+  EXPECT_NEAR(model::NecCorrectedHighestGain(f).value(), 11.75, 0.005);
+  const auto raw = model::NecAxis(f);
+  const auto corrected = model::NecCorrectedAxis(f);
+  ASSERT_TRUE(raw && corrected);
+  EXPECT_NEAR(corrected->rhcpDbic, raw->rhcpDbic - db, 1e-12);
+  EXPECT_NEAR(corrected->lhcpDbic, raw->lhcpDbic - db, 1e-12);
+  EXPECT_EQ(corrected->axialRatioDb, raw->axialRatioDb);
+  EXPECT_EQ(corrected->sense, model::TNecSense::Right);
+  const model::TNecFigures figures = model::NecFiguresAt(f, 50);
+  EXPECT_EQ(figures.averageGain, 1.3581);
+  EXPECT_EQ(figures.highestGainDbi, 13.08);  // the raw figures stay
+  EXPECT_EQ(figures.axis->rhcpDbic, raw->rhcpDbic);
+  EXPECT_EQ(figures.correctedGainDbi, model::NecCorrectedHighestGain(f));
+  EXPECT_EQ(figures.correctedAxis->rhcpDbic, corrected->rhcpDbic);
+  EXPECT_EQ(f.impedance, std::complex<double>(66.932, -28.363));
+}
+
+TEST(NecOutput, NoAverageNoCorrection) {
+  const model::TNecFrequency f = Parsed(Fixture("default_2400.out")).frequencies.at(0);
+  EXPECT_FALSE(f.averageGain);
+  EXPECT_FALSE(model::NecAverageGainDb(f));
+  EXPECT_FALSE(model::NecCorrectedHighestGain(f));
+  EXPECT_FALSE(model::NecCorrectedAxis(f));
+  const model::TNecFigures figures = model::NecFiguresAt(f, 50);
+  EXPECT_FALSE(figures.averageGain);
+  EXPECT_FALSE(figures.correctedGainDbi);
+  EXPECT_FALSE(figures.correctedAxis);
+  EXPECT_EQ(figures.highestGainDbi, 13.19);
+  EXPECT_EQ(model::NecCorrectedDb(model::NecNoGainDb, 2), model::NecNoGainDb);
+  EXPECT_NEAR(model::NecCorrectedDb(10, 2), 10 - 10 * std::log10(2.0), 1e-12);
+  EXPECT_EQ(model::NecCorrectedDb(10, 0), 10);
+}
+
+std::string Average(const char* gain, const char* solidAngle) {
+  return std::string("\n  AVERAGE POWER GAIN:  ") + gain + " - SOLID ANGLE USED IN AVERAGING: (" +
+         solidAngle + ")*PI STERADIANS\n";
+}
+
+TEST(NecOutput, AverageBelongsToItsFrequencyAndTheWholeSphere) {
+  const std::string f1 = "   FREQUENCY : 2.9979E+02 MHz\n", f2 = "   FREQUENCY : 3.5000E+02 MHz\n";
+  const model::TNecOutput two =
+      Parsed(f1 + Source + Pattern + Average("9.9579E-01", "+4.0000") + f2 + Source + Pattern +
+             Average("1.0210E+00", "+4.0000") + End);
+  ASSERT_EQ(two.frequencies.size(), 2u);
+  EXPECT_EQ(two.frequencies[0].averageGain, 0.99579);
+  EXPECT_EQ(two.frequencies[1].averageGain, 1.021);
+  // 1,021 is 0,09 dB off, 0,99579 only 0,02 dB; 0,95 would be 0,22 dB.
+  EXPECT_EQ(model::NecFarthestAverageGain(two), 1.021);
+  model::TNecOutput three = two;
+  three.frequencies.push_back(two.frequencies[0]);
+  three.frequencies.back().averageGain = 0.95;
+  EXPECT_EQ(model::NecFarthestAverageGain(three), 0.95);
+  three.frequencies.push_back({});
+  EXPECT_EQ(model::NecFarthestAverageGain(three), 0.95);
+  EXPECT_FALSE(model::NecFarthestAverageGain(model::TNecOutput{}));
+  EXPECT_EQ(two.frequencies[1].pattern.size(), 2u);
+  // Half a sphere, or a gain that does not read, is no whole-sphere average.
+  for (const auto& [gain, angle] :
+       {std::pair{"1.9443E+00", "+2.0000"}, std::pair{"9.9579E-01", "+3.9000"},
+        std::pair{"x", "+4.0000"}, std::pair{"0.0000E+00", "+4.0000"},
+        std::pair{"9.9579E-01", "four"}}) {
+    const model::TNecOutput out = Parsed(f1 + Source + Pattern + Average(gain, angle) + End);
+    EXPECT_FALSE(out.frequencies.at(0).averageGain) << gain << " " << angle;
+  }
 }
 
 }  // namespace

@@ -122,9 +122,12 @@ TEST(SpecfunBessel, CasesOfTheRule) {
     long double expected;
     double tolerance;
   } const cases[] = {
-      {0, 0, 1, 1e-12},     {1, 0, bias, 1e-15},  // cos t at the N left ends sums to 1/N instead of
-                                                  // 0
-      {0, 1, J0at1, 1e-12}, {1, 1, J1at1 + bias, 1e-9}, {-1, 1, -J1at1 + bias, 1e-9},
+      {0, 0, 1, 1e-12},
+      {1, 0, bias, 1e-15},  // cos t at the N left ends sums to 1/N instead of
+                            // 0
+      {0, 1, J0at1, 1e-12},
+      {1, 1, J1at1 + bias, 1e-9},
+      {-1, 1, -J1at1 + bias, 1e-9},
   };
   for (const auto& c : cases) {
     const long double j = model::BesselResult(RunAll(model::StartBessel(c.x, c.n, N)));
