@@ -62,44 +62,44 @@ AboutBox::AboutBox(QWidget* parent)
     return l;
   };
 
-  Image1 = new QLabel(this);
-  Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setGeometry(rect());
-  Image1->setPixmap(
+  background = new QLabel(this);
+  background->setObjectName(QStringLiteral("Image1"));
+  background->setGeometry(rect());
+  background->setPixmap(
       SvgPixmap(QStringLiteral(":/about_background.svg"), size(), devicePixelRatio()));
-  Image2 = new QLabel(this);
-  Image2->setObjectName(QStringLiteral("Image2"));
-  Image2->setGeometry(20, 16, 32, 32);
-  Image2->setPixmap(SvgPixmap(QStringLiteral(":/icon.svg"), QSize(32, 32), devicePixelRatio()));
+  icon = new QLabel(this);
+  icon->setObjectName(QStringLiteral("Image2"));
+  icon->setGeometry(20, 16, 32, 32);
+  icon->setPixmap(SvgPixmap(QStringLiteral(":/icon.svg"), QSize(32, 32), devicePixelRatio()));
 
-  Label1 = label("Label1", QStringLiteral(" Velmorat "), Face("Tahoma", 24, true), 60, 12);
-  SetTextColour(Label1, QColor(255, 0, 0));
-  Label2 = label("Label2", QStringLiteral(" Verzia: 1.0   32bit"), Face("Arial", 13, true), 64, 40);
-  Label3 = label("Label3", QStringLiteral("Program pre výpočet a simuláciu špirálovej antény."),
+  titleLabel = label("Label1", QStringLiteral(" Velmorat "), Face("Tahoma", 24, true), 60, 12);
+  SetTextColour(titleLabel, QColor(255, 0, 0));
+  versionLabel = label("Label2", QStringLiteral(" Verzia: 1.0   32bit"), Face("Arial", 13, true), 64, 40);
+  descriptionLabel = label("Label3", QStringLiteral("Program pre výpočet a simuláciu špirálovej antény."),
                  font(), 16, 56);
-  Panel1 = new QFrame(this);
-  Panel1->setObjectName(QStringLiteral("Panel1"));
-  Panel1->setGeometry(16, 72, 337, 1);
-  Panel1->setAutoFillBackground(true);
+  rule = new QFrame(this);
+  rule->setObjectName(QStringLiteral("Panel1"));
+  rule->setGeometry(16, 72, 337, 1);
+  rule->setAutoFillBackground(true);
   {
-    QPalette line = Panel1->palette();
+    QPalette line = rule->palette();
     line.setColor(QPalette::Window, QColor(0, 96, 96));
-    Panel1->setPalette(line);
+    rule->setPalette(line);
   }
-  Label4 = label("Label4", QStringLiteral("Návrh rozmerov, zisku a vyžarovacej charakteristiky"),
+  purposeLabel = label("Label4", QStringLiteral("Návrh rozmerov, zisku a vyžarovacej charakteristiky"),
                  font(), 16, 84);
-  Label5 =
+  purposeLabel2 =
       label("Label5", QStringLiteral("axiálnej špirálovej antény s reflektorom."), font(), 16, 102);
-  Label6 = label("Label6", QStringLiteral("e-mail: "), font(), 16, 140);
-  Label7 = label("Label7", MailAddress, font(), 16 + Label6->width(), 140);
-  Label8 = label("Label8", WebAddress, font(), 16, 160);
+  mailCaption = label("Label6", QStringLiteral("e-mail: "), font(), 16, 140);
+  mailLink = label("Label7", MailAddress, font(), 16 + mailCaption->width(), 140);
+  webLink = label("Label8", WebAddress, font(), 16, 160);
 
   for (QWidget* w :
-       {static_cast<QWidget*>(Image1), static_cast<QWidget*>(Image2), static_cast<QWidget*>(Label1),
-        static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4),
-        static_cast<QWidget*>(Label5), static_cast<QWidget*>(Label6)})
+       {static_cast<QWidget*>(background), static_cast<QWidget*>(icon), static_cast<QWidget*>(titleLabel),
+        static_cast<QWidget*>(versionLabel), static_cast<QWidget*>(descriptionLabel), static_cast<QWidget*>(purposeLabel),
+        static_cast<QWidget*>(purposeLabel2), static_cast<QWidget*>(mailCaption)})
     w->setToolTip(CloseHint);
-  for (QLabel* link : {Label7, Label8}) {
+  for (QLabel* link : {mailLink, webLink}) {
     link->setCursor(Qt::PointingHandCursor);
     link->installEventFilter(this);
     SetLinkHot(link, false);
@@ -120,7 +120,7 @@ void AboutBox::SetLinkHot(QLabel* link, bool hot) {
 
 bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
   auto* link = qobject_cast<QLabel*>(watched);
-  if (link != Label7 && link != Label8) return QWidget::eventFilter(watched, event);
+  if (link != mailLink && link != webLink) return QWidget::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::Enter:
       SetLinkHot(link, true);
@@ -131,10 +131,10 @@ bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease:
       if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
           link->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
-        if (link == Label7)
-          Label7Click();
+        if (link == mailLink)
+          OpenMail();
         else
-          Label8Click();
+          OpenWebPage();
       }
       return true;
     case QEvent::MouseButtonPress:
@@ -145,12 +145,12 @@ bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void AboutBox::Label7Click() {
+void AboutBox::OpenMail() {
   if (!platform::OpenUrl(MailUrl()))
     platform::MessageBox(QStringLiteral("E-mailového klienta sa nepodarilo otvoriť."));
 }
 
-void AboutBox::Label8Click() {
+void AboutBox::OpenWebPage() {
   if (!platform::OpenUrl(QUrl(WebAddress)))
     platform::MessageBox(QStringLiteral("Stránku sa nepodarilo otvoriť."));
 }
@@ -174,7 +174,7 @@ void AboutBox::keyPressEvent(QKeyEvent* e) {
 
 void AboutBox::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
-  for (QLabel* link : {Label7, Label8}) SetLinkHot(link, false);
+  for (QLabel* link : {mailLink, webLink}) SetLinkHot(link, false);
   platform::ApplyColourKey(this, Qt::white);
   activateWindow();
   setFocus();

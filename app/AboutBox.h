@@ -19,20 +19,20 @@ class AboutBox : public QWidget {
   // The mailto link with its subject and body.
   static QUrl MailUrl();
 
-  QLabel* Image1 = nullptr;  // background
-  QLabel* Image2 = nullptr;  // program icon
-  QLabel* Label1 = nullptr;  // title
-  QLabel* Label2 = nullptr;  // version
-  QLabel* Label3 = nullptr;  // description
-  QFrame* Panel1 = nullptr;  // the line under the description
-  QLabel* Label4 = nullptr;  // first further line
-  QLabel* Label5 = nullptr;  // second further line
-  QLabel* Label6 = nullptr;  // "e-mail: "
-  QLabel* Label7 = nullptr;  // e-mail link
-  QLabel* Label8 = nullptr;  // web link
+  QLabel* background = nullptr;  // background
+  QLabel* icon = nullptr;  // program icon
+  QLabel* titleLabel = nullptr;  // title
+  QLabel* versionLabel = nullptr;  // version
+  QLabel* descriptionLabel = nullptr;  // description
+  QFrame* rule = nullptr;  // the line under the description
+  QLabel* purposeLabel = nullptr;  // first further line
+  QLabel* purposeLabel2 = nullptr;  // second further line
+  QLabel* mailCaption = nullptr;  // "e-mail: "
+  QLabel* mailLink = nullptr;  // e-mail link
+  QLabel* webLink = nullptr;  // web link
 
-  void Label7Click();  // open the mail client
-  void Label8Click();  // open the web page
+  void OpenMail();  // open the mail client
+  void OpenWebPage();  // open the web page
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

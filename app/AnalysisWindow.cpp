@@ -73,14 +73,14 @@ void AnalysisWindow::Analyse() {
 }
 
 std::optional<long double> AnalysisWindow::LineImpedance() const {
-  const std::optional<long double> z0 = platform::ReadFloat(Z0->text());
+  const std::optional<long double> z0 = platform::ReadFloat(lineImpedanceEdit->text());
   if (!z0 || !(*z0 > 0) || !std::isfinite(*z0)) return std::nullopt;
   return z0;
 }
 
 void AnalysisWindow::Z0Changed() {
   const std::optional<long double> z0 = LineImpedance();
-  if (!z0 && !Z0->text().isEmpty()) platform::MarkFieldError(Z0);
+  if (!z0 && !lineImpedanceEdit->text().isEmpty()) platform::MarkFieldError(lineImpedanceEdit);
   if (necAtF_) ShowNecFigures();
   const std::optional<platform::TRunRecord>& run = platform::LastRun().Record();
   if (!analysis_ || !run) return;
@@ -90,7 +90,7 @@ void AnalysisWindow::Z0Changed() {
 
 void AnalysisWindow::ShowFigures() {
   const std::optional<platform::TRunRecord>& run = platform::LastRun().Record();
-  Status->setText(run && analysis_ ? DesignLine(*run) : NoRunYet);
+  statusLabel->setText(run && analysis_ ? DesignLine(*run) : NoRunYet);
   for (const app::TAnalysisRow& row : app::AnalysisRows()) {
     if (!row.value) continue;
     QLineEdit* field = figures_.value(row.name);
@@ -98,22 +98,22 @@ void AnalysisWindow::ShowFigures() {
                              : QString());
     field->setCursorPosition(0);
   }
-  SaveAnalysis->setEnabled(analysis_.has_value());
+  saveButton->setEnabled(analysis_.has_value());
   UpdateNecButtons();
 }
 
 void AnalysisWindow::SetWireDiameterText(const QString& text) {
   wireTyped_ = !text.isEmpty();
-  WireDiameter->setText(text);
+  wireDiameterEdit->setText(text);
 }
 
 long double AnalysisWindow::WireDiameterFor(const model::TDesignInput& in) const {
-  const std::optional<long double> typed = platform::ReadFloat(WireDiameter->text());
+  const std::optional<long double> typed = platform::ReadFloat(wireDiameterEdit->text());
   if (typed && *typed > 0 && std::isfinite(*typed)) return *typed;
   return model::NecDefaultWireDiameterMm(in);
 }
 
-void AnalysisWindow::SaveAnalysisClick() {
+void AnalysisWindow::SaveAnalysis() {
   const std::optional<platform::TRunRecord>& run = platform::LastRun().Record();
   if (!run || !analysis_) return;
   platform::SaveAsAsked(
@@ -131,7 +131,7 @@ QStringList AnalysisWindow::AnalysisLines() {
   if (!run || !analysis_) return {};
   app::TAnalysisReport report{
       run->fText, run->OText, run->AlfaText,
-      run->nText, Z0->text(), app::ReportDateText(QDateTime::currentDateTime(), QLocale()),
+      run->nText, lineImpedanceEdit->text(), app::ReportDateText(QDateTime::currentDateTime(), QLocale()),
       {},         {}};
   for (const app::TAnalysisRow& row : app::AnalysisRows()) {
     report.values << (row.value ? figures_.value(row.name)->text() : QString());

@@ -30,17 +30,17 @@ class AnalysisWindow : public QWidget {
   explicit AnalysisWindow(QWidget* parent = nullptr);
   ~AnalysisWindow() override;
 
-  QLabel* Status = nullptr;  // which design the figures belong to, or that none ran yet
-  QLineEdit* Z0 = nullptr;   // line impedance [Ω]
-  QPushButton* SaveAnalysis = nullptr;
+  QLabel* statusLabel = nullptr;  // which design the figures belong to, or that none ran yet
+  QLineEdit* lineImpedanceEdit = nullptr;   // line impedance [Ω]
+  QPushButton* saveButton = nullptr;
   // The NEC-2 check.
-  QLineEdit* WireDiameter = nullptr;  // [mm]
-  QPushButton* NecRun = nullptr;      // "Overiť v NEC-2"
-  QPushButton* NecBand = nullptr;     // "Pásmo"
-  QPushButton* NecStop = nullptr;     // "Stop"
-  QProgressBar* NecProgress = nullptr;
-  QLabel* NecStatus = nullptr;
-  TBandChart* BandChart = nullptr;
+  QLineEdit* wireDiameterEdit = nullptr;  // [mm]
+  QPushButton* necCheckButton = nullptr;      // "Overiť v NEC-2"
+  QPushButton* necBandButton = nullptr;     // "Pásmo"
+  QPushButton* necStopButton = nullptr;     // "Stop"
+  QProgressBar* necProgress = nullptr;
+  QLabel* necStatusLabel = nullptr;
+  TBandChart* bandChart = nullptr;
 
   // The read-only field of a figure by its name ("HpbwPattern", "Vswr", "NecGain", ...).
   QLineEdit* Figure(const QString& name) const { return figures_.value(name); }
@@ -56,14 +56,14 @@ class AnalysisWindow : public QWidget {
   // The NEC-2 buttons follow whether there is a run, nec2c, and a check going.
   void UpdateNecButtons();
 
-  void SaveAnalysisClick();
+  void SaveAnalysis();
   // The saved text of the last run's analysis (empty before any run), and that text written
   // to `path` as the button writes it; false when nothing was written.
   QStringList AnalysisLines();
   bool SaveAnalysisTo(const QString& path);
-  void NecRunClick();
-  void NecBandClick();
-  void NecStopClick();
+  void RunNecCheck();
+  void RunNecBand();
+  void StopNec();
 
  protected:
   void showEvent(QShowEvent* e) override;

@@ -90,23 +90,23 @@ void AnalysisWindow::CreateControls() {
   auto* columns = new QHBoxLayout(this);
   auto* column = new QVBoxLayout();
   columns->addLayout(column);
-  Status = MakeLabel(this, QStringLiteral("Status"), QString(), 0, 0);
-  Status->setWordWrap(true);
-  column->addWidget(Status);
+  statusLabel = MakeLabel(this, QStringLiteral("Status"), QString(), 0, 0);
+  statusLabel->setWordWrap(true);
+  column->addWidget(statusLabel);
   for (int g = 0; g < 3; ++g) column->addWidget(CreateGroup(g));
-  SaveAnalysis = MakeButton(this, QStringLiteral("SaveAnalysis"), QStringLiteral("Uložiť analýzu"),
+  saveButton = MakeButton(this, QStringLiteral("SaveAnalysis"), QStringLiteral("Uložiť analýzu"),
                             QRect(0, 0, 120, 25));
-  SaveAnalysis->setToolTip(
+  saveButton->setToolTip(
       QStringLiteral("Uloží zobrazené hodnoty ako textový súbor (Windows-1250)."));
-  column->addWidget(SaveAnalysis, 0, Qt::AlignRight);
+  column->addWidget(saveButton, 0, Qt::AlignRight);
   auto* right = new QVBoxLayout();
   right->addWidget(CreateNecGroup());
   right->addStretch();
   columns->addLayout(right);
   columns->setSizeConstraint(QLayout::SetFixedSize);
-  connect(SaveAnalysis, &QPushButton::clicked, this, [this] { SaveAnalysisClick(); });
+  connect(saveButton, &QPushButton::clicked, this, [this] { SaveAnalysis(); });
   // The line impedance is the one thing to type here.
-  Z0->setFocus();
+  lineImpedanceEdit->setFocus();
   adjustSize();
   CentreOnScreen(this);
 }
@@ -144,46 +144,46 @@ QWidget* AnalysisWindow::CreateNecGroup() {
   grid->setContentsMargins(8, 10, 8, 8);
   const QString hint = QStringLiteral(
       "Priemer vodiča špirály v modeli NEC-2; prázdne pole: 0,016 λ. Vhodný je 0,006 λ až 0,05 λ.");
-  WireDiameter = MakeField(box, QStringLiteral("WireDiameter"), QString(),
+  wireDiameterEdit = MakeField(box, QStringLiteral("WireDiameter"), QString(),
                            QRect(0, 0, FieldWidth, 21), 10, hint);
-  WireDiameter->setAlignment(Qt::AlignRight);
-  WireDiameter->setFixedWidth(FieldWidth);
-  AttachEntryFilter(WireDiameter, TEntryFilterKind::UnsignedDecimal);
-  connect(WireDiameter, &QLineEdit::textEdited, this, [this] { wireTyped_ = true; });
-  AddCaptionedRow(grid, 0, box, QStringLiteral("Priemer vodiča"), WireDiameter,
+  wireDiameterEdit->setAlignment(Qt::AlignRight);
+  wireDiameterEdit->setFixedWidth(FieldWidth);
+  AttachEntryFilter(wireDiameterEdit, TEntryFilterKind::UnsignedDecimal);
+  connect(wireDiameterEdit, &QLineEdit::textEdited, this, [this] { wireTyped_ = true; });
+  AddCaptionedRow(grid, 0, box, QStringLiteral("Priemer vodiča"), wireDiameterEdit,
                   QStringLiteral("mm"), hint);
   auto* buttons = new QHBoxLayout();
   // Their hints follow whether nec2c is there (UpdateNecButtons).
-  NecRun = NecButton(box, "NecRun", "Overiť v NEC-2", "");
-  NecBand = NecButton(box, "NecBand", "Pásmo", "");
-  NecStop = NecButton(box, "NecStop", "Stop", "Zastaví výpočet NEC-2.");
-  for (QPushButton* b : {NecRun, NecBand, NecStop}) buttons->addWidget(b);
+  necCheckButton = NecButton(box, "NecRun", "Overiť v NEC-2", "");
+  necBandButton = NecButton(box, "NecBand", "Pásmo", "");
+  necStopButton = NecButton(box, "NecStop", "Stop", "Zastaví výpočet NEC-2.");
+  for (QPushButton* b : {necCheckButton, necBandButton, necStopButton}) buttons->addWidget(b);
   grid->addLayout(buttons, 1, 0, 1, 3);
-  NecProgress = new QProgressBar(box);
-  NecProgress->setObjectName(QStringLiteral("NecProgress"));
-  NecProgress->setTextVisible(false);
-  grid->addWidget(NecProgress, 2, 0, 1, 3);
-  NecStatus = MakeLabel(box, QStringLiteral("NecStatus"), QString(), 0, 0);
-  NecStatus->setWordWrap(true);
-  grid->addWidget(NecStatus, 3, 0, 1, 3);
-  BandChart = new TBandChart(box);
-  BandChart->setObjectName(QStringLiteral("BandChart"));
-  grid->addWidget(BandChart, 4, 0, 1, 3);
-  connect(NecRun, &QPushButton::clicked, this, [this] { NecRunClick(); });
-  connect(NecBand, &QPushButton::clicked, this, [this] { NecBandClick(); });
-  connect(NecStop, &QPushButton::clicked, this, [this] { NecStopClick(); });
+  necProgress = new QProgressBar(box);
+  necProgress->setObjectName(QStringLiteral("NecProgress"));
+  necProgress->setTextVisible(false);
+  grid->addWidget(necProgress, 2, 0, 1, 3);
+  necStatusLabel = MakeLabel(box, QStringLiteral("NecStatus"), QString(), 0, 0);
+  necStatusLabel->setWordWrap(true);
+  grid->addWidget(necStatusLabel, 3, 0, 1, 3);
+  bandChart = new TBandChart(box);
+  bandChart->setObjectName(QStringLiteral("BandChart"));
+  grid->addWidget(bandChart, 4, 0, 1, 3);
+  connect(necCheckButton, &QPushButton::clicked, this, [this] { RunNecCheck(); });
+  connect(necBandButton, &QPushButton::clicked, this, [this] { RunNecBand(); });
+  connect(necStopButton, &QPushButton::clicked, this, [this] { StopNec(); });
   return box;
 }
 
 void AnalysisWindow::CreateLineImpedance(QWidget* group, QGridLayout* grid, int row) {
   const QString hint = QStringLiteral(
       "Impedancia napájacieho vedenia, ku ktorému sa anténa pripojí (zvyčajne 50 alebo 75 Ohm).");
-  Z0 = MakeField(group, QStringLiteral("Z0"), QStringLiteral("50"), QRect(0, 0, FieldWidth, 21), 10,
+  lineImpedanceEdit = MakeField(group, QStringLiteral("Z0"), QStringLiteral("50"), QRect(0, 0, FieldWidth, 21), 10,
                  hint);
-  Z0->setAlignment(Qt::AlignRight);
-  Z0->setFixedWidth(FieldWidth);
-  AttachEntryFilter(Z0, TEntryFilterKind::UnsignedDecimal);
-  AddCaptionedRow(grid, row, group, QStringLiteral("Impedancia vedenia Z0"), Z0,
+  lineImpedanceEdit->setAlignment(Qt::AlignRight);
+  lineImpedanceEdit->setFixedWidth(FieldWidth);
+  AttachEntryFilter(lineImpedanceEdit, TEntryFilterKind::UnsignedDecimal);
+  AddCaptionedRow(grid, row, group, QStringLiteral("Impedancia vedenia Z0"), lineImpedanceEdit,
                   QStringLiteral("Ohm"), hint);
-  connect(Z0, &QLineEdit::textChanged, this, [this] { Z0Changed(); });
+  connect(lineImpedanceEdit, &QLineEdit::textChanged, this, [this] { Z0Changed(); });
 }

@@ -53,21 +53,21 @@ void AnalysisWindow::UpdateNecButtons() {
   const bool available = runner_->Available();
   const bool running = runner_->Running();
   const bool haveRun = platform::LastRun().Record().has_value();
-  NecRun->setEnabled(available && haveRun && !running);
-  NecBand->setEnabled(available && haveRun && !running);
-  NecRun->setToolTip(available ? RunHint() : NotInstalled);
-  NecBand->setToolTip(available ? BandHint() : NotInstalled);
-  NecStop->setEnabled(running);
-  NecProgress->setVisible(running);
+  necCheckButton->setEnabled(available && haveRun && !running);
+  necBandButton->setEnabled(available && haveRun && !running);
+  necCheckButton->setToolTip(available ? RunHint() : NotInstalled);
+  necBandButton->setToolTip(available ? BandHint() : NotInstalled);
+  necStopButton->setEnabled(running);
+  necProgress->setVisible(running);
   if (!available)
-    NecStatus->setText(NotInstalled + QLatin1Char('.'));
-  else if (!running && NecStatus->text().startsWith(NotInstalled))
-    NecStatus->clear();
+    necStatusLabel->setText(NotInstalled + QLatin1Char('.'));
+  else if (!running && necStatusLabel->text().startsWith(NotInstalled))
+    necStatusLabel->clear();
 }
 
-void AnalysisWindow::NecRunClick() { StartNec(TNecMode::Pattern); }
-void AnalysisWindow::NecBandClick() { StartNec(TNecMode::Band); }
-void AnalysisWindow::NecStopClick() { runner_->Stop(); }
+void AnalysisWindow::RunNecCheck() { StartNec(TNecMode::Pattern); }
+void AnalysisWindow::RunNecBand() { StartNec(TNecMode::Band); }
+void AnalysisWindow::StopNec() { runner_->Stop(); }
 
 bool AnalysisWindow::StartNec(TNecMode mode) {
   const std::optional<platform::TRunRecord>& run = platform::LastRun().Record();
@@ -86,12 +86,12 @@ bool AnalysisWindow::StartNec(TNecMode mode) {
   if (mode == TNecMode::Pattern)
     ClearNecFigures();
   else
-    BandChart->SetPoints({});
+    bandChart->SetPoints({});
   if (!runner_->Start(deck.deck->text)) return false;
   const int parts = mode == TNecMode::Band ? static_cast<int>(necBand_.size()) : 0;
-  NecProgress->setRange(0, parts);  // a pattern check has no parts: the bar only moves
-  NecProgress->setValue(0);
-  NecStatus->setText(mode == TNecMode::Pattern
+  necProgress->setRange(0, parts);  // a pattern check has no parts: the bar only moves
+  necProgress->setValue(0);
+  necStatusLabel->setText(mode == TNecMode::Pattern
                          ? QStringLiteral("NEC-2 počíta návrh…")
                          : QStringLiteral("NEC-2 počíta pásmo (%1 kmitočtov)…").arg(parts));
   necPoll_->start();
@@ -104,20 +104,20 @@ void AnalysisWindow::PollNecProgress() {
   if (necMode_ != TNecMode::Band || !runner_->Running()) return;
   QFile out(runner_->WorkFolder() + QStringLiteral("/out.txt"));
   if (!out.open(QIODevice::ReadOnly)) return;
-  NecProgress->setValue(static_cast<int>(out.readAll().count("RADIATION PATTERNS")));
+  necProgress->setValue(static_cast<int>(out.readAll().count("RADIATION PATTERNS")));
 }
 
 void AnalysisWindow::NecFinished(const platform::TNecRunResult& result) {
   necPoll_->stop();
   const double seconds = static_cast<double>(result.elapsedMs) / 1000;
   if (result.status == platform::TNecRunStatus::Stopped) {
-    NecStatus->setText(QStringLiteral("Výpočet NEC-2 bol zastavený."));
+    necStatusLabel->setText(QStringLiteral("Výpočet NEC-2 bol zastavený."));
   } else if (result.status == platform::TNecRunStatus::Failed || !result.output) {
     if (necMode_ == TNecMode::Pattern) {
       ClearNecFigures();
       platform::NecTrace().Clear();
     }
-    NecStatus->setText(QStringLiteral("Výpočet NEC-2 zlyhal."));
+    necStatusLabel->setText(QStringLiteral("Výpočet NEC-2 zlyhal."));
     platform::MessageDlg(QStringLiteral("Výpočet NEC-2 zlyhal: ") + result.message,
                          platform::TMsgDlgType::mtWarning);
   } else {
@@ -125,7 +125,7 @@ void AnalysisWindow::NecFinished(const platform::TNecRunResult& result) {
       ShowPatternCheck(*result.output);
     else
       ShowBandCheck(*result.output);
-    NecStatus->setText(
+    necStatusLabel->setText(
         QStringLiteral("NEC-2: hotovo za %1 s.").arg(platform::FixedText(seconds, 1)));
   }
   UpdateNecButtons();
@@ -150,7 +150,7 @@ void AnalysisWindow::ShowBandCheck(const model::TNecOutput& output) {
     if (f.impedance) p.vswr = model::NecVswr(*f.impedance, z0);
     points.push_back(p);
   }
-  BandChart->SetPoints(std::move(points));
+  bandChart->SetPoints(std::move(points));
 }
 
 void AnalysisWindow::ShowNecFigures() {
@@ -178,9 +178,9 @@ void AnalysisWindow::DesignChangedUnderNec() {
   if (!run || !model::SameDesign(run->Input, necDesign_)) {
     if (runner_->Running()) runner_->Stop();
     ClearNecFigures();
-    BandChart->SetPoints({});
+    bandChart->SetPoints({});
   }
   if (run && !wireTyped_)
-    WireDiameter->setText(app::AnalysisNumber(model::NecDefaultWireDiameterMm(run->Input), 2));
+    wireDiameterEdit->setText(app::AnalysisNumber(model::NecDefaultWireDiameterMm(run->Input), 2));
   UpdateNecButtons();
 }

@@ -150,8 +150,8 @@ bool PutDesign(const QCommandLineParser& p, const QString& designPath) {
     ApplyDesign(*read.document);
   }
   const std::pair<const char*, QLineEdit*> fields[] = {
-      {"f", Form1->Edit1}, {"O", Form1->Edit2}, {"alfa", Form1->Edit3},
-      {"n", Form1->Edit4}, {"k", Form1->Edit7}, {"fmin", Form3->Edit9}};
+      {"f", Form1->frequencyEdit}, {"O", Form1->circumferenceEdit}, {"alfa", Form1->pitchEdit},
+      {"n", Form1->turnsEdit}, {"k", Form1->stepEdit}, {"fmin", Form3->floorEdit}};
   for (const auto& [option, field] : fields)
     if (p.isSet(QString::fromLatin1(option)))
       field->setText(LocaleNumber(p.value(QString::fromLatin1(option))));
@@ -160,14 +160,14 @@ bool PutDesign(const QCommandLineParser& p, const QString& designPath) {
 
 void PutChartOptions(const QCommandLineParser& p) {
   if (p.isSet(QStringLiteral("scale")))
-    (Lower(p, "scale") == QLatin1String("db") ? Form3->RadioButton1 : Form3->RadioButton2)
+    (Lower(p, "scale") == QLatin1String("db") ? Form3->decibelButton : Form3->absoluteButton)
         ->setChecked(true);
   if (p.isSet(QStringLiteral("chart"))) {
-    Form3->CheckBox6->setChecked(Lower(p, "chart") != QLatin1String("polar"));
-    Form3->CheckBox7->setChecked(Lower(p, "chart") != QLatin1String("rect"));
+    Form3->rectangularBox->setChecked(Lower(p, "chart") != QLatin1String("polar"));
+    Form3->polarBox->setChecked(Lower(p, "chart") != QLatin1String("rect"));
   }
   // The charts are computed, never shown.
-  Form3->CheckBox1->setChecked(false);
+  Form3->autoShowBox->setChecked(false);
 }
 
 // The main window's nine outputs, then the analysis window's figures, as "name = value".
@@ -197,7 +197,7 @@ std::optional<QByteArray> NecDeckBytes() {
 }
 
 bool SaveReport(const QString& path) {
-  const QString report = Form6->Memo2->toPlainText();
+  const QString report = Form6->report->toPlainText();
   const QStringList lines = report.isEmpty() ? QStringList() : report.split(QLatin1Char('\n'));
   return SaveLinesCp1250(path, lines.size(), [&](std::int64_t i) { return lines[i]; });
 }
@@ -213,7 +213,7 @@ int WriteFiles(const QCommandLineParser& p, const QByteArray& necDeck) {
   const TFileWrite writes[] = {
       {"csv", QStringLiteral("Hodnoty grafu sa nepodarilo uložiť."),
        [](const QString& path) {
-         return SaveSampleListCp1250(path, *Form6->Memo1, [](std::int64_t, std::int64_t) {});
+         return SaveSampleListCp1250(path, *Form6->sampleList, [](std::int64_t, std::int64_t) {});
        }},
       {"report", QStringLiteral("Projekt sa nepodarilo uložiť."), SaveReport},
       {"analysis", QStringLiteral("Analýzu sa nepodarilo uložiť."),
@@ -238,7 +238,7 @@ int WriteFiles(const QCommandLineParser& p, const QByteArray& necDeck) {
 int RunInWindows(const QCommandLineParser& p, const QString& designPath) {
   if (!PutDesign(p, designPath)) return ExitInvalidInput;
   PutChartOptions(p);
-  Form1->BitBtn1Click();
+  Form1->Compute();
   // A refused input leaves no run behind; Compute's message is already out.
   if (!platform::LastRun().Record()) return ExitInvalidInput;
   QByteArray necDeck;

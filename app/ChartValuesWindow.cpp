@@ -30,17 +30,17 @@ ChartValuesWindow::ChartValuesWindow(platform::SampleStore* store, QWidget* pare
     : QWidget(parent, platform::FixedWindowFlags) {
   platform::SetUpFixedWindow(this, QStringLiteral("Form11"), QStringLiteral("Hodnoty grafu"), 425,
                              315);
-  Label1 = Heading(QStringLiteral("Uhol [deg]"), "Label1", this);
-  Label1->setGeometry(8, 4, 200, 18);
-  Label2 = Heading(QStringLiteral("F(Theta)"), "Label2", this);
-  Label2->setGeometry(216, 4, 200, 18);
-  Memo1 = new platform::MemoList(store, platform::MemoList::TColumn::Angle, this);
-  Memo1->setObjectName(QStringLiteral("Memo1"));
-  Memo1->setGeometry(8, 24, 200, 249);
-  Memo2 = new platform::MemoList(store, platform::MemoList::TColumn::Value, this);
-  Memo2->setObjectName(QStringLiteral("Memo2"));
-  Memo2->setGeometry(216, 24, 200, 249);
-  BitBtn1 = platform::MakeCloseButton(this, this, QRect((425 - 90) / 2, 281, 90, 25));
+  angleCaption = Heading(QStringLiteral("Uhol [deg]"), "Label1", this);
+  angleCaption->setGeometry(8, 4, 200, 18);
+  valueCaption = Heading(QStringLiteral("F(Theta)"), "Label2", this);
+  valueCaption->setGeometry(216, 4, 200, 18);
+  angleList = new platform::MemoList(store, platform::MemoList::TColumn::Angle, this);
+  angleList->setObjectName(QStringLiteral("Memo1"));
+  angleList->setGeometry(8, 24, 200, 249);
+  valueList = new platform::MemoList(store, platform::MemoList::TColumn::Value, this);
+  valueList->setObjectName(QStringLiteral("Memo2"));
+  valueList->setGeometry(216, 24, 200, 249);
+  closeButton = platform::MakeCloseButton(this, this, QRect((425 - 90) / 2, 281, 90, 25));
 }
 
 void ChartValuesWindow::showEvent(QShowEvent* e) {

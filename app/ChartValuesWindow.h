@@ -17,11 +17,11 @@ class ChartValuesWindow : public QWidget {
  public:
   explicit ChartValuesWindow(platform::SampleStore* store, QWidget* parent = nullptr);
 
-  QLabel* Label1 = nullptr;             // "Uhol [deg]"
-  QLabel* Label2 = nullptr;             // "F(Theta)"
-  platform::MemoList* Memo1 = nullptr;  // angles
-  platform::MemoList* Memo2 = nullptr;  // values
-  QPushButton* BitBtn1 = nullptr;       // "&Close"
+  QLabel* angleCaption = nullptr;             // "Uhol [deg]"
+  QLabel* valueCaption = nullptr;             // "F(Theta)"
+  platform::MemoList* angleList = nullptr;  // angles
+  platform::MemoList* valueList = nullptr;  // values
+  QPushButton* closeButton = nullptr;       // "&Close"
 
  protected:
   void showEvent(QShowEvent* e) override;

@@ -81,32 +81,32 @@ void PutInputs(QWidget* window, const QMap<QString, QVariant>& inputs) {
 
 TDesignDocument CaptureDesign() {
   TDesignDocument d;
-  d.f = Form1->Edit1->text();
-  d.O = Form1->Edit2->text();
-  d.Alfa = Form1->Edit3->text();
-  d.n = Form1->Edit4->text();
-  d.k = Form1->Edit7->text();
+  d.f = Form1->frequencyEdit->text();
+  d.O = Form1->circumferenceEdit->text();
+  d.Alfa = Form1->pitchEdit->text();
+  d.n = Form1->turnsEdit->text();
+  d.k = Form1->stepEdit->text();
   d.chart = CurrentChartSettings();
   d.sweep = InputsOf(Form9);
   d.integrals = InputsOf(Form7);
   if (FormAnalysis) {
-    d.z0 = FormAnalysis->Z0->text();
-    d.wireDiameter = FormAnalysis->WireDiameter->text();
+    d.z0 = FormAnalysis->lineImpedanceEdit->text();
+    d.wireDiameter = FormAnalysis->wireDiameterEdit->text();
   }
   return d;
 }
 
 void ApplyDesign(const TDesignDocument& d) {
-  Form1->Edit1->setText(d.f);
-  Form1->Edit2->setText(d.O);
-  Form1->Edit3->setText(d.Alfa);
-  Form1->Edit4->setText(d.n);
-  Form1->Edit7->setText(d.k);
+  Form1->frequencyEdit->setText(d.f);
+  Form1->circumferenceEdit->setText(d.O);
+  Form1->pitchEdit->setText(d.Alfa);
+  Form1->turnsEdit->setText(d.n);
+  Form1->stepEdit->setText(d.k);
   if (Form3) Form3->ApplySettings(d.chart);
   PutInputs(Form9, d.sweep);
   PutInputs(Form7, d.integrals);
   if (FormAnalysis) {
-    FormAnalysis->Z0->setText(d.z0);
+    FormAnalysis->lineImpedanceEdit->setText(d.z0);
     FormAnalysis->SetWireDiameterText(d.wireDiameter);
   }
 }

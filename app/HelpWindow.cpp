@@ -52,16 +52,16 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, platform::FixedWindowF
   const QFont face = platform::TahomaPixels(10);
   setFont(face);
 
-  GroupBox1 = new QGroupBox(this);
-  GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-  GroupBox1->setGeometry(5, 4, 471, 432);
+  frame = new QGroupBox(this);
+  frame->setObjectName(QStringLiteral("GroupBox1"));
+  frame->setGeometry(5, 4, 471, 432);
 
   int y = 12;
   QList<TColumnLine*> kinds;  // the kinds of radiation, their dashes in one column
   QLabel* more = nullptr;     // the rest of the last kind
   for (const Line& line : PageLines()) {
     const bool kind = line.look == Look::Kind;
-    QLabel* label = kind ? new TColumnLine(line.text, GroupBox1) : new QLabel(line.text, GroupBox1);
+    QLabel* label = kind ? new TColumnLine(line.text, frame) : new QLabel(line.text, frame);
     label->setObjectName(QStringLiteral("Label%1").arg(Lines.size() + 1));
     label->setTextFormat(Qt::PlainText);
     const bool heading = line.look == Look::Blue || line.look == Look::Red;
@@ -92,7 +92,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, platform::FixedWindowF
   if (more) more->move(6 + indent, more->y());
   for (QLabel* l : Lines) l->adjustSize();
 
-  BitBtn1 = platform::MakeCloseButton(this, this, QRect(396, 446, 80, 27));
+  closeButton = platform::MakeCloseButton(this, this, QRect(396, 446, 80, 27));
 
   platform::CentreOnScreen(this);
 }

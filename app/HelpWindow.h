@@ -16,8 +16,8 @@ class HelpWindow : public QWidget {
 
   // The text lines top to bottom (the sixth line's continuation included).
   QList<QLabel*> Lines;
-  QGroupBox* GroupBox1 = nullptr;
-  QPushButton* BitBtn1 = nullptr;  // "&Close"
+  QGroupBox* frame = nullptr;
+  QPushButton* closeButton = nullptr;  // "&Close"
 };
 
 extern HelpWindow* Form4;

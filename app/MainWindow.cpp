@@ -108,85 +108,85 @@ void MainWindow::CreateActions() {
     connect(a, &QAction::triggered, this, [command = std::move(command)] { command(); });
     return a;
   };
-  Zobrazihodnoty1 = act("Zobrazihodnoty1", "Zobraziť hodnoty", [] { ShowWindow(Form6); });
-  Uloi1 = act("Uloi1", "Uložiť projekt *.TXT*", [this] { Uloi1Click(); });
-  Uloihodnotygrafu1 =
-      act("Uloihodnotygrafu1", "Uložiť hodnoty grafu *.CSV*", [this] { Uloihodnotygrafu1Click(); });
-  Pravouhlgraf1 = act("Pravouhlgraf1", "Pravouhlý graf", [this] { Pravouhlgraf1Click(); });
-  Polrnygraf1 = act("Polrnygraf1", "Polárny graf", [this] { Polrnygraf1Click(); });
-  ExportovamodelNEC21 = act("ExportovamodelNEC21", "Exportovať model NEC-2 *.NEC*",
-                            [this] { ExportovamodelNEC21Click(); });
-  OpenDesign = act("OpenDesign", "Otvoriť návrh…", [this] { OpenDesignClick(); });
-  OpenDesign->setShortcut(QKeySequence::Open);
-  SaveDesign = act("SaveDesign", "Uložiť návrh…", [this] { SaveDesignClick(); });
-  SaveDesign->setShortcut(QKeySequence::Save);
-  Koniec1 = act("Koniec1", "Koniec !", [this] { close(); });
-  Nstaveniaprogramu1 = act("Nstaveniaprogramu1", "Nstavenia programu", [] { ShowWindow(Form3); });
-  Simulciapirlovejantny1 =
+  showValuesAction = act("Zobrazihodnoty1", "Zobraziť hodnoty", [] { ShowWindow(Form6); });
+  saveReportAction = act("Uloi1", "Uložiť projekt *.TXT*", [this] { SaveReport(); });
+  saveChartValuesAction =
+      act("Uloihodnotygrafu1", "Uložiť hodnoty grafu *.CSV*", [this] { SaveChartValues(); });
+  printRectChartAction = act("Pravouhlgraf1", "Pravouhlý graf", [this] { PrintRectChart(); });
+  printPolarChartAction = act("Polrnygraf1", "Polárny graf", [this] { PrintPolarChart(); });
+  exportNecAction = act("ExportovamodelNEC21", "Exportovať model NEC-2 *.NEC*",
+                            [this] { ExportNecDeck(); });
+  openDesignAction = act("OpenDesign", "Otvoriť návrh…", [this] { OpenDesign(); });
+  openDesignAction->setShortcut(QKeySequence::Open);
+  saveDesignAction = act("SaveDesign", "Uložiť návrh…", [this] { SaveDesign(); });
+  saveDesignAction->setShortcut(QKeySequence::Save);
+  quitAction = act("Koniec1", "Koniec !", [this] { close(); });
+  settingsAction = act("Nstaveniaprogramu1", "Nstavenia programu", [] { ShowWindow(Form3); });
+  sweepAction =
       act("Simulciapirlovejantny1", "Simulácia špirálovej antény", [] { ShowWindow(Form9); });
-  Vpoetintegrlnychfunkci1 =
+  integralsAction =
       act("Vpoetintegrlnychfunkci1", "Výpočet integrálnych funkcií", [] { ShowWindow(Form7); });
-  Analzaantny1 = act("Analzaantny1", "Analýza antény", [] { ShowWindow(FormAnalysis); });
-  Opirlovchantnach1 = act("Opirlovchantnach1", "O špirálových anténach", [] { ShowWindow(Form4); });
-  Oprograme1 = act("Oprograme1", "O programe", [] { ShowWindow(Form5); });
+  analysisAction = act("Analzaantny1", "Analýza antény", [] { ShowWindow(FormAnalysis); });
+  helpAction = act("Opirlovchantnach1", "O špirálových anténach", [] { ShowWindow(Form4); });
+  aboutAction = act("Oprograme1", "O programe", [] { ShowWindow(Form5); });
 }
 
 void MainWindow::CreateMenu() {
   CreateActions();
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("MainMenu1"));
-  Sbor1 = AddMenu(bar, "Sbor1", " Súbor ");
-  Sbor1->addAction(OpenDesign);
-  RecentDesigns = AddMenu(Sbor1, "RecentDesigns", "Posledné návrhy");
-  connect(RecentDesigns, &QMenu::aboutToShow, this, [this] { FillRecentDesigns(); });
-  Sbor1->addAction(SaveDesign);
-  Sbor1->addSeparator();
-  Sbor1->addAction(Zobrazihodnoty1);
-  Sbor1->addSeparator();
-  Sbor1->addAction(Uloi1);
-  Sbor1->addAction(Uloihodnotygrafu1);
-  Sbor1->addAction(ExportovamodelNEC21);
-  Vytlaigraf1 = AddMenu(Sbor1, "Vytlaigraf1", "Vytlačiť graf");
-  Vytlaigraf1->addAction(Pravouhlgraf1);
-  Vytlaigraf1->addAction(Polrnygraf1);
-  Sbor1->addSeparator();
-  Sbor1->addAction(Koniec1);
-  Nastavenia1 = AddMenu(bar, "Nastavenia1", " Nastavenia ");
-  Nastavenia1->addAction(Nstaveniaprogramu1);
-  Nstroje1 = AddMenu(bar, "Nstroje1", "Nástroje");
-  Nstroje1->addAction(Simulciapirlovejantny1);
-  Nstroje1->addAction(Vpoetintegrlnychfunkci1);
-  Nstroje1->addAction(Analzaantny1);
-  Pomoc1 = AddMenu(bar, "Pomoc1", " Pomoc ");
-  Pomoc1->addAction(Opirlovchantnach1);
-  Pomoc1->addAction(Oprograme1);
+  fileMenu = AddMenu(bar, "Sbor1", " Súbor ");
+  fileMenu->addAction(openDesignAction);
+  recentDesignsMenu = AddMenu(fileMenu, "RecentDesigns", "Posledné návrhy");
+  connect(recentDesignsMenu, &QMenu::aboutToShow, this, [this] { FillRecentDesigns(); });
+  fileMenu->addAction(saveDesignAction);
+  fileMenu->addSeparator();
+  fileMenu->addAction(showValuesAction);
+  fileMenu->addSeparator();
+  fileMenu->addAction(saveReportAction);
+  fileMenu->addAction(saveChartValuesAction);
+  fileMenu->addAction(exportNecAction);
+  printChartMenu = AddMenu(fileMenu, "Vytlaigraf1", "Vytlačiť graf");
+  printChartMenu->addAction(printRectChartAction);
+  printChartMenu->addAction(printPolarChartAction);
+  fileMenu->addSeparator();
+  fileMenu->addAction(quitAction);
+  settingsMenu = AddMenu(bar, "Nastavenia1", " Nastavenia ");
+  settingsMenu->addAction(settingsAction);
+  toolsMenu = AddMenu(bar, "Nstroje1", "Nástroje");
+  toolsMenu->addAction(sweepAction);
+  toolsMenu->addAction(integralsAction);
+  toolsMenu->addAction(analysisAction);
+  helpMenu = AddMenu(bar, "Pomoc1", " Pomoc ");
+  helpMenu->addAction(helpAction);
+  helpMenu->addAction(aboutAction);
 }
 
-void MainWindow::Button1Click() {
+void MainWindow::ShowCharts() {
   const TChartSettings settings = CurrentChartSettings();
   if (settings.ShowRectangular) ShowWindow(Form2);
   if (settings.ShowPolar) ShowWindow(Form8);
 }
 
-void MainWindow::Edit1Change() {
-  const std::optional<long double> f = platform::ReadFloat(Edit1->text());
+void MainWindow::FrequencyChanged() {
+  const std::optional<long double> f = platform::ReadFloat(frequencyEdit->text());
   if (!f) {
-    Edit12->clear();
+    wavelengthEdit->clear();
     return;
   }
   // A frequency too small for its wavelength to be held is as wrong as a negative one.
   const long double lambda = 300.0L / *f;
   if (*f > 0 && std::isfinite(lambda))
-    platform::ShowFieldText(Edit12, platform::FloatText(lambda));
+    platform::ShowFieldText(wavelengthEdit, platform::FloatText(lambda));
   else
-    platform::ShowFieldText(Edit12, QStringLiteral("Error -> f"));
+    platform::ShowFieldText(wavelengthEdit, QStringLiteral("Error -> f"));
 }
 
-void MainWindow::Pravouhlgraf1Click() {
+void MainWindow::PrintRectChart() {
   PrintChart(this, [](QPrinter& p) { return Form2 && Form2->PrintWindow(p); });
 }
 
-void MainWindow::Polrnygraf1Click() {
+void MainWindow::PrintPolarChart() {
   PrintChart(this, [](QPrinter& p) { return Form8 && Form8->PrintWindow(p); });
 }
 
@@ -194,16 +194,16 @@ void MainWindow::showEvent(QShowEvent* e) {
   QMainWindow::showEvent(e);
   if (!shownOnce_) {
     shownOnce_ = true;
-    FormShow();
+    RunStartUpSequence();
   }
 }
 
-void MainWindow::FormShow() {
+void MainWindow::RunStartUpSequence() {
   // The splash keeps the user company while both chart windows are shown once at their
   // largest and the rectangular one is brought to its working size.
   auto step = [](const char* text, int ms) {
     if (Form10) {
-      Form10->Label1->setText(QString::fromUtf8(text));
+      Form10->stepLabel->setText(QString::fromUtf8(text));
       Form10->raise();  // over the chart windows even where no window manager keeps it there
     }
     platform::ProcessMessages();
@@ -224,7 +224,7 @@ void MainWindow::FormShow() {
   step("                        OK", 500);
   if (Form10) Form10->close();
   activateWindow();
-  BitBtn1->setFocus();
+  computeButton->setFocus();
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* e) {
@@ -233,12 +233,12 @@ void MainWindow::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_Enter:
       if (e->modifiers() & ~Qt::KeypadModifier) break;
       e->accept();
-      BitBtn1Click();
+      Compute();
       return;
     case Qt::Key_Escape:
       if (e->modifiers() != Qt::NoModifier) break;
       e->accept();
-      BitBtn2Click();
+      Stop();
       return;
     default:
       break;

@@ -32,46 +32,46 @@ class MainWindow : public QMainWindow {
   ~MainWindow() override;
 
   // Inputs: f [MHz], O, Alfa, n, k, and Lambda (read-only).
-  QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr,
-            *Edit7 = nullptr, *Edit12 = nullptr;
+  QLineEdit *frequencyEdit = nullptr, *circumferenceEdit = nullptr, *pitchEdit = nullptr, *turnsEdit = nullptr,
+            *stepEdit = nullptr, *wavelengthEdit = nullptr;
   // Outputs: G, R, L, RZ, D, LZ, then LV and DR (both editable).
-  QLineEdit *Edit5 = nullptr, *Edit6 = nullptr, *Edit8 = nullptr, *Edit13 = nullptr,
-            *Edit11 = nullptr, *Edit10 = nullptr, *Edit9 = nullptr, *Edit14 = nullptr;
+  QLineEdit *gainEdit = nullptr, *resistanceEdit = nullptr, *axialLengthEdit = nullptr, *spacingEdit = nullptr,
+            *diameterEdit = nullptr, *turnLengthEdit = nullptr, *wireLengthEdit = nullptr, *reflectorDiameterEdit = nullptr;
 
   // "Vypočítaj", "Stop" and "Zobraziť graf".
-  QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr, *Button1 = nullptr;
-  platform::Gauge* Gauge1 = nullptr;
-  QFrame* Panel2 = nullptr;
-  QWidget* Image1 = nullptr;
+  QPushButton *computeButton = nullptr, *stopButton = nullptr, *showChartsButton = nullptr;
+  platform::Gauge* gauge = nullptr;
+  QFrame* pictureFrame = nullptr;
+  QWidget* helixPicture = nullptr;
   // " Vstupné parametre ", " Výpočet " and " Vypočítané hodnoty ".
-  QGroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr, *GroupBox3 = nullptr;
+  QGroupBox *inputGroup = nullptr, *runGroup = nullptr, *outputGroup = nullptr;
 
   // Menus and their commands, named by their captions: " Súbor ", "Vytlačiť graf",
   // " Nastavenia ", "Nástroje", " Pomoc " and "Posledné návrhy".
-  QMenu *Sbor1 = nullptr, *Vytlaigraf1 = nullptr, *Nastavenia1 = nullptr, *Nstroje1 = nullptr,
-        *Pomoc1 = nullptr, *RecentDesigns = nullptr;
+  QMenu *fileMenu = nullptr, *printChartMenu = nullptr, *settingsMenu = nullptr, *toolsMenu = nullptr,
+        *helpMenu = nullptr, *recentDesignsMenu = nullptr;
   // Súbor: the design files ("Otvoriť návrh…", "Uložiť návrh…"), the values, the report, the
   // chart values, "Exportovať model NEC-2 *.NEC*" and Koniec; Vytlačiť graf: its two charts.
-  QAction *OpenDesign = nullptr, *SaveDesign = nullptr, *Zobrazihodnoty1 = nullptr,
-          *Uloi1 = nullptr, *Uloihodnotygrafu1 = nullptr, *ExportovamodelNEC21 = nullptr,
-          *Koniec1 = nullptr, *Pravouhlgraf1 = nullptr, *Polrnygraf1 = nullptr;
+  QAction *openDesignAction = nullptr, *saveDesignAction = nullptr, *showValuesAction = nullptr,
+          *saveReportAction = nullptr, *saveChartValuesAction = nullptr, *exportNecAction = nullptr,
+          *quitAction = nullptr, *printRectChartAction = nullptr, *printPolarChartAction = nullptr;
   // Nastavenia, Nástroje ("Analýza antény" last) and Pomoc.
-  QAction *Nstaveniaprogramu1 = nullptr, *Simulciapirlovejantny1 = nullptr,
-          *Vpoetintegrlnychfunkci1 = nullptr, *Analzaantny1 = nullptr, *Opirlovchantnach1 = nullptr,
-          *Oprograme1 = nullptr;
+  QAction *settingsAction = nullptr, *sweepAction = nullptr,
+          *integralsAction = nullptr, *analysisAction = nullptr, *helpAction = nullptr,
+          *aboutAction = nullptr;
 
   // Commands.
-  void BitBtn1Click();              // Compute
-  void BitBtn2Click();              // Stop
-  void Button1Click();              // show the chosen charts
-  void Edit1Change();               // wavelength preview
-  void Uloi1Click();                // save the report
-  void Uloihodnotygrafu1Click();    // save the chart values
-  void Pravouhlgraf1Click();        // print the rectangular chart
-  void Polrnygraf1Click();          // print the polar chart
-  void ExportovamodelNEC21Click();  // write the design as a NEC-2 deck
-  void OpenDesignClick();           // a design file into every window
-  void SaveDesignClick();           // every window's inputs as a design file
+  void Compute();              // Compute
+  void Stop();              // Stop
+  void ShowCharts();              // show the chosen charts
+  void FrequencyChanged();               // wavelength preview
+  void SaveReport();                // save the report
+  void SaveChartValues();    // save the chart values
+  void PrintRectChart();        // print the rectangular chart
+  void PrintPolarChart();          // print the polar chart
+  void ExportNecDeck();  // write the design as a NEC-2 deck
+  void OpenDesign();           // a design file into every window
+  void SaveDesign();           // every window's inputs as a design file
   void FillRecentDesigns();         // the recent designs' menu, newest first
 
   // True while a Compute run is in progress.
@@ -93,7 +93,7 @@ class MainWindow : public QMainWindow {
   void SetUpFields();
   void CreateActions();
   void CreateMenu();
-  void FormShow();  // the start-up sequence, on the first showing
+  void RunStartUpSequence();  // the start-up sequence, on the first showing
   // The inputs as Compute checks them; a failed check marks the field and says why.
   std::optional<model::TDesignInput> CheckedInput();
 

@@ -34,15 +34,15 @@
 #include "platform/desktop/Services.h"
 
 using O = model::TDesignOutputs;
-const TOutputField OutputFields[9] = {{"G", &MainWindow::Edit5, &O::G},
-                                      {"R", &MainWindow::Edit6, &O::R},
-                                      {"L", &MainWindow::Edit8, &O::L},
-                                      {"D", &MainWindow::Edit11, &O::D},
-                                      {"Lambda", &MainWindow::Edit12, &O::Lambda},
-                                      {"RZ", &MainWindow::Edit13, &O::RZ},
-                                      {"LZ", &MainWindow::Edit10, &O::LZ},
-                                      {"LV", &MainWindow::Edit9, &O::LV},
-                                      {"DR", &MainWindow::Edit14, &O::DR}};
+const TOutputField OutputFields[9] = {{"G", &MainWindow::gainEdit, &O::G},
+                                      {"R", &MainWindow::resistanceEdit, &O::R},
+                                      {"L", &MainWindow::axialLengthEdit, &O::L},
+                                      {"D", &MainWindow::diameterEdit, &O::D},
+                                      {"Lambda", &MainWindow::wavelengthEdit, &O::Lambda},
+                                      {"RZ", &MainWindow::spacingEdit, &O::RZ},
+                                      {"LZ", &MainWindow::turnLengthEdit, &O::LZ},
+                                      {"LV", &MainWindow::wireLengthEdit, &O::LV},
+                                      {"DR", &MainWindow::reflectorDiameterEdit, &O::DR}};
 
 namespace {
 
@@ -67,17 +67,17 @@ class RunningFlag {
 QWidget* FailedField(MainWindow& form, model::TInputField field) {
   switch (field) {
     case model::TInputField::Fmin:
-      return Form3 ? static_cast<QWidget*>(Form3->Edit9) : nullptr;
+      return Form3 ? static_cast<QWidget*>(Form3->floorEdit) : nullptr;
     case model::TInputField::f:
-      return form.Edit1;
+      return form.frequencyEdit;
     case model::TInputField::O:
-      return form.Edit2;
+      return form.circumferenceEdit;
     case model::TInputField::Alfa:
-      return form.Edit3;
+      return form.pitchEdit;
     case model::TInputField::n:
-      return form.Edit4;
+      return form.turnsEdit;
     case model::TInputField::k:
-      return form.Edit7;
+      return form.stepEdit;
   }
   return nullptr;
 }
@@ -93,15 +93,15 @@ void ShowDesignOutputs(MainWindow& form, const model::THelixDesign& d, std::int3
 void WriteProjectReport(const MainWindow& form) {
   using T = app::TReportTexts;
   const std::pair<QString T::*, QLineEdit * MainWindow::*> fields[] = {
-      {&T::f, &MainWindow::Edit1},    {&T::Lambda, &MainWindow::Edit12}, {&T::O, &MainWindow::Edit2},
-      {&T::Alfa, &MainWindow::Edit3}, {&T::n, &MainWindow::Edit4},       {&T::G, &MainWindow::Edit5},
-      {&T::R, &MainWindow::Edit6},    {&T::L, &MainWindow::Edit8},       {&T::D, &MainWindow::Edit11},
-      {&T::RZ, &MainWindow::Edit13},  {&T::LZ, &MainWindow::Edit10},     {&T::LV, &MainWindow::Edit9},
-      {&T::DR, &MainWindow::Edit14}};
+      {&T::f, &MainWindow::frequencyEdit},    {&T::Lambda, &MainWindow::wavelengthEdit}, {&T::O, &MainWindow::circumferenceEdit},
+      {&T::Alfa, &MainWindow::pitchEdit}, {&T::n, &MainWindow::turnsEdit},       {&T::G, &MainWindow::gainEdit},
+      {&T::R, &MainWindow::resistanceEdit},    {&T::L, &MainWindow::axialLengthEdit},       {&T::D, &MainWindow::diameterEdit},
+      {&T::RZ, &MainWindow::spacingEdit},  {&T::LZ, &MainWindow::turnLengthEdit},     {&T::LV, &MainWindow::wireLengthEdit},
+      {&T::DR, &MainWindow::reflectorDiameterEdit}};
   T t;
   for (const auto& [text, field] : fields) t.*text = (form.*field)->text();
   const QString date = app::ReportDateText(QDateTime::currentDateTime(), QLocale());
-  Form6->Memo2->setPlainText(app::ProjectReportLines(t, date).join(QLatin1Char('\n')));
+  Form6->report->setPlainText(app::ProjectReportLines(t, date).join(QLatin1Char('\n')));
 }
 
 // A completed run, for the windows that read its result.
@@ -111,11 +111,11 @@ void PublishRun(const MainWindow& form, const model::TDesignInput& input,
   r.Input = input;
   r.Design = design;
   // The inputs as typed, for the windows that show them.
-  r.fText = form.Edit1->text();
-  r.OText = form.Edit2->text();
-  r.AlfaText = form.Edit3->text();
-  r.nText = form.Edit4->text();
-  r.kText = form.Edit7->text();
+  r.fText = form.frequencyEdit->text();
+  r.OText = form.circumferenceEdit->text();
+  r.AlfaText = form.pitchEdit->text();
+  r.nText = form.turnsEdit->text();
+  r.kText = form.stepEdit->text();
   r.Scale = s.DecibelScale ? model::TScale::Decibel : model::TScale::Absolute;
   r.ShowRectangular = s.ShowRectangular;
   r.ShowPolar = s.ShowPolar;
@@ -190,7 +190,7 @@ void DrawSamples(const TRun& run, TChartKind kind, model::TScale scale, const TS
 // and, when it is time, the window system gets its turn (with the chart drawn up to that
 // sample). Returns false when the run was stopped.
 bool ChartPass(TRun& run, TChartKind kind, model::TScale scale) {
-  platform::Gauge* gauge = run.form->Gauge1;
+  platform::Gauge* gauge = run.form->gauge;
   auto b = std::make_unique<TSampleBlock>();
   return model::ForEachGridBlock(run.k, b->theta, [&](std::int64_t first, std::size_t count) {
     ComputeBlock(run, kind, scale, *b, count);
@@ -220,7 +220,7 @@ bool ScalePasses(TRun& run, model::TScale scale) {
       scale == model::TScale::Absolute ? F180 / run.maximum : 20 * std::log10(F180 / run.maximum);
   Form2->BeginTrace(start, scale, run.Fmin);
   if (CurrentChartSettings().ShowRectangular) {
-    run.form->Gauge1->SetMaxValue(run.N);
+    run.form->gauge->SetMaxValue(run.N);
     if (!ChartPass(run, TChartKind::Rectangular, scale)) return false;
   }
   if (CurrentChartSettings().ShowPolar) {
@@ -229,7 +229,7 @@ bool ScalePasses(TRun& run, model::TScale scale) {
     const long double first = model::SampleValue(model::PatternFactorAtRadians(run.params, t0),
                                                  run.maximum, scale, run.Fmin);
     Form8->BeginTrace(first, scale, run.Fmin);
-    run.form->Gauge1->SetMaxValue(run.N + 1);
+    run.form->gauge->SetMaxValue(run.N + 1);
     if (!ChartPass(run, TChartKind::Polar, scale)) return false;
   }
   return true;
@@ -239,12 +239,12 @@ bool ScalePasses(TRun& run, model::TScale scale) {
 
 std::optional<model::TDesignInput> MainWindow::CheckedInput() {
   model::TDesignTexts texts;
-  texts.Fmin = (Form3 ? Form3->Edit9->text() : QString()).toStdString();
-  texts.f = Edit1->text().toStdString();
-  texts.O = Edit2->text().toStdString();
-  texts.Alfa = Edit3->text().toStdString();
-  texts.n = Edit4->text().toStdString();
-  texts.k = Edit7->text().toStdString();
+  texts.Fmin = (Form3 ? Form3->floorEdit->text() : QString()).toStdString();
+  texts.f = frequencyEdit->text().toStdString();
+  texts.O = circumferenceEdit->text().toStdString();
+  texts.Alfa = pitchEdit->text().toStdString();
+  texts.n = turnsEdit->text().toStdString();
+  texts.k = stepEdit->text().toStdString();
   const model::TValidationResult checked =
       model::ValidateDesignInput(texts, platform::DecimalSeparator());
   if (const auto* failure = std::get_if<model::TInputFailure>(&checked)) {
@@ -258,7 +258,7 @@ std::optional<model::TDesignInput> MainWindow::CheckedInput() {
   return std::get<model::TDesignInput>(checked);
 }
 
-void MainWindow::BitBtn1Click() {
+void MainWindow::Compute() {
   // A Compute pressed while a run processes events would pour a second run into the same
   // lists and charts: it is ignored.
   if (running_) return;
@@ -275,17 +275,17 @@ void MainWindow::BitBtn1Click() {
   ShowDesignOutputs(*this, design, input.n);
 
   // The three lists share one store: clearing it clears them all.
-  platform::SampleStore* store = Form11->Memo1->Store();
+  platform::SampleStore* store = Form11->angleList->Store();
   store->Clear(sep);
-  Form6->Memo1->SetHeader(SampleHeader);
+  Form6->sampleList->SetHeader(SampleHeader);
 
   TRun run{this, model::PatternParams(design, input.n), input.k, input.Fmin,
            1,    model::GridLastIndex(input.k),         store,   {}};
 
   // The maximum pass: a tight loop, only the gauge moves.
-  Gauge1->SetMaxValue(run.N);
+  gauge->SetMaxValue(run.N);
   run.maximum =
-      model::PatternMaximum(run.params, run.k, [this](std::int64_t j) { Gauge1->SetProgress(j); });
+      model::PatternMaximum(run.params, run.k, [this](std::int64_t j) { gauge->SetProgress(j); });
 
   // A stopped run ends here: its lists are brought on screen, the report stays the old one.
   auto endEarly = [&] {
@@ -311,16 +311,16 @@ void MainWindow::BitBtn1Click() {
   setWindowTitle(IdleCaption);
 }
 
-void MainWindow::BitBtn2Click() { StopRequested = true; }
+void MainWindow::Stop() { StopRequested = true; }
 
-void MainWindow::Uloi1Click() {
+void MainWindow::SaveReport() {
   platform::SaveAsAsked(
       this,
       {.initialName = QStringLiteral("Projekt helix"),
        .filter = QStringLiteral("Text file (*.TXT)")},
       [](const QString& name) {
         // The extension is added whatever the name already ends with.
-        const QString report = Form6->Memo2->toPlainText();
+        const QString report = Form6->report->toPlainText();
         const QStringList lines =
             report.isEmpty() ? QStringList() : report.split(QLatin1Char('\n'));
         return app::SaveLinesCp1250(name + QStringLiteral(".txt"), lines.size(),
@@ -329,7 +329,7 @@ void MainWindow::Uloi1Click() {
       QStringLiteral("Projekt sa nepodarilo uložiť."));
 }
 
-void MainWindow::Uloihodnotygrafu1Click() {
+void MainWindow::SaveChartValues() {
   platform::TSaveRequest request;
   request.initialName = QStringLiteral("Vyžarovacia charakteristika");
   request.filter = QStringLiteral("Excel files (*.csv);;Text files (*.txt)");
@@ -338,14 +338,14 @@ void MainWindow::Uloihodnotygrafu1Click() {
   // Millions of lines take a while: the gauge shows how far the save is, and the window keeps
   // repainting; the user's input waits, so that no run clears the lists meanwhile.
   RunningFlag saving(running_);
-  const std::int64_t oldMax = Gauge1->MaxValue(), oldProgress = Gauge1->Progress();
-  const bool saved = app::SaveSampleListCp1250(*name, *Form6->Memo1,
+  const std::int64_t oldMax = gauge->MaxValue(), oldProgress = gauge->Progress();
+  const bool saved = app::SaveSampleListCp1250(*name, *Form6->sampleList,
                                                [this](std::int64_t done, std::int64_t total) {
-                                                 Gauge1->SetMaxValue(total);
-                                                 Gauge1->SetProgress(done);
+                                                 gauge->SetMaxValue(total);
+                                                 gauge->SetProgress(done);
                                                  platform::ProcessMessagesExceptInput();
                                                });
-  Gauge1->SetMaxValue(oldMax);
-  Gauge1->SetProgress(oldProgress);
+  gauge->SetMaxValue(oldMax);
+  gauge->SetProgress(oldProgress);
   if (!saved) platform::MessageBox(QStringLiteral("Hodnoty grafu sa nepodarilo uložiť."));
 }

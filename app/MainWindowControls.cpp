@@ -57,82 +57,82 @@ void MainWindow::CreateControls() {
   CreatePicture(client);
   CreateOutputs(client, &labels);
   SetUpFields();
-  connect(Edit1, &QLineEdit::textChanged, this, [this] { Edit1Change(); });
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+  connect(frequencyEdit, &QLineEdit::textChanged, this, [this] { FrequencyChanged(); });
+  connect(computeButton, &QPushButton::clicked, this, [this] { Compute(); });
+  connect(stopButton, &QPushButton::clicked, this, [this] { Stop(); });
+  connect(showChartsButton, &QPushButton::clicked, this, [this] { ShowCharts(); });
 }
 
 void MainWindow::CreateInputs(QWidget* client, int* labels) {
-  GroupBox1 = MakeGroup(client, QStringLiteral("GroupBox1"), QStringLiteral(" Vstupné parametre "),
+  inputGroup = MakeGroup(client, QStringLiteral("GroupBox1"), QStringLiteral(" Vstupné parametre "),
                         QColor(0, 0, 255), QRect(7, 8, 217, 217));
   const TLabels l(labels);
-  QWidget* g = GroupBox1;
+  QWidget* g = inputGroup;
   const int editX = 42, editW = 56, unitX = editX + editW + 5;
   l.At(g, QStringLiteral("Pracovná rekvencia :"), 6, 20);
   l.At(g, QStringLiteral("Lambda [m]:"), 132, 20);
   l.RightAt(g, QStringLiteral("f ="), editX - 4, 39);
-  Edit1 = Field(g, "Edit1", QStringLiteral("2400"), editX, 35, editW);
+  frequencyEdit = Field(g, "Edit1", QStringLiteral("2400"), editX, 35, editW);
   l.At(g, QStringLiteral("MHz"), unitX, 39);
-  Edit12 = Field(g, "Edit12", FloatText(0.125L), 132, 35, 77);
+  wavelengthEdit = Field(g, "Edit12", FloatText(0.125L), 132, 35, 77);
   l.At(g, QStringLiteral("Obvod špirály O=(3/4 až 4/3)*Lambda :"), 6, 66);
   l.RightAt(g, QStringLiteral("O ="), editX - 4, 85);
-  Edit2 = Field(g, "Edit2", FloatText(1.1L), editX, 81, editW);
+  circumferenceEdit = Field(g, "Edit2", FloatText(1.1L), editX, 81, editW);
   l.At(g, QStringLiteral("*"), unitX, 85);
   l.At(g, QStringLiteral("Lambda"), unitX + 10, 85);
   l.At(g, QStringLiteral("Uhol stúpania závitu  Alfa = 12° až 15° :"), 6, 112);
   l.RightAt(g, QStringLiteral("Alfa ="), editX - 4, 131);
-  Edit3 = Field(g, "Edit3", FloatText(13.5L), editX, 127, editW);
+  pitchEdit = Field(g, "Edit3", FloatText(13.5L), editX, 127, editW);
   l.At(g, QStringLiteral("Deg"), unitX, 131);
   l.At(g, QStringLiteral("Počet závitov n>3 :"), 6, 158);
   l.RightAt(g, QStringLiteral("n ="), editX - 4, 177);
-  Edit4 = Field(g, "Edit4", QStringLiteral("10"), editX, 173, editW);
+  turnsEdit = Field(g, "Edit4", QStringLiteral("10"), editX, 173, editW);
   l.At(g, QStringLiteral("záv."), unitX, 177);
 }
 
 // Compute, Stop, progress and the charts.
 void MainWindow::CreateRunGroup(QWidget* client, int* labels) {
-  GroupBox2 = MakeGroup(client, QStringLiteral("GroupBox2"), QStringLiteral(" Výpočet "),
+  runGroup = MakeGroup(client, QStringLiteral("GroupBox2"), QStringLiteral(" Výpočet "),
                         QColor(0, 128, 0), QRect(243, 8, 129, 217));
   const TLabels l(labels);
-  QWidget* g = GroupBox2;
+  QWidget* g = runGroup;
   l.At(g, QStringLiteral("Najmenší krok uhla :"), 8, 20);
   l.RightAt(g, QStringLiteral("k ="), 30, 39);
-  Edit7 = Field(g, "Edit7", FloatText(0.1L), 34, 35, 58);
+  stepEdit = Field(g, "Edit7", FloatText(0.1L), 34, 35, 58);
   l.At(g, QStringLiteral("Deg"), 97, 39);
-  BitBtn1 = MakeButton(g, QStringLiteral("BitBtn1"), QStringLiteral("Vypočítaj"),
+  computeButton = MakeButton(g, QStringLiteral("BitBtn1"), QStringLiteral("Vypočítaj"),
                        QRect(8, 66, 113, 27), QStringLiteral(":/glyph_compute.svg"));
-  BitBtn1->setDefault(true);
-  BitBtn2 = MakeButton(g, QStringLiteral("BitBtn2"), QStringLiteral("Stop"), QRect(8, 98, 113, 27),
+  computeButton->setDefault(true);
+  stopButton = MakeButton(g, QStringLiteral("BitBtn2"), QStringLiteral("Stop"), QRect(8, 98, 113, 27),
                        QStringLiteral(":/glyph_stop.svg"));
   l.At(g, QStringLiteral("Postup výpočtu :"), 8, 134);
-  Gauge1 = new Gauge(g);
-  Gauge1->setObjectName(QStringLiteral("Gauge1"));
-  Gauge1->setGeometry(8, 150, 113, 19);
-  Gauge1->SetForeColor(QColor(0, 0, 255));
-  Gauge1->SetBackColor(QColor());  // the button face
-  Gauge1->SetProgress(0);
-  Button1 = MakeButton(g, QStringLiteral("Button1"), QStringLiteral("Zobraziť graf"),
+  gauge = new Gauge(g);
+  gauge->setObjectName(QStringLiteral("Gauge1"));
+  gauge->setGeometry(8, 150, 113, 19);
+  gauge->SetForeColor(QColor(0, 0, 255));
+  gauge->SetBackColor(QColor());  // the button face
+  gauge->SetProgress(0);
+  showChartsButton = MakeButton(g, QStringLiteral("Button1"), QStringLiteral("Zobraziť graf"),
                        QRect(8, 180, 113, 25));
 }
 
 // The helix picture in its sunken panel.
 void MainWindow::CreatePicture(QWidget* client) {
-  Panel2 = new QFrame(client);
-  Panel2->setObjectName(QStringLiteral("Panel2"));
-  Panel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  Panel2->setLineWidth(1);
-  Panel2->setGeometry(391, 14, 297, 209);
-  auto* picture = new QLabel(Panel2);
+  pictureFrame = new QFrame(client);
+  pictureFrame->setObjectName(QStringLiteral("Panel2"));
+  pictureFrame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  pictureFrame->setLineWidth(1);
+  pictureFrame->setGeometry(391, 14, 297, 209);
+  auto* picture = new QLabel(pictureFrame);
   picture->setObjectName(QStringLiteral("Image1"));
   picture->setGeometry(2, 2, 293, 205);
   picture->setPixmap(SvgPixmap(QStringLiteral(":/helix.svg"), picture->size(), devicePixelRatio()));
-  Image1 = picture;
+  helixPicture = picture;
 }
 
 // The results: four columns of caption, symbol, field and unit, in two rows.
 void MainWindow::CreateOutputs(QWidget* client, int* labels) {
-  GroupBox3 = MakeGroup(client, QStringLiteral("GroupBox3"), QStringLiteral(" Vypočítané hodnoty "),
+  outputGroup = MakeGroup(client, QStringLiteral("GroupBox3"), QStringLiteral(" Vypočítané hodnoty "),
                         QColor(255, 0, 0), QRect(7, 232, 681, 113));
   const TLabels l(labels);
   struct Output {
@@ -143,35 +143,35 @@ void MainWindow::CreateOutputs(QWidget* client, int* labels) {
     QLineEdit** field;
   };
   const Output outputs[] = {
-      {"Edit5", "Zisk antény :", "G =", "dBi", &Edit5},
-      {"Edit6", "Rezistancia antény:", "R =", "Ohm", &Edit6},
-      {"Edit8", "Dĺžka špirály :", "L =", "cm", &Edit8},
-      {"Edit13", "Rozostup závitov :", "RZ =", "cm", &Edit13},
-      {"Edit11", "Priemer špirály :", "D =", "cm", &Edit11},
-      {"Edit10", "Dĺžka jedného závitu :", "LZ =", "cm", &Edit10},
-      {"Edit9", "Dĺžka vodiča špirály", "LV =", "cm", &Edit9},
-      {"Edit14", "Priemer reflektora min :", "DR =", "cm", &Edit14},
+      {"Edit5", "Zisk antény :", "G =", "dBi", &gainEdit},
+      {"Edit6", "Rezistancia antény:", "R =", "Ohm", &resistanceEdit},
+      {"Edit8", "Dĺžka špirály :", "L =", "cm", &axialLengthEdit},
+      {"Edit13", "Rozostup závitov :", "RZ =", "cm", &spacingEdit},
+      {"Edit11", "Priemer špirály :", "D =", "cm", &diameterEdit},
+      {"Edit10", "Dĺžka jedného závitu :", "LZ =", "cm", &turnLengthEdit},
+      {"Edit9", "Dĺžka vodiča špirály", "LV =", "cm", &wireLengthEdit},
+      {"Edit14", "Priemer reflektora min :", "DR =", "cm", &reflectorDiameterEdit},
   };
   for (int i = 0; i < 8; ++i) {
     const Output& o = outputs[i];
     const int col = 8 + 167 * (i % 4);
     const int top = i < 4 ? 18 : 62;
-    l.At(GroupBox3, QString::fromUtf8(o.caption), col, top);
-    l.RightAt(GroupBox3, QString::fromUtf8(o.symbol), col + 28, top + 19);
-    *o.field = Field(GroupBox3, o.name, QString(), col + 31, top + 15, 108);
-    l.At(GroupBox3, QString::fromUtf8(o.unit), col + 143, top + 19);
+    l.At(outputGroup, QString::fromUtf8(o.caption), col, top);
+    l.RightAt(outputGroup, QString::fromUtf8(o.symbol), col + 28, top + 19);
+    *o.field = Field(outputGroup, o.name, QString(), col + 31, top + 15, 108);
+    l.At(outputGroup, QString::fromUtf8(o.unit), col + 143, top + 19);
   }
 }
 
 // Read-only outputs, the grey wavelength, and the inputs' lengths, hints and key filters.
 void MainWindow::SetUpFields() {
-  for (QLineEdit* e : {Edit5, Edit6, Edit8, Edit13, Edit11, Edit10}) e->setReadOnly(true);
+  for (QLineEdit* e : {gainEdit, resistanceEdit, axialLengthEdit, spacingEdit, diameterEdit, turnLengthEdit}) e->setReadOnly(true);
   // The wavelength shows the frequency's result at once; grey as it cannot be typed into.
-  Edit12->setReadOnly(true);
-  QPalette p = Edit12->palette();
+  wavelengthEdit->setReadOnly(true);
+  QPalette p = wavelengthEdit->palette();
   p.setColor(QPalette::Base, QApplication::palette().color(QPalette::Button));
-  Edit12->setPalette(p);
-  Edit12->setToolTip(QStringLiteral("Aktuálna vlnová dĺžka pracovnej frekvencie."));
+  wavelengthEdit->setPalette(p);
+  wavelengthEdit->setToolTip(QStringLiteral("Aktuálna vlnová dĺžka pracovnej frekvencie."));
 
   struct Input {
     QLineEdit* field;
@@ -179,12 +179,12 @@ void MainWindow::SetUpFields() {
     const char* hint;
   };
   const Input inputs[] = {
-      {Edit1, TEntryFilterKind::UnsignedDecimal, "f: Kladné reálne číslo, napríklad: 2400"},
-      {Edit2, TEntryFilterKind::UnsignedDecimal, "O: Kladné reálne číslo, napríklad: 1"},
-      {Edit3, TEntryFilterKind::UnsignedDecimal,
+      {frequencyEdit, TEntryFilterKind::UnsignedDecimal, "f: Kladné reálne číslo, napríklad: 2400"},
+      {circumferenceEdit, TEntryFilterKind::UnsignedDecimal, "O: Kladné reálne číslo, napríklad: 1"},
+      {pitchEdit, TEntryFilterKind::UnsignedDecimal,
        "Alfa: Kladné reálne číslo v rozsahu 1° až 89°, napríklad: 13,5°"},
-      {Edit4, TEntryFilterKind::UnsignedInteger, "n: Kladné celé číslo, napríklad: 10"},
-      {Edit7, TEntryFilterKind::UnsignedDecimal,
+      {turnsEdit, TEntryFilterKind::UnsignedInteger, "n: Kladné celé číslo, napríklad: 10"},
+      {stepEdit, TEntryFilterKind::UnsignedDecimal,
        "k: Kladné reálne číslo maximum=37, napríklad: 0,1"},
   };
   for (const Input& in : inputs) {

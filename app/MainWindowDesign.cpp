@@ -12,14 +12,14 @@ namespace {
 const QString DesignFilter = QStringLiteral("Návrh Velmorat (*.velmorat)");
 }
 
-void MainWindow::OpenDesignClick() {
+void MainWindow::OpenDesign() {
   platform::TSaveRequest request;
   request.filter = DesignFilter;
   if (const std::optional<QString> name = platform::services().OpenFileName(this, request))
     app::OpenDesignFile(*name);
 }
 
-void MainWindow::SaveDesignClick() {
+void MainWindow::SaveDesign() {
   const std::optional<QString> name = platform::SaveAsAsked(
       this,
       {.initialName = QStringLiteral("Návrh helix.velmorat"),
@@ -31,15 +31,15 @@ void MainWindow::SaveDesignClick() {
 }
 
 void MainWindow::FillRecentDesigns() {
-  RecentDesigns->clear();
+  recentDesignsMenu->clear();
   const QStringList recent = app::RecentDesigns();
   for (const QString& path : recent) {
-    QAction* a = RecentDesigns->addAction(QFileInfo(path).fileName());
+    QAction* a = recentDesignsMenu->addAction(QFileInfo(path).fileName());
     a->setToolTip(path);
     connect(a, &QAction::triggered, this, [path] {
       // A file that is gone leaves the list once it has said so.
       if (!app::OpenDesignFile(path) && !QFileInfo::exists(path)) app::RemoveRecentDesign(path);
     });
   }
-  if (recent.isEmpty()) RecentDesigns->addAction(QStringLiteral("(žiadne)"))->setEnabled(false);
+  if (recent.isEmpty()) recentDesignsMenu->addAction(QStringLiteral("(žiadne)"))->setEnabled(false);
 }

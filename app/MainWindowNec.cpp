@@ -7,7 +7,7 @@
 #include "platform/desktop/SafeSave.h"
 #include "platform/desktop/Services.h"
 
-void MainWindow::ExportovamodelNEC21Click() {
+void MainWindow::ExportNecDeck() {
   const std::optional<model::TDesignInput> input = CheckedInput();
   if (!input) return;
   const long double wire = FormAnalysis ? FormAnalysis->WireDiameterFor(*input)

@@ -12,8 +12,8 @@ class Splash : public QWidget {
  public:
   explicit Splash(QWidget* parent = nullptr);
 
-  QFrame* Bevel1 = nullptr;
-  QLabel* Label1 = nullptr;
+  QFrame* frame = nullptr;
+  QLabel* stepLabel = nullptr;
 };
 
 extern Splash* Form10;

@@ -27,7 +27,7 @@ platform::SampleStore* samples = nullptr;
 // What the windows below the application may ask of the main window and its lists.
 void LinkMainWindow() {
   platform::TMainWindowLink& link = platform::MainWindowLink();
-  link.StepText = [] { return Form1 ? Form1->Edit7->text() : QString(); };
+  link.StepText = [] { return Form1 ? Form1->stepEdit->text() : QString(); };
   link.SetCaption = [](const QString& text) {
     if (Form1) Form1->setWindowTitle(text);
   };
@@ -38,10 +38,10 @@ void LinkMainWindow() {
     if (visible) Form1->show();
   };
   link.ListedAngles = []() -> const platform::MemoList* {
-    return Form11 ? Form11->Memo1 : nullptr;
+    return Form11 ? Form11->angleList : nullptr;
   };
   link.ListedValues = []() -> const platform::MemoList* {
-    return Form11 ? Form11->Memo2 : nullptr;
+    return Form11 ? Form11->valueList : nullptr;
   };
 }
 }  // namespace

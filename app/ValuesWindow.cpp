@@ -26,27 +26,27 @@ constexpr int ButtonHeight = 25;
 ValuesWindow::ValuesWindow(platform::SampleStore* store, QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form6"));
   setWindowTitle(QStringLiteral("Vypočítané hodnoty"));
-  Memo1 = new platform::MemoList(store, platform::MemoList::TColumn::Sample, this);
-  Memo1->setObjectName(QStringLiteral("Memo1"));
-  Memo2 = new QPlainTextEdit(this);
-  Memo2->setObjectName(QStringLiteral("Memo2"));
-  Memo2->setReadOnly(true);
-  Memo2->setLineWrapMode(QPlainTextEdit::NoWrap);
+  sampleList = new platform::MemoList(store, platform::MemoList::TColumn::Sample, this);
+  sampleList->setObjectName(QStringLiteral("Memo1"));
+  report = new QPlainTextEdit(this);
+  report->setObjectName(QStringLiteral("Memo2"));
+  report->setReadOnly(true);
+  report->setLineWrapMode(QPlainTextEdit::NoWrap);
   // The report is written anew by every Compute: its bars repaint only when they move.
-  Memo2->setVerticalScrollBar(new platform::SteadyScrollBar(Qt::Vertical, Memo2));
-  Memo2->setHorizontalScrollBar(new platform::SteadyScrollBar(Qt::Horizontal, Memo2));
-  Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Panel1 = new QFrame(this);
-  Panel1->setObjectName(QStringLiteral("Panel1"));
-  Button1 = new QPushButton(QStringLiteral("Hodnoty samostatne"), Panel1);
-  Button1->setObjectName(QStringLiteral("Button1"));
-  BitBtn1 = platform::MakeCloseButton(this, Panel1, QRect());  // placed with the window's size
-  connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+  report->setVerticalScrollBar(new platform::SteadyScrollBar(Qt::Vertical, report));
+  report->setHorizontalScrollBar(new platform::SteadyScrollBar(Qt::Horizontal, report));
+  report->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  bottomStrip = new QFrame(this);
+  bottomStrip->setObjectName(QStringLiteral("Panel1"));
+  chartValuesButton = new QPushButton(QStringLiteral("Hodnoty samostatne"), bottomStrip);
+  chartValuesButton->setObjectName(QStringLiteral("Button1"));
+  closeButton = platform::MakeCloseButton(this, bottomStrip, QRect());  // placed with the window's size
+  connect(chartValuesButton, &QPushButton::clicked, this, [this] { ShowChartValues(); });
   resize(578, 408);
   PlaceControls();
 }
 
-void ValuesWindow::Button1Click() {
+void ValuesWindow::ShowChartValues() {
   if (!Form11) return;
   Form11->show();
   Form11->raise();
@@ -56,12 +56,12 @@ void ValuesWindow::PlaceControls() {
   const int w = width();
   const int h = height();
   const int listHeight = std::max(0, h - StripHeight);
-  Memo1->setGeometry(0, 0, std::min(ListWidth, w), listHeight);
-  Memo2->setGeometry(ListWidth, 0, std::max(0, w - ListWidth), listHeight);
-  Panel1->setGeometry(0, listHeight, w, StripHeight);
+  sampleList->setGeometry(0, 0, std::min(ListWidth, w), listHeight);
+  report->setGeometry(ListWidth, 0, std::max(0, w - ListWidth), listHeight);
+  bottomStrip->setGeometry(0, listHeight, w, StripHeight);
   const int top = (StripHeight - ButtonHeight) / 2;
-  Button1->setGeometry(8, top, ButtonWidth, ButtonHeight);
-  BitBtn1->setGeometry(std::max(8, w - 8 - 90), top, 90, ButtonHeight);
+  chartValuesButton->setGeometry(8, top, ButtonWidth, ButtonHeight);
+  closeButton->setGeometry(std::max(8, w - 8 - 90), top, 90, ButtonHeight);
 }
 
 void ValuesWindow::resizeEvent(QResizeEvent* e) {

@@ -17,13 +17,13 @@ class ValuesWindow : public QWidget {
  public:
   explicit ValuesWindow(platform::SampleStore* store, QWidget* parent = nullptr);
 
-  platform::MemoList* Memo1 = nullptr;  // header and sample lines
-  QPlainTextEdit* Memo2 = nullptr;      // the report
-  QFrame* Panel1 = nullptr;             // the bottom strip
-  QPushButton* Button1 = nullptr;       // "Hodnoty samostatne"
-  QPushButton* BitBtn1 = nullptr;       // "&Close"
+  platform::MemoList* sampleList = nullptr;  // header and sample lines
+  QPlainTextEdit* report = nullptr;      // the report
+  QFrame* bottomStrip = nullptr;             // the bottom strip
+  QPushButton* chartValuesButton = nullptr;       // "Hodnoty samostatne"
+  QPushButton* closeButton = nullptr;       // "&Close"
 
-  void Button1Click();  // shows the chart values window
+  void ShowChartValues();  // shows the chart values window
 
  protected:
   void resizeEvent(QResizeEvent* e) override;

@@ -34,7 +34,7 @@ model::TPatternParams DefaultParams() {
 void ListSamples(long double k, model::TScale scale) {
   const model::TPatternParams p = DefaultParams();
   const long double m = model::PatternMaximum(p, k);
-  platform::SampleStore* store = Form11->Memo1->Store();
+  platform::SampleStore* store = Form11->angleList->Store();
   store->Clear(platform::DecimalSeparator());
   const std::int64_t N = model::GridLastIndex(k);
   long double i = -1;
@@ -43,8 +43,8 @@ void ListSamples(long double k, model::TScale scale) {
     const long double theta = model::GridAngle(k, i);
     store->Append(theta, model::SampleValue(model::PatternFactor(p, theta), m, scale, -50));
   }
-  Form1->Edit7->setText(platform::FloatText(k));
-  (scale == model::TScale::Decibel ? Form3->RadioButton1 : Form3->RadioButton2)->setChecked(true);
+  Form1->stepEdit->setText(platform::FloatText(k));
+  (scale == model::TScale::Decibel ? Form3->decibelButton : Form3->absoluteButton)->setChecked(true);
 }
 
 template <class Form>
@@ -60,7 +60,7 @@ void Redraw(benchmark::State& state, Form* form, model::TScale scale) {
     flip = !flip;
   }
   form->hide();
-  state.counters["samples"] = static_cast<double>(Form11->Memo1->LineCount());
+  state.counters["samples"] = static_cast<double>(Form11->angleList->LineCount());
 }
 
 void BM_RectRedraw_dB(benchmark::State& s) { Redraw(s, Form2, model::TScale::Decibel); }
@@ -75,8 +75,8 @@ BENCHMARK(BM_PolarRedraw_Absolute)->Unit(benchmark::kMillisecond)->MinTime(2);
 // The floor under the redraws: reading both lists once, as a redraw does.
 void BM_ReadListedSamples(benchmark::State& state) {
   ListSamples(0.0001L, model::TScale::Decibel);
-  const platform::MemoList* angles = Form11->Memo1;
-  const platform::MemoList* values = Form11->Memo2;
+  const platform::MemoList* angles = Form11->angleList;
+  const platform::MemoList* values = Form11->valueList;
   const std::int64_t n = angles->LineCount();
   for (auto _ : state) {
     long double sum = 0;
@@ -101,7 +101,7 @@ void BM_PolarRunRepaintRate(benchmark::State& state) {
   QApplication::processEvents();
   double paints = 0, seconds = 0;
   for (auto _ : state) {
-    const long long before = Form8->Image1->PaintCount();
+    const long long before = Form8->canvas->PaintCount();
     QElapsedTimer clock;
     clock.start();
     qint64 lastEvents = 0;
@@ -121,7 +121,7 @@ void BM_PolarRunRepaintRate(benchmark::State& state) {
       }
     }
     QApplication::processEvents();
-    paints += static_cast<double>(Form8->Image1->PaintCount() - before);
+    paints += static_cast<double>(Form8->canvas->PaintCount() - before);
     seconds += clock.nsecsElapsed() / 1e9;
   }
   Form8->hide();

@@ -36,10 +36,10 @@ namespace {
 constexpr long double BenchStep = 0.01L;
 
 void PrepareRun(long double k) {
-  Form1->Edit7->setText(QLocale().toString(static_cast<double>(k), 'g', 6));
-  Form3->CheckBox6->setChecked(true);
-  Form3->CheckBox7->setChecked(true);
-  Form3->RadioButton1->setChecked(true);
+  Form1->stepEdit->setText(QLocale().toString(static_cast<double>(k), 'g', 6));
+  Form3->rectangularBox->setChecked(true);
+  Form3->polarBox->setChecked(true);
+  Form3->decibelButton->setChecked(true);
 }
 
 // The model alone: the maximum pass, a rectangular and a polar pass on the dB scale.
@@ -78,8 +78,8 @@ void BM_ComputeAgainstModel(benchmark::State& state) {
   bench::PairedTiming timing;
   for (auto _ : state)
     timing.Pair(
-        state, [] { Form1->BitBtn1Click(); }, [] { benchmark::DoNotOptimize(BareModelPasses()); });
-  if (Form6->Memo1->LineCount() != 1 + 2 * (N + 1)) state.SkipWithError("incomplete run");
+        state, [] { Form1->Compute(); }, [] { benchmark::DoNotOptimize(BareModelPasses()); });
+  if (Form6->sampleList->LineCount() != 1 + 2 * (N + 1)) state.SkipWithError("incomplete run");
   timing.Report(state);
   state.SetItemsProcessed(state.iterations() * 3 * (N + 1));
 }
@@ -111,9 +111,9 @@ int main(int argc, char** argv) {
   if (peakRun) {
     const long before = PeakRssKiB();
     PrepareRun(model::SmallestAngleStep);
-    Form1->BitBtn1Click();
+    Form1->Compute();
     std::printf("lines listed: %lld\npeak RSS before the run: %ld KiB\npeak RSS: %ld KiB\n",
-                static_cast<long long>(Form6->Memo1->LineCount()), before, PeakRssKiB());
+                static_cast<long long>(Form6->sampleList->LineCount()), before, PeakRssKiB());
     DestroyForms();
     return 0;
   }

@@ -30,11 +30,11 @@ int main(int argc, char** argv) {
   platform::SetServices(&quiet);
   const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::tempPath();
   CreateForms();
-  Form1->Edit7->setText(QLocale().toString(0.0001, 'g', 6));
-  Form3->CheckBox6->setChecked(true);
-  Form3->CheckBox7->setChecked(true);
-  Form1->BitBtn1->click();
-  const platform::MemoList* list = Form6->Memo1;
+  Form1->stepEdit->setText(QLocale().toString(0.0001, 'g', 6));
+  Form3->rectangularBox->setChecked(true);
+  Form3->polarBox->setChecked(true);
+  Form1->computeButton->click();
+  const platform::MemoList* list = Form6->sampleList;
   std::printf("lines: %lld\n", static_cast<long long>(list->LineCount()));
 
   QElapsedTimer t;
@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
       oldMs, newMs, events, static_cast<long long>(longestGap), newMs / oldMs, same ? "yes" : "NO",
       lineByLine ? "yes" : "NO", direct ? "yes" : "NO");
   // Ctrl+A, Ctrl+C of the 3 600 001-line values list: the text the clipboard gets.
-  platform::MemoList* values = Form11->Memo2;
+  platform::MemoList* values = Form11->valueList;
   values->SelectAll();
   t.restart();
   const QString copied = values->SelectedText();

@@ -73,19 +73,19 @@ void StopXvfb() {
 bool haveDisplay = false;
 
 void SetSeeThrough(bool on) {
-  Form3->CheckBox4->setChecked(on);
+  Form3->transparentBox->setChecked(on);
   QApplication::processEvents();
 }
 
 void ComputeRun(benchmark::State& state, bool seeThrough) {
   if (!haveDisplay) return state.SkipWithError("Xvfb could not be started");
-  Form1->Edit7->setText(QLocale().toString(0.001, 'g', 6));
-  Form3->CheckBox6->setChecked(true);
-  Form3->CheckBox7->setChecked(true);
-  Form3->RadioButton1->setChecked(true);
+  Form1->stepEdit->setText(QLocale().toString(0.001, 'g', 6));
+  Form3->rectangularBox->setChecked(true);
+  Form3->polarBox->setChecked(true);
+  Form3->decibelButton->setChecked(true);
   SetSeeThrough(seeThrough);
   for (auto _ : state) {
-    Form1->BitBtn1Click();
+    Form1->Compute();
     QApplication::processEvents();
   }
 }
@@ -95,13 +95,13 @@ void SweepRun(benchmark::State& state, bool seeThrough) {
   SetSeeThrough(seeThrough);
   Form9->hide();
   Form9->show();  // the sweep reads the see-through setting as it is shown
-  Form9->RadioButton3->setChecked(true);
-  Form9->Edit8->setText(QStringLiteral("300"));
+  Form9->circumferenceButton->setChecked(true);
+  Form9->stepCountEdit->setText(QStringLiteral("300"));
   QApplication::processEvents();
   for (auto _ : state) {
-    Form9->BitBtn1Click();
+    Form9->Start();
     QApplication::processEvents();
-    if (Form9->Gauge1->Progress() != 301) state.SkipWithError("the sweep did not run 301 steps");
+    if (Form9->gauge->Progress() != 301) state.SkipWithError("the sweep did not run 301 steps");
   }
 }
 

@@ -71,15 +71,15 @@ long double BareSum(int tab, std::int32_t N) {
 // One run of tab `tab` in the window with x = 1 and the given precision text.
 void WindowRun(int tab, const QString& precision) {
   IntegralsWindow& w = *Form7;
-  w.PageControl1->setCurrentIndex(tab);
-  QComboBox* combo = tab == 0 ? w.ComboBox4 : tab == 1 ? w.ComboBox3 : w.ComboBox2;
+  w.tabs->setCurrentIndex(tab);
+  QComboBox* combo = tab == 0 ? w.siCiPrecisionBox : tab == 1 ? w.fresnelPrecisionBox : w.besselPrecisionBox;
   combo->setEditText(precision);
   if (tab == 0)
-    w.BitBtn1Click();
+    w.ComputeSiCi();
   else if (tab == 1)
-    w.BitBtn5Click();
+    w.ComputeFresnel();
   else
-    w.BitBtn6Click();
+    w.ComputeBessel();
 }
 
 void BM_WindowVsBareSum(benchmark::State& state) {

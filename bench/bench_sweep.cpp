@@ -62,17 +62,17 @@ BENCHMARK(BM_SweepModel)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_SweepWindow(benchmark::State& state) {
   CreateForms();
   Form9->show();
-  Form9->RadioButton3->setChecked(true);
+  Form9->circumferenceButton->setChecked(true);
   QCoreApplication::processEvents();
   bench::PairedTiming timing;
   for (auto _ : state) {
     timing.Pair(
-        state, [] { Form9->BitBtn1Click(); },
+        state, [] { Form9->Start(); },
         [] {
           CleanVectorState();  // the model alone runs as it would without any drawing before it
           benchmark::DoNotOptimize(ModelWork());
         });
-    if (Form9->Gauge1->Progress() != 1001) state.SkipWithError("the sweep did not run 1001 steps");
+    if (Form9->gauge->Progress() != 1001) state.SkipWithError("the sweep did not run 1001 steps");
   }
   timing.Report(state);
   DestroyForms();

@@ -59,92 +59,92 @@ void ChartSettingsDialog::ShowSwatch(QFrame* panel, const QColor& c) {
 
 void ChartSettingsDialog::SetBackgroundColour(const QColor& c) {
   background_ = c;
-  ShowSwatch(Panel1, c);
+  ShowSwatch(backgroundSwatch, c);
   Publish();
 }
 void ChartSettingsDialog::SetFillColour(const QColor& c) {
   fill_ = c;
-  ShowSwatch(Panel2, c);
+  ShowSwatch(fillSwatch, c);
   Publish();
 }
 void ChartSettingsDialog::SetTraceColour(const QColor& c) {
   trace_ = c;
-  ShowSwatch(Panel3, c);
+  ShowSwatch(traceSwatch, c);
   Publish();
 }
 
 void ChartSettingsDialog::ApplySettings(const TChartSettings& s) {
-  CheckBox7->setChecked(s.ShowPolar);
-  CheckBox6->setChecked(s.ShowRectangular);
-  (s.DecibelScale ? RadioButton1 : RadioButton2)->setChecked(true);
-  Edit9->setText(s.FminText);
+  polarBox->setChecked(s.ShowPolar);
+  rectangularBox->setChecked(s.ShowRectangular);
+  (s.DecibelScale ? decibelButton : absoluteButton)->setChecked(true);
+  floorEdit->setText(s.FminText);
   SetBackgroundColour(s.BackgroundColour);
   SetFillColour(s.FillColour);
   SetTraceColour(s.TraceColour);
   SetNecTraceColour(s.NecTraceColour);
-  CheckBox3->setChecked(s.ShowGrid);
-  CheckBox1->setChecked(s.AutoShow);
-  CheckBox4->setChecked(s.TransparentChart);
-  CheckBox5->setChecked(s.MainOnTop);
-  CheckBox2->setChecked(s.RedrawOnResize);
-  CheckBox8->setChecked(s.ShowHints);
-  CheckBoxNec->setChecked(s.ShowNecTrace);
+  gridBox->setChecked(s.ShowGrid);
+  autoShowBox->setChecked(s.AutoShow);
+  transparentBox->setChecked(s.TransparentChart);
+  mainOnTopBox->setChecked(s.MainOnTop);
+  redrawOnResizeBox->setChecked(s.RedrawOnResize);
+  hintsBox->setChecked(s.ShowHints);
+  necTraceBox->setChecked(s.ShowNecTrace);
 }
 
 void ChartSettingsDialog::SetNecTraceColour(const QColor& c) {
   necTrace_ = c;
-  ShowSwatch(PanelNec, c);
+  ShowSwatch(necTraceSwatch, c);
   Publish();
 }
 
-void ChartSettingsDialog::RadioButton1Click() {
-  Label12->setEnabled(true);
-  Edit9->setEnabled(true);
-  Label13->setEnabled(true);
+void ChartSettingsDialog::DecibelChosen() {
+  floorCaption->setEnabled(true);
+  floorEdit->setEnabled(true);
+  floorUnit->setEnabled(true);
 }
 
-void ChartSettingsDialog::RadioButton2Click() {
-  Label12->setEnabled(false);
-  Edit9->setEnabled(false);
-  Label13->setEnabled(false);
+void ChartSettingsDialog::AbsoluteChosen() {
+  floorCaption->setEnabled(false);
+  floorEdit->setEnabled(false);
+  floorUnit->setEnabled(false);
 }
 
-void ChartSettingsDialog::CheckBox4Click() {
-  const bool transparent = CheckBox4->isChecked();
-  Panel2->setEnabled(!transparent);
-  Button2->setEnabled(!transparent);
+void ChartSettingsDialog::TransparencyToggled() {
+  const bool transparent = transparentBox->isChecked();
+  fillSwatch->setEnabled(!transparent);
+  fillDefaultButton->setEnabled(!transparent);
 }
 
 // Each dialog starts from what was last chosen in it, not from the swatch.
-void ChartSettingsDialog::Panel1Click() {
+void ChartSettingsDialog::ChooseBackgroundColour() {
   if (const auto c = platform::services().ChooseColour(this, chosen_[0])) {
     chosen_[0] = *c;
     SetBackgroundColour(*c);
   }
 }
-void ChartSettingsDialog::Panel2Click() {
+void ChartSettingsDialog::ChooseFillColour() {
   if (const auto c = platform::services().ChooseColour(this, chosen_[1])) {
     chosen_[1] = *c;
     SetFillColour(*c);
   }
 }
-void ChartSettingsDialog::Panel3Click() {
+void ChartSettingsDialog::ChooseTraceColour() {
   if (const auto c = platform::services().ChooseColour(this, chosen_[2])) {
     chosen_[2] = *c;
     SetTraceColour(*c);
   }
 }
 
-void ChartSettingsDialog::Button1Click() { SetBackgroundColour(QColor()); }
-void ChartSettingsDialog::Button2Click() { SetFillColour(QColor()); }
-void ChartSettingsDialog::PanelNecClick() {
+void ChartSettingsDialog::DefaultBackground() { SetBackgroundColour(QColor()); }
+void ChartSettingsDialog::DefaultFill() { SetFillColour(QColor()); }
+void ChartSettingsDialog::ChooseNecTraceColour() {
   if (const auto c = platform::services().ChooseColour(this, chosen_[3])) {
     chosen_[3] = *c;
     SetNecTraceColour(*c);
   }
 }
 
-void ChartSettingsDialog::Button3Click() { SetTraceColour(QColor(255, 0, 0)); }
+void ChartSettingsDialog::DefaultTrace() { SetTraceColour(QColor(255, 0, 0)); }
 
 bool ChartSettingsDialog::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonRelease) {
@@ -152,14 +152,14 @@ bool ChartSettingsDialog::eventFilter(QObject* watched, QEvent* event) {
     auto* w = qobject_cast<QWidget*>(watched);
     if (me->button() == Qt::LeftButton && w && w->isEnabled() &&
         w->rect().contains(me->position().toPoint())) {
-      if (watched == Panel1)
-        Panel1Click();
-      else if (watched == Panel2)
-        Panel2Click();
-      else if (watched == Panel3)
-        Panel3Click();
-      else if (watched == PanelNec)
-        PanelNecClick();
+      if (watched == backgroundSwatch)
+        ChooseBackgroundColour();
+      else if (watched == fillSwatch)
+        ChooseFillColour();
+      else if (watched == traceSwatch)
+        ChooseTraceColour();
+      else if (watched == necTraceSwatch)
+        ChooseNecTraceColour();
       return true;
     }
   }
@@ -172,45 +172,45 @@ void ChartSettingsDialog::showEvent(QShowEvent* e) {
     placed_ = true;
     platform::CentreOnScreen(this);
   }
-  BitBtn1->setFocus();
+  okButton->setFocus();
 }
 
-void ChartSettingsDialog::BitBtn1Click() {
+void ChartSettingsDialog::Accept() {
   // The main window's place in the stacking order changes whatever follows.
   if (const auto& setOnTop = platform::MainWindowLink().SetStayOnTop)
-    setOnTop(CheckBox5->isChecked());
-  const auto Fmin = platform::ReadFloat(Edit9->text());
+    setOnTop(mainOnTopBox->isChecked());
+  const auto Fmin = platform::ReadFloat(floorEdit->text());
   if (!Fmin) {
-    platform::MarkFieldError(Edit9);
+    platform::MarkFieldError(floorEdit);
     platform::MessageDlg(FminNotNumber, platform::TMsgDlgType::mtInformation);
     return;
   }
   if (!model::FloorInRange(*Fmin, model::ChartFloor)) {
-    platform::MarkFieldError(Edit9);
+    platform::MarkFieldError(floorEdit);
     platform::MessageDlg(FminOutOfRange, platform::TMsgDlgType::mtWarning);
     return;
   }
-  platform::SetHintsEnabled(CheckBox8->isChecked());
+  platform::SetHintsEnabled(hintsBox->isChecked());
   hide();
 }
 
 // What the dialog's controls hold now, as the drawing code reads it.
 TChartSettings ChartSettingsDialog::Settings() const {
   TChartSettings s;
-  s.ShowPolar = CheckBox7->isChecked();
-  s.ShowRectangular = CheckBox6->isChecked();
-  s.DecibelScale = RadioButton1->isChecked();
-  s.FminText = Edit9->text();
+  s.ShowPolar = polarBox->isChecked();
+  s.ShowRectangular = rectangularBox->isChecked();
+  s.DecibelScale = decibelButton->isChecked();
+  s.FminText = floorEdit->text();
   s.BackgroundColour = background_;
   s.FillColour = fill_;
   s.TraceColour = trace_;
-  s.ShowGrid = CheckBox3->isChecked();
-  s.AutoShow = CheckBox1->isChecked();
-  s.TransparentChart = CheckBox4->isChecked();
-  s.MainOnTop = CheckBox5->isChecked();
-  s.RedrawOnResize = CheckBox2->isChecked();
-  s.ShowHints = CheckBox8->isChecked();
-  s.ShowNecTrace = CheckBoxNec->isChecked();
+  s.ShowGrid = gridBox->isChecked();
+  s.AutoShow = autoShowBox->isChecked();
+  s.TransparentChart = transparentBox->isChecked();
+  s.MainOnTop = mainOnTopBox->isChecked();
+  s.RedrawOnResize = redrawOnResizeBox->isChecked();
+  s.ShowHints = hintsBox->isChecked();
+  s.ShowNecTrace = necTraceBox->isChecked();
   s.NecTraceColour = necTrace_;
   return s;
 }

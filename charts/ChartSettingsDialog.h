@@ -24,23 +24,23 @@ class ChartSettingsDialog : public QWidget {
   // "Po výpočte automaticky zobraziť graf", "Vykreslovať charakteristiku pri zmene", "Zobraziť
   // mriežku", "Priehľadný graf", "Hlavné okno na popredí", "Pravouhlý graf", "Polárny graf",
   // "Zobrazovať nápovedu" and "Priebeh NEC-2".
-  QCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr, *CheckBox3 = nullptr, *CheckBox4 = nullptr,
-            *CheckBox5 = nullptr, *CheckBox6 = nullptr, *CheckBox7 = nullptr, *CheckBox8 = nullptr,
-            *CheckBoxNec = nullptr;
-  QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr;  // dB, absolute
-  QLineEdit* Edit9 = nullptr;                                     // Fmin
+  QCheckBox *autoShowBox = nullptr, *redrawOnResizeBox = nullptr, *gridBox = nullptr, *transparentBox = nullptr,
+            *mainOnTopBox = nullptr, *rectangularBox = nullptr, *polarBox = nullptr, *hintsBox = nullptr,
+            *necTraceBox = nullptr;
+  QRadioButton *decibelButton = nullptr, *absoluteButton = nullptr;  // dB, absolute
+  QLineEdit* floorEdit = nullptr;                                     // Fmin
   // "veľkosti okna grafu" (the second line of CheckBox2), "Farba okolia grafu :", "Farba výplne
   // grafu :", "Farba priebehu :", then "Minimálna hodnota F(Theta) =" and "dB" around Fmin.
-  QLabel *Label1 = nullptr, *Label9 = nullptr, *Label10 = nullptr, *Label11 = nullptr,
-         *Label12 = nullptr, *Label13 = nullptr;
+  QLabel *redrawOnResizeSecondLine = nullptr, *backgroundCaption = nullptr, *fillCaption = nullptr, *traceCaption = nullptr,
+         *floorCaption = nullptr, *floorUnit = nullptr;
   // The colour swatches: background, fill, trace and NEC-2 trace.
-  QFrame *Panel1 = nullptr, *Panel2 = nullptr, *Panel3 = nullptr, *PanelNec = nullptr;
-  QLabel* Panel4 = nullptr;  // status line
+  QFrame *backgroundSwatch = nullptr, *fillSwatch = nullptr, *traceSwatch = nullptr, *necTraceSwatch = nullptr;
+  QLabel* statusLine = nullptr;  // status line
   // "Default" beside the background, fill and trace swatches.
-  QPushButton *Button1 = nullptr, *Button2 = nullptr, *Button3 = nullptr;
-  QPushButton* BitBtn1 = nullptr;  // "&OK"
+  QPushButton *backgroundDefaultButton = nullptr, *fillDefaultButton = nullptr, *traceDefaultButton = nullptr;
+  QPushButton* okButton = nullptr;  // "&OK"
   // " Nastavenia grafu ", " Typ grafu " and " Hodnoty grafu ".
-  QGroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr, *GroupBox3 = nullptr;
+  QGroupBox *chartGroup = nullptr, *kindGroup = nullptr, *valuesGroup = nullptr;
 
   // Swatch colours; an invalid colour stands for the button face.
   QColor BackgroundColour() const { return background_; }
@@ -54,17 +54,17 @@ class ChartSettingsDialog : public QWidget {
   // Puts every setting into the controls (a design file opened), publishing as it goes.
   void ApplySettings(const TChartSettings& s);
 
-  void RadioButton1Click();
-  void RadioButton2Click();
-  void CheckBox4Click();
-  void Panel1Click();
-  void Panel2Click();
-  void Panel3Click();
-  void PanelNecClick();
-  void Button1Click();
-  void Button2Click();
-  void Button3Click();
-  void BitBtn1Click();
+  void DecibelChosen();
+  void AbsoluteChosen();
+  void TransparencyToggled();
+  void ChooseBackgroundColour();
+  void ChooseFillColour();
+  void ChooseTraceColour();
+  void ChooseNecTraceColour();
+  void DefaultBackground();
+  void DefaultFill();
+  void DefaultTrace();
+  void Accept();
 
  protected:
   void showEvent(QShowEvent* e) override;

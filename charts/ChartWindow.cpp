@@ -51,20 +51,20 @@ ChartWindow::ChartWindow(QWidget* parent, const TChartLayout& layout)
   resize(layout.maximum);
   setAutoFillBackground(true);
   const QSize imageSize = layout.imageSize;
-  Image1 = new platform::Canvas(imageSize, this);
-  Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->move(layout.imageAt);
-  Image1->SetSize(imageSize.width(), imageSize.height());
-  Image1->SetRepaintInterval(20);  // fewer than 60 repaints a second
+  canvas = new platform::Canvas(imageSize, this);
+  canvas->setObjectName(QStringLiteral("Image1"));
+  canvas->move(layout.imageAt);
+  canvas->SetSize(imageSize.width(), imageSize.height());
+  canvas->SetRepaintInterval(20);  // fewer than 60 repaints a second
   // The mask follows the drawing at a pause, not at every line; during a long run four times a
   // second.
-  colourKeyPacer_ = new platform::ColourKeyPacer(this, *Image1, KeyColour(), 250);
+  colourKeyPacer_ = new platform::ColourKeyPacer(this, *canvas, KeyColour(), 250);
   connect(&platform::NecTrace(), &platform::TNecTrace::Changed, this,
           [this] { NecTraceChanged(); });
   platform::AttachPictureMenu(this, [this] { return Picture(); });
 }
 
-platform::TPictureSource ChartWindow::Picture() { return {this, Image1, rect()}; }
+platform::TPictureSource ChartWindow::Picture() { return {this, canvas, rect()}; }
 
 QLabel* ChartWindow::MakeLabel(int number, const QString& caption, const QFont& font) {
   auto* l = new QLabel(caption, this);
@@ -111,7 +111,7 @@ void ChartWindow::UpdateColourKey() {
 }
 
 platform::Canvas& ChartWindow::TracePen() {
-  platform::Canvas& c = *Image1;
+  platform::Canvas& c = *canvas;
   c.SetPenStyle(platform::TPenStyle::psSolid);
   c.SetPenColour(CurrentChartSettings().TraceColour);
   return c;
@@ -123,7 +123,7 @@ void ChartWindow::DrawNecOverlay(
   const TChartSettings s = CurrentChartSettings();
   const std::vector<platform::TNecTracePoint>& trace = platform::NecTrace().Points();
   if (!s.ShowNecTrace || trace.empty()) return;
-  platform::Canvas& c = *Image1;
+  platform::Canvas& c = *canvas;
   c.SetPenStyle(platform::TPenStyle::psSolid);
   c.SetPenColour(s.NecTraceColour);
   c.SetPenWidth(1);
@@ -162,13 +162,13 @@ bool ChartWindow::PrintWindow(QPrinter& printer) { return platform::PrintWindow(
 
 void ChartWindow::QueueTrace(int x, int y) {
   const QPoint p(x, y);
-  if (p == (queuedTrace_.empty() ? Image1->PenPos() : queuedTrace_.back())) return;
+  if (p == (queuedTrace_.empty() ? canvas->PenPos() : queuedTrace_.back())) return;
   queuedTrace_.push_back(p);
 }
 
 void ChartWindow::DrawQueuedTrace() {
   if (queuedTrace_.empty()) return;
-  Image1->PolylineTo(queuedTrace_.data(), static_cast<qsizetype>(queuedTrace_.size()));
+  canvas->PolylineTo(queuedTrace_.data(), static_cast<qsizetype>(queuedTrace_.size()));
   queuedTrace_.clear();
   ColourKeyChanged();
 }
@@ -182,12 +182,12 @@ void ChartWindow::BeginTrace(long double value, model::TScale scale, long double
 
 void ChartWindow::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
-  FormResize();
+  RedrawAtSize();
 }
 
 void ChartWindow::NecTraceChanged() {
   const TChartSettings s = CurrentChartSettings();
-  if (s.RedrawOnResize) return FormResize();
+  if (s.RedrawOnResize) return RedrawAtSize();
   const model::TScale scale = s.DecibelScale ? model::TScale::Decibel : model::TScale::Absolute;
   if (const auto floor = RedrawFloor(scale, s.FminText)) DrawNecTrace(scale, *floor);
 }

@@ -41,7 +41,7 @@ struct TChartLayout {
 class ChartWindow : public QWidget {
   Q_OBJECT
  public:
-  platform::Canvas* Image1 = nullptr;
+  platform::Canvas* canvas = nullptr;
 
   // Prints the client area on one page of `printer`, scaled by its resolution over the
   // screen's; false when the printer could not be used.
@@ -98,7 +98,7 @@ class ChartWindow : public QWidget {
   // The window's redraw from the lists, and the NEC-2 trace at the present size: on every
   // resize.
   void resizeEvent(QResizeEvent* e) override;
-  virtual void FormResize() = 0;
+  virtual void RedrawAtSize() = 0;
   virtual void DrawNecTrace(model::TScale scale, long double Fmin) = 0;
   // A NEC-2 check came or went: the chart redraws when the settings let it, else the new
   // trace is drawn over what is there.

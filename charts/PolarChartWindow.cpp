@@ -63,14 +63,14 @@ void PolarChartWindow::CreateLabels() {
 void PolarChartWindow::DrawPolarFrame(bool captions, TScale scale, long double Fmin) {
   const TChartSettings s = CurrentChartSettings();
   const int Wp = OuterWidth() - 88, Hp = OuterHeight() - 107;
-  Image1->SetSize(Wp, Hp);
+  canvas->SetSize(Wp, Hp);
   const QColor background = ResolveColour(s.BackgroundColour);
 
   QPalette pal = palette();
   pal.setColor(QPalette::Window, background);
   setPalette(pal);
 
-  platform::Canvas& c = *Image1;
+  platform::Canvas& c = *canvas;
   c.SetPenStyle(platform::TPenStyle::psSolid);
   c.SetPenColour(background);
   c.SetBrushColour(background);
@@ -149,8 +149,8 @@ void PolarChartWindow::ExtendTrace(std::span<const model::TDirection> directions
   DrawQueuedTrace();
 }
 
-void PolarChartWindow::FormResize() {
-  if (!Image1 || !Label(16)) return;  // still being built
+void PolarChartWindow::RedrawAtSize() {
+  if (!canvas || !Label(16)) return;  // still being built
   const TChartSettings s = CurrentChartSettings();
   const TScale scale = s.DecibelScale ? TScale::Decibel : TScale::Absolute;
   const auto floor = RedrawFloor(scale, s.FminText);

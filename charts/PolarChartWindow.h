@@ -23,7 +23,7 @@ class PolarChartWindow : public ChartWindow {
                    std::span<const long double> values, model::TScale scale, long double Fmin);
 
   // The chart's redraw from the lists and its NEC-2 trace (see ChartWindow).
-  void FormResize() override;
+  void RedrawAtSize() override;
   void DrawNecTrace(model::TScale scale, long double Fmin) override;
 
   // Label(number): Label1 … Label4 (radius) and Label5 … Label16 (angle); null for other

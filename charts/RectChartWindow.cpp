@@ -116,7 +116,7 @@ void RectChartWindow::PlaceValueLabels(int H, int Hp, TScale scale, long double 
 }
 
 void RectChartWindow::DrawRectFrame(TScale scale, long double Fmin) {
-  Image1->SetSize(OuterWidth() - 70, OuterHeight() - 102);
+  canvas->SetSize(OuterWidth() - 70, OuterHeight() - 102);
   PaintFrame(scale, Fmin);
 }
 
@@ -130,7 +130,7 @@ void RectChartWindow::PaintFrame(TScale scale, long double Fmin) {
   pal.setColor(QPalette::Window, ResolveColour(s.BackgroundColour));
   setPalette(pal);
 
-  platform::Canvas& c = *Image1;
+  platform::Canvas& c = *canvas;
   c.SetPenStyle(platform::TPenStyle::psSolid);
   c.SetPenColour(Qt::black);
   if (s.TransparentChart) {
@@ -174,11 +174,11 @@ void RectChartWindow::ExtendTrace(std::span<const long double> thetaDeg, std::sp
   DrawQueuedTrace();
 }
 
-void RectChartWindow::FormResize() {
-  if (!Image1 || !Label(1)) return;  // still being built
+void RectChartWindow::RedrawAtSize() {
+  if (!canvas || !Label(1)) return;  // still being built
   const TChartSettings s = CurrentChartSettings();
   const int Wp = OuterWidth() - 70, Hp = OuterHeight() - 102;
-  Image1->SetSize(Wp, Hp);
+  canvas->SetSize(Wp, Hp);
 
   const TScale scale = s.DecibelScale ? TScale::Decibel : TScale::Absolute;
   const auto floor = RedrawFloor(scale, s.FminText);

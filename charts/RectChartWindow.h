@@ -18,7 +18,7 @@ class RectChartWindow : public ChartWindow {
                    model::TScale scale, long double Fmin);
 
   // The chart's redraw from the lists and its NEC-2 trace (see ChartWindow).
-  void FormResize() override;
+  void RedrawAtSize() override;
   void DrawNecTrace(model::TScale scale, long double Fmin) override;
 
   // Label(number): 1 (title), 2 (angle axis), the angle and the value labels; null for the

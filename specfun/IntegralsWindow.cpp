@@ -144,21 +144,21 @@ void IntegralsWindow::Run(const TTab& tab, Sum (*start)(const model::TIntegralIn
   SetMainCaption(Velmorat);
 }
 
-void IntegralsWindow::BitBtn1Click() { Run(tabs_[SiCiTab], &StartSiCi); }
-void IntegralsWindow::BitBtn5Click() { Run(tabs_[FresnelTab], &StartFresnel); }
-void IntegralsWindow::BitBtn6Click() { Run(tabs_[BesselTab], &StartBessel); }
+void IntegralsWindow::ComputeSiCi() { Run(tabs_[SiCiTab], &StartSiCi); }
+void IntegralsWindow::ComputeFresnel() { Run(tabs_[FresnelTab], &StartFresnel); }
+void IntegralsWindow::ComputeBessel() { Run(tabs_[BesselTab], &StartBessel); }
 
 void IntegralsWindow::StopClick(const TTab& tab) {
   IntegrationStopRequested = true;
   Idle(tab);
 }
 
-void IntegralsWindow::BitBtn2Click() { StopClick(tabs_[SiCiTab]); }
-void IntegralsWindow::BitBtn3Click() { StopClick(tabs_[FresnelTab]); }
-void IntegralsWindow::BitBtn4Click() { StopClick(tabs_[BesselTab]); }
+void IntegralsWindow::StopSiCi() { StopClick(tabs_[SiCiTab]); }
+void IntegralsWindow::StopFresnel() { StopClick(tabs_[FresnelTab]); }
+void IntegralsWindow::StopBessel() { StopClick(tabs_[BesselTab]); }
 
 const IntegralsWindow::TTab* IntegralsWindow::CurrentTab() const {
-  const int i = PageControl1->currentIndex();
+  const int i = tabs->currentIndex();
   return i >= 0 && i < TabCount ? &tabs_[i] : nullptr;
 }
 

@@ -36,39 +36,39 @@ class IntegralsWindow : public QWidget {
   static constexpr int ClientWidth = 434;
   static constexpr int ClientHeight = 282;
 
-  QTabWidget* PageControl1 = nullptr;
-  QWidget* TabSheet1 = nullptr;  // "Sin(x) a Cos(x) integrál"
-  QWidget* TabSheet2 = nullptr;  // "Fresnelov integrál"
-  QWidget* TabSheet3 = nullptr;  // "Besselove funkcie"
+  QTabWidget* tabs = nullptr;
+  QWidget* siCiPage = nullptr;  // "Sin(x) a Cos(x) integrál"
+  QWidget* fresnelPage = nullptr;  // "Fresnelov integrál"
+  QWidget* besselPage = nullptr;  // "Besselove funkcie"
 
   // The tabs' controls by kind, each list in the order Sin/Cos, Fresnel, Bessel: the frames
   // with their separators, the formulas, "x=" and its field, compute, Stop, the gauges,
   // "Presnosť =" and the precisions.
-  QFrame *Bevel1 = nullptr, *Bevel2 = nullptr, *Bevel3 = nullptr, *Bevel4 = nullptr,
-         *Bevel5 = nullptr, *Bevel6 = nullptr;
-  QLabel *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr;
-  QLabel *Label1 = nullptr, *Label7 = nullptr, *Label9 = nullptr;
-  QLineEdit *Edit1 = nullptr, *Edit3 = nullptr, *Edit7 = nullptr;
-  QPushButton *BitBtn1 = nullptr, *BitBtn5 = nullptr, *BitBtn6 = nullptr;
-  QPushButton *BitBtn2 = nullptr, *BitBtn3 = nullptr, *BitBtn4 = nullptr;
-  platform::Gauge *Gauge1 = nullptr, *Gauge2 = nullptr, *Gauge3 = nullptr;
-  QLabel *Label4 = nullptr, *Label8 = nullptr, *Label12 = nullptr;
-  QComboBox *ComboBox4 = nullptr, *ComboBox3 = nullptr, *ComboBox2 = nullptr;
+  QFrame *siCiFrame = nullptr, *siCiSeparator = nullptr, *fresnelFrame = nullptr, *fresnelSeparator = nullptr,
+         *besselFrame = nullptr, *besselSeparator = nullptr;
+  QLabel *siCiFormula = nullptr, *fresnelFormula = nullptr, *besselFormula = nullptr;
+  QLabel *siCiXCaption = nullptr, *fresnelXCaption = nullptr, *besselXCaption = nullptr;
+  QLineEdit *siCiXEdit = nullptr, *fresnelXEdit = nullptr, *besselXEdit = nullptr;
+  QPushButton *siCiComputeButton = nullptr, *fresnelComputeButton = nullptr, *besselComputeButton = nullptr;
+  QPushButton *siCiStopButton = nullptr, *fresnelStopButton = nullptr, *besselStopButton = nullptr;
+  platform::Gauge *siCiGauge = nullptr, *fresnelGauge = nullptr, *besselGauge = nullptr;
+  QLabel *siCiPrecisionCaption = nullptr, *fresnelPrecisionCaption = nullptr, *besselPrecisionCaption = nullptr;
+  QComboBox *siCiPrecisionBox = nullptr, *fresnelPrecisionBox = nullptr, *besselPrecisionBox = nullptr;
   // The results: "Si(x)=", "Ci(x)=", "C(x)=", "S(x)=" and "Jn(x)=".
-  QLabel *Label2 = nullptr, *Label3 = nullptr, *Label6 = nullptr, *Label5 = nullptr,
-         *Label10 = nullptr;
+  QLabel *siResult = nullptr, *ciResult = nullptr, *fresnelCResult = nullptr, *fresnelSResult = nullptr,
+         *besselResult = nullptr;
   // Bessel's order: "n=" and its list.
-  QLabel* Label11 = nullptr;
-  QComboBox* ComboBox1 = nullptr;
+  QLabel* orderCaption = nullptr;
+  QComboBox* orderBox = nullptr;
 
   // The compute buttons.
-  void BitBtn1Click();
-  void BitBtn5Click();
-  void BitBtn6Click();
+  void ComputeSiCi();
+  void ComputeFresnel();
+  void ComputeBessel();
   // The Stop buttons.
-  void BitBtn2Click();
-  void BitBtn3Click();
-  void BitBtn4Click();
+  void StopSiCi();
+  void StopFresnel();
+  void StopBessel();
 
   // Events are taken in after every slice of this many steps once 25 ms have passed.
   static constexpr std::int64_t SliceSteps = 1024;

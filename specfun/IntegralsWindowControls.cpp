@@ -134,23 +134,23 @@ const TTabTexts TabTexts[] = {
 }  // namespace
 
 void IntegralsWindow::CreateControls() {
-  PageControl1 = new QTabWidget(this);
-  PageControl1->setObjectName(QStringLiteral("PageControl1"));
-  PageControl1->setGeometry(0, 0, ClientWidth, ClientHeight);
+  tabs = new QTabWidget(this);
+  tabs->setObjectName(QStringLiteral("PageControl1"));
+  tabs->setGeometry(0, 0, ClientWidth, ClientHeight);
   QFont bold = font();
   bold.setBold(true);
-  PageControl1->setFont(bold);  // the tab captions; the pages keep the window's plain face
+  tabs->setFont(bold);  // the tab captions; the pages keep the window's plain face
 
   CreateTabs();
 
   const QFont result = platform::PixelFont(QStringLiteral("Arial"), 21);
-  for (QLabel* l : {Label2, Label3, Label5, Label6, Label10}) {
+  for (QLabel* l : {siResult, ciResult, fresnelSResult, fresnelCResult, besselResult}) {
     l->setFont(result);
     l->setFixedWidth(380);
     l->setFixedHeight(24);
   }
-  for (QPushButton* stop : {BitBtn2, BitBtn3, BitBtn4}) stop->hide();
-  PageControl1->setCurrentIndex(0);
+  for (QPushButton* stop : {siCiStopButton, fresnelStopButton, besselStopButton}) stop->hide();
+  tabs->setCurrentIndex(0);
   ConnectHandlers();
 }
 
@@ -158,7 +158,7 @@ QWidget* IntegralsWindow::AddSheet(const char* name, const char* caption) {
   auto* page = new QWidget();
   page->setObjectName(QString::fromLatin1(name));
   page->setFont(font());
-  PageControl1->addTab(page, Utf8(caption));
+  tabs->addTab(page, Utf8(caption));
   return page;
 }
 
@@ -175,8 +175,8 @@ void IntegralsWindow::AddFormulaAndX(QWidget* page, const TTabRoles& roles, int 
 
 // The Bessel function's order, below x.
 void IntegralsWindow::AddOrder(QWidget* page) {
-  Label11 = MakeLabel(page, "Label11", QStringLiteral("n="), 24, 152);
-  ComboBox1 = Combo(page, "ComboBox1", "n: Celé číslo, napríklad: 0",
+  orderCaption = MakeLabel(page, "Label11", QStringLiteral("n="), 24, 152);
+  orderBox = Combo(page, "ComboBox1", "n: Celé číslo, napríklad: 0",
                     {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
                      QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")},
                     0, 3, TEntryFilterKind::SignedInteger, QRect(48, 152, 41, 21));
@@ -200,19 +200,19 @@ void IntegralsWindow::AddRunControls(QWidget* page, const TTabRoles& roles, int 
 
 void IntegralsWindow::CreateTabs() {
   const TTabRoles roles = {
-      {{&TabSheet1, "TabSheet1"}, {&TabSheet2, "TabSheet2"}, {&TabSheet3, "TabSheet3"}},
-      {{&Bevel1, "Bevel1"}, {&Bevel3, "Bevel3"}, {&Bevel5, "Bevel5"}},
-      {{&Image1, "Image1"}, {&Image2, "Image2"}, {&Image3, "Image3"}},
-      {{&Label1, "Label1"}, {&Label7, "Label7"}, {&Label9, "Label9"}},
-      {{&Edit1, "Edit1"}, {&Edit3, "Edit3"}, {&Edit7, "Edit7"}},
-      {{&BitBtn1, "BitBtn1"}, {&BitBtn5, "BitBtn5"}, {&BitBtn6, "BitBtn6"}},
-      {{&BitBtn2, "BitBtn2"}, {&BitBtn3, "BitBtn3"}, {&BitBtn4, "BitBtn4"}},
-      {{&Gauge1, "Gauge1"}, {&Gauge2, "Gauge2"}, {&Gauge3, "Gauge3"}},
-      {{&Label4, "Label4"}, {&Label8, "Label8"}, {&Label12, "Label12"}},
-      {{&ComboBox4, "ComboBox4"}, {&ComboBox3, "ComboBox3"}, {&ComboBox2, "ComboBox2"}},
-      {{&Bevel2, "Bevel2"}, {&Bevel4, "Bevel4"}, {&Bevel6, "Bevel6"}},
-      {{{&Label2, "Label2"}, {&Label6, "Label6"}, {&Label10, "Label10"}},
-       {{&Label3, "Label3"}, {&Label5, "Label5"}, {}}},
+      {{&siCiPage, "TabSheet1"}, {&fresnelPage, "TabSheet2"}, {&besselPage, "TabSheet3"}},
+      {{&siCiFrame, "Bevel1"}, {&fresnelFrame, "Bevel3"}, {&besselFrame, "Bevel5"}},
+      {{&siCiFormula, "Image1"}, {&fresnelFormula, "Image2"}, {&besselFormula, "Image3"}},
+      {{&siCiXCaption, "Label1"}, {&fresnelXCaption, "Label7"}, {&besselXCaption, "Label9"}},
+      {{&siCiXEdit, "Edit1"}, {&fresnelXEdit, "Edit3"}, {&besselXEdit, "Edit7"}},
+      {{&siCiComputeButton, "BitBtn1"}, {&fresnelComputeButton, "BitBtn5"}, {&besselComputeButton, "BitBtn6"}},
+      {{&siCiStopButton, "BitBtn2"}, {&fresnelStopButton, "BitBtn3"}, {&besselStopButton, "BitBtn4"}},
+      {{&siCiGauge, "Gauge1"}, {&fresnelGauge, "Gauge2"}, {&besselGauge, "Gauge3"}},
+      {{&siCiPrecisionCaption, "Label4"}, {&fresnelPrecisionCaption, "Label8"}, {&besselPrecisionCaption, "Label12"}},
+      {{&siCiPrecisionBox, "ComboBox4"}, {&fresnelPrecisionBox, "ComboBox3"}, {&besselPrecisionBox, "ComboBox2"}},
+      {{&siCiSeparator, "Bevel2"}, {&fresnelSeparator, "Bevel4"}, {&besselSeparator, "Bevel6"}},
+      {{{&siResult, "Label2"}, {&fresnelCResult, "Label6"}, {&besselResult, "Label10"}},
+       {{&ciResult, "Label3"}, {&fresnelSResult, "Label5"}, {}}},
   };
   for (int i = 0; i < TabCount; ++i) tabs_[i] = CreateTab(roles, i);
 }
@@ -232,7 +232,7 @@ IntegralsWindow::TTab IntegralsWindow::CreateTab(const TTabRoles& roles, int i) 
   tab.gauge = *roles.gauge[i].place;
   tab.x = *roles.x[i].place;
   tab.precision = *roles.precision[i].place;
-  tab.order = bessel ? ComboBox1 : nullptr;
+  tab.order = bessel ? orderBox : nullptr;
   tab.kind = t.kind;
   tab.runningCaption = Utf8(t.runningCaption);
   for (int r = 0; r < 2; ++r) {
@@ -246,10 +246,10 @@ IntegralsWindow::TTab IntegralsWindow::CreateTab(const TTabRoles& roles, int i) 
 }
 
 void IntegralsWindow::ConnectHandlers() {
-  connect(BitBtn1, &QPushButton::clicked, this, &IntegralsWindow::BitBtn1Click);
-  connect(BitBtn5, &QPushButton::clicked, this, &IntegralsWindow::BitBtn5Click);
-  connect(BitBtn6, &QPushButton::clicked, this, &IntegralsWindow::BitBtn6Click);
-  connect(BitBtn2, &QPushButton::clicked, this, &IntegralsWindow::BitBtn2Click);
-  connect(BitBtn3, &QPushButton::clicked, this, &IntegralsWindow::BitBtn3Click);
-  connect(BitBtn4, &QPushButton::clicked, this, &IntegralsWindow::BitBtn4Click);
+  connect(siCiComputeButton, &QPushButton::clicked, this, &IntegralsWindow::ComputeSiCi);
+  connect(fresnelComputeButton, &QPushButton::clicked, this, &IntegralsWindow::ComputeFresnel);
+  connect(besselComputeButton, &QPushButton::clicked, this, &IntegralsWindow::ComputeBessel);
+  connect(siCiStopButton, &QPushButton::clicked, this, &IntegralsWindow::StopSiCi);
+  connect(fresnelStopButton, &QPushButton::clicked, this, &IntegralsWindow::StopFresnel);
+  connect(besselStopButton, &QPushButton::clicked, this, &IntegralsWindow::StopBessel);
 }

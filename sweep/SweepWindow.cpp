@@ -62,10 +62,10 @@ SweepWindow::SweepWindow(QWidget* parent) : QWidget(parent) {
   frame_->hide();
   disc_ = DiscArea();
   const int c = static_cast<int>(model::SweepPlotRadius);
-  picture_ = std::make_unique<TSweepStepPicture>(*Image1, *frame_, disc_, QPoint(c, c));
+  picture_ = std::make_unique<TSweepStepPicture>(*plot, *frame_, disc_, QPoint(c, c));
   // Steps come faster than a screen shows them: the plot is shown at most 60 times a second.
-  Image1->SetRepaintInterval(16);
-  colourKeyPacer_ = new platform::ColourKeyPacer(this, *Image1, Purple, 250);
+  plot->SetRepaintInterval(16);
+  colourKeyPacer_ = new platform::ColourKeyPacer(this, *plot, Purple, 250);
   platform::AttachPictureMenu(this, [this] { return PlotPicture(); });
   platform::CentreOnScreen(this);
 }
@@ -73,20 +73,20 @@ SweepWindow::SweepWindow(QWidget* parent) : QWidget(parent) {
 SweepWindow::~SweepWindow() = default;
 
 platform::TPictureSource SweepWindow::PlotPicture() {
-  QRect area = Image1->geometry();
-  for (QLabel* l : {Label12, Label13, Label14, Label15, Label16, Label17, Label18, Label19, Label20,
-                    Label21, Label22, Label23, Label24, Label25, Label26, Label27, Label28})
+  QRect area = plot->geometry();
+  for (QLabel* l : {maximumLabel, radiusLabel1, radiusLabel2, radiusLabel3, radiusLabel4, angle90Label, angleMinus60Label, angleMinus30Label, angle0Label,
+                    angle30Label, angle60Label, angleMinus90Label, angleMinus120Label, angleMinus150Label, angle180Label, angle150Label, angle120Label})
     area |= l->geometry();
   // A little room around the outermost labels, short of the options' row above the maximum.
   area.adjust(-4, -2, 4, 4);
-  return {this, Image1, area & rect()};
+  return {this, plot, area & rect()};
 }
 
 // ---- Option handlers ------------------------------------------------------------------------
 
-void SweepWindow::RadioButton3Click() { ShowRangeOf(TSweepParameter::O); }
-void SweepWindow::RadioButton2Click() { ShowRangeOf(TSweepParameter::Alfa); }
-void SweepWindow::RadioButton1Click() { ShowRangeOf(TSweepParameter::N); }
+void SweepWindow::CircumferenceChosen() { ShowRangeOf(TSweepParameter::O); }
+void SweepWindow::PitchChosen() { ShowRangeOf(TSweepParameter::Alfa); }
+void SweepWindow::TurnsChosen() { ShowRangeOf(TSweepParameter::N); }
 
 // The end field of the chosen parameter shown and the other two hidden; the units beside the
 // start fields move to the end field of their parameter when it is shown; whole turns only
@@ -96,59 +96,59 @@ void SweepWindow::ShowRangeOf(TSweepParameter p) {
     TSweepParameter p;
     QLineEdit* end;
     QLabel* caption;
-  } ends[] = {{TSweepParameter::O, Edit6, Label6},
-              {TSweepParameter::Alfa, Edit4, Label4},
-              {TSweepParameter::N, Edit2, Label2}};
+  } ends[] = {{TSweepParameter::O, circumferenceToEdit, circumferenceToCaption},
+              {TSweepParameter::Alfa, pitchToEdit, pitchToCaption},
+              {TSweepParameter::N, turnsToEdit, turnsToCaption}};
   for (const auto& e : ends) {
     e.end->setVisible(e.p == p);
     e.caption->setVisible(e.p == p);
   }
-  Label9->move(p == TSweepParameter::N ? UnitBesideEnd : UnitBesideStart, Label9->y());
-  Label10->move(p == TSweepParameter::Alfa ? UnitBesideEnd : UnitBesideStart, Label10->y());
-  CheckBox1->setEnabled(p == TSweepParameter::N);
+  turnsUnit->move(p == TSweepParameter::N ? UnitBesideEnd : UnitBesideStart, turnsUnit->y());
+  pitchUnit->move(p == TSweepParameter::Alfa ? UnitBesideEnd : UnitBesideStart, pitchUnit->y());
+  wholeTurnsBox->setEnabled(p == TSweepParameter::N);
 }
 
-void SweepWindow::CheckBox1Click() {
-  if (!CheckBox1->isChecked()) return;
-  for (QLineEdit* e : {Edit1, Edit2}) {
+void SweepWindow::WholeTurnsToggled() {
+  if (!wholeTurnsBox->isChecked()) return;
+  for (QLineEdit* e : {turnsFromEdit, turnsToEdit}) {
     if (const auto v = platform::ReadFloat(e->text()))
       platform::ShowFieldText(e, platform::FloatText(std::trunc(*v)));
   }
 }
 
-void SweepWindow::CheckBox2Click() {
-  const bool on = CheckBox2->isChecked();
-  Label29->setEnabled(on);
-  Edit9->setEnabled(on);
-  Label30->setEnabled(on);
+void SweepWindow::DecibelToggled() {
+  const bool on = decibelBox->isChecked();
+  floorCaption->setEnabled(on);
+  floorEdit->setEnabled(on);
+  floorUnit->setEnabled(on);
 }
 
-void SweepWindow::CheckBox3Click() {
-  const bool on = CheckBox3->isChecked();
-  Edit10->setEnabled(on);
-  Label31->setEnabled(on);
+void SweepWindow::DelayToggled() {
+  const bool on = delayBox->isChecked();
+  delayEdit->setEnabled(on);
+  delayUnit->setEnabled(on);
 }
 
 // ---- Showing and the frame --------------------------------------------------------------------
 
 void SweepWindow::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
-  if (!e->spontaneous()) FormShow();
+  if (!e->spontaneous()) DrawFirstFrame();
 }
 
-void SweepWindow::FormShow() {
-  Image1->SetSize(model::SweepPlotSize, model::SweepPlotSize);
+void SweepWindow::DrawFirstFrame() {
+  plot->SetSize(model::SweepPlotSize, model::SweepPlotSize);
   const QColor face = ResolveColour(QColor());
-  Image1->SetPenColour(face);
-  Image1->SetBrushColour(face);
-  Image1->Rectangle(0, 0, model::SweepPlotSize, model::SweepPlotSize);
+  plot->SetPenColour(face);
+  plot->SetBrushColour(face);
+  plot->Rectangle(0, 0, model::SweepPlotSize, model::SweepPlotSize);
   DrawFrame(true);
   RefreshColourKey();
   // During a run (the window was closed and shown again) Start is hidden: Stop takes the focus.
-  if (BitBtn1->isVisible())
-    BitBtn1->setFocus();
+  if (startButton->isVisible())
+    startButton->setFocus();
   else
-    BitBtn2->setFocus();
+    stopButton->setFocus();
 }
 
 void SweepWindow::DrawSweepFrame() { DrawFrame(false); }
@@ -156,8 +156,8 @@ void SweepWindow::DrawSweepFrame() { DrawFrame(false); }
 void SweepWindow::DrawFrame(bool hideRadiusLabelsAfterDisc) {
   const QColor brush = PrepareFrame(hideRadiusLabelsAfterDisc);
   // The disc with its grid covers the previous trace; outside the disc nothing changes.
-  Image1->CopyFrom(*frame_, disc_);
-  Image1->SetBrushColour(brush);
+  plot->CopyFrom(*frame_, disc_);
+  plot->SetBrushColour(brush);
 }
 
 // The frame for the settings as they are now, composed, and the radius labels with it; the
@@ -167,7 +167,7 @@ QColor SweepWindow::PrepareFrame(bool hideRadiusLabelsAfterDisc) {
   colourKey_ = s.TransparentChart;
   const QColor brush = colourKey_ ? Purple : ResolveColour(s.FillColour);
   ComposeFrame(brush, s.ShowGrid);
-  QLabel* radius[] = {Label13, Label14, Label15, Label16};
+  QLabel* radius[] = {radiusLabel1, radiusLabel2, radiusLabel3, radiusLabel4};
   if (hideRadiusLabelsAfterDisc) {
     for (QLabel* l : radius) l->hide();
   }
@@ -207,7 +207,7 @@ QRegion SweepWindow::DiscArea() { return SweepDiscArea(*frame_); }
 // during a run at most a few times a second (a new shape costs the display far more than a
 // step), and exactly after the last step.
 void SweepWindow::RefreshColourKey() {
-  const bool running = running_ && Gauge1->Progress() < Gauge1->MaxValue();
+  const bool running = running_ && gauge->Progress() < gauge->MaxValue();
   if (!colourKey_)
     colourKeyPacer_->Clear();
   else if (!isVisible())
@@ -224,8 +224,8 @@ void SweepWindow::RefreshColourKey() {
 
 QLineEdit* SweepWindow::Field(model::TSweepField f) const {
   // In the order of model::TSweepField; None names no field.
-  QLineEdit* const fields[] = {Edit10, Edit9, Edit8, Edit7, Edit5,
-                               Edit6,  Edit3, Edit4, Edit1, Edit2};
+  QLineEdit* const fields[] = {delayEdit, floorEdit, stepCountEdit, anglePrecisionEdit, circumferenceFromEdit,
+                               circumferenceToEdit,  pitchFromEdit, pitchToEdit, turnsFromEdit, turnsToEdit};
   return f == model::TSweepField::None ? nullptr : fields[static_cast<int>(f)];
 }
 
@@ -237,14 +237,14 @@ TSweepFailure SweepWindow::Failure(const model::TSweepInputFailure& f) const {
 
 std::variant<TSweepOptions, TSweepFailure> SweepWindow::ValidateSweepOptions() {
   model::TSweepOptionTexts t;
-  t.Delay = CheckBox3->isChecked();
-  t.DelayMs = Edit10->text().toStdString();
-  t.Decibel = CheckBox2->isChecked();
-  t.Fmin = Edit9->text().toStdString();
-  t.PK = Edit8->text().toStdString();
-  t.PU = Edit7->text().toStdString();
+  t.Delay = delayBox->isChecked();
+  t.DelayMs = delayEdit->text().toStdString();
+  t.Decibel = decibelBox->isChecked();
+  t.Fmin = floorEdit->text().toStdString();
+  t.PK = stepCountEdit->text().toStdString();
+  t.PU = anglePrecisionEdit->text().toStdString();
   t.ParameterChosen =
-      RadioButton1->isChecked() || RadioButton2->isChecked() || RadioButton3->isChecked();
+      turnsButton->isChecked() || pitchButton->isChecked() || circumferenceButton->isChecked();
   const auto r = model::ValidateSweepOptions(t, platform::DecimalSeparator());
   if (const auto* f = std::get_if<model::TSweepInputFailure>(&r)) return Failure(*f);
   return std::get<TSweepOptions>(r);
@@ -252,13 +252,13 @@ std::variant<TSweepOptions, TSweepFailure> SweepWindow::ValidateSweepOptions() {
 
 std::variant<model::TSweepRange, TSweepFailure> SweepWindow::ValidateSweepRange(TSweepParameter p) {
   model::TSweepRangeTexts t;
-  t.Edit5 = Edit5->text().toStdString();
-  t.Edit6 = Edit6->text().toStdString();
-  t.Edit3 = Edit3->text().toStdString();
-  t.Edit4 = Edit4->text().toStdString();
-  t.Edit1 = Edit1->text().toStdString();
-  t.Edit2 = Edit2->text().toStdString();
-  t.WholeN = CheckBox1->isChecked();
+  t.Edit5 = circumferenceFromEdit->text().toStdString();
+  t.Edit6 = circumferenceToEdit->text().toStdString();
+  t.Edit3 = pitchFromEdit->text().toStdString();
+  t.Edit4 = pitchToEdit->text().toStdString();
+  t.Edit1 = turnsFromEdit->text().toStdString();
+  t.Edit2 = turnsToEdit->text().toStdString();
+  t.WholeN = wholeTurnsBox->isChecked();
   const auto r = model::ValidateSweepRange(p, t, platform::DecimalSeparator());
   if (const auto* f = std::get_if<model::TSweepInputFailure>(&r)) return Failure(*f);
   return std::get<model::TSweepRange>(r);
@@ -266,16 +266,16 @@ std::variant<model::TSweepRange, TSweepFailure> SweepWindow::ValidateSweepRange(
 
 // ---- The run ------------------------------------------------------------------------------------
 
-void SweepWindow::BitBtn2Click() { SweepStopRequested = true; }
+void SweepWindow::Stop() { SweepStopRequested = true; }
 
 void SweepWindow::keyPressEvent(QKeyEvent* e) {
   // Enter presses Start and Esc presses Stop, whichever of the two is shown.
-  if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && BitBtn1->isVisible()) {
-    BitBtn1->click();
+  if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && startButton->isVisible()) {
+    startButton->click();
     return;
   }
-  if (e->key() == Qt::Key_Escape && BitBtn2->isVisible()) {
-    BitBtn2->click();
+  if (e->key() == Qt::Key_Escape && stopButton->isVisible()) {
+    stopButton->click();
     return;
   }
   QWidget::keyPressEvent(e);
@@ -283,19 +283,19 @@ void SweepWindow::keyPressEvent(QKeyEvent* e) {
 
 void SweepWindow::EnterRunning() {
   running_ = true;
-  BitBtn1->hide();
-  BitBtn2->show();
-  CheckBox2->setEnabled(false);
-  CheckBox3->setEnabled(false);
+  startButton->hide();
+  stopButton->show();
+  decibelBox->setEnabled(false);
+  delayBox->setEnabled(false);
 }
 
 void SweepWindow::EnterIdle() {
   running_ = false;
-  Image1->DrawDeferred();  // the last step stays on the plot
-  BitBtn1->show();
-  BitBtn2->hide();
-  CheckBox2->setEnabled(true);
-  CheckBox3->setEnabled(true);
+  plot->DrawDeferred();  // the last step stays on the plot
+  startButton->show();
+  stopButton->hide();
+  decibelBox->setEnabled(true);
+  delayBox->setEnabled(true);
   SetMainCaption(QStringLiteral("Velmorat"));
 }
 
@@ -307,7 +307,7 @@ void SweepWindow::Fail(const TSweepFailure& f) {
 
 bool SweepWindow::EndRequested() const { return SweepStopRequested || platform::ApplicationClosing(); }
 
-void SweepWindow::BitBtn1Click() {
+void SweepWindow::Start() {
   if (running_) return;  // Start is hidden while a sweep runs
   EnterRunning();
   SweepStopRequested = false;
@@ -325,11 +325,11 @@ void SweepWindow::BitBtn1Click() {
     const char* prefix;
   };
   const Block blocks[] = {
-      {RadioButton3, TSweepParameter::O, "Velmorat - Prebieha simulácia zmeny obvodu špirály...",
+      {circumferenceButton, TSweepParameter::O, "Velmorat - Prebieha simulácia zmeny obvodu špirály...",
        "O/Lambda = "},
-      {RadioButton2, TSweepParameter::Alfa,
+      {pitchButton, TSweepParameter::Alfa,
        "Velmorat - Prebieha simulácia zmeny uhla stúpania špirály...", "Alfa = "},
-      {RadioButton1, TSweepParameter::N,
+      {turnsButton, TSweepParameter::N,
        "Velmorat - Prebieha simulácia zmeny počtu závitov špirály...", "N = "},
   };
   // Each block looks at its radio button when it is reached: a parameter chosen while an
@@ -360,7 +360,7 @@ bool SweepWindow::RunBlock(TSweepParameter p, const model::TSweepRange& range,
   SetMainCaption(caption);
 
   const model::TScale scale = options.Decibel ? model::TScale::Decibel : model::TScale::Absolute;
-  QLabel* radius[] = {Label13, Label14, Label15, Label16};
+  QLabel* radius[] = {radiusLabel1, radiusLabel2, radiusLabel3, radiusLabel4};
   for (int j = 1; j <= 4; ++j) {
     QLabel* l = radius[j - 1];
     if (options.Decibel)
@@ -372,29 +372,29 @@ bool SweepWindow::RunBlock(TSweepParameter p, const model::TSweepRange& range,
   }
 
   model::SweepAnglesInto(options.PU, angles_);
-  Gauge1->SetMaxValue(plan.Count);
-  if (nBlock) CheckBox1->setEnabled(false);
+  gauge->SetMaxValue(plan.Count);
+  if (nBlock) wholeTurnsBox->setEnabled(false);
 
   // Ends the command: the idle state, and "N-celé číslo" back in an N block.
   auto end = [&] {
     EnterIdle();
-    if (nBlock) CheckBox1->setEnabled(true);
+    if (nBlock) wholeTurnsBox->setEnabled(true);
     return false;
   };
 
   long double counter = -1;
   for (std::int64_t i = 1; i <= plan.Count; ++i) {
-    Gauge1->SetProgress(i);
+    gauge->SetProgress(i);
     counter += 1;
     const long double value = model::SweepValue(plan, counter);
-    Label11->setText(prefix + platform::FloatTextF(value, 4, 0));
-    Label11->repaint();
+    sweptValueLabel->setText(prefix + platform::FloatTextF(value, 4, 0));
+    sweptValueLabel->repaint();
 
     const model::TPatternParams params = model::SweepStepParams(p, range, value);
     platform::ClearUpperVectorState();  // drawing slows the sines that follow
     const long double m = model::SweepHalfCircleMaximum(params, options.PU);
-    Label12->setText(QStringLiteral("Fmax = ") + platform::FloatTextF(m, 3, 0));
-    Label12->repaint();
+    maximumLabel->setText(QStringLiteral("Fmax = ") + platform::FloatTextF(m, 3, 0));
+    maximumLabel->repaint();
 
     // The frame and the trace go on the plot when it is next shown (see TSweepStepPicture).
     picture_->Retire();
@@ -416,6 +416,6 @@ bool SweepWindow::RunBlock(TSweepParameter p, const model::TSweepRange& range,
       }
     }
   }
-  if (nBlock) CheckBox1->setEnabled(true);
+  if (nBlock) wholeTurnsBox->setEnabled(true);
   return true;
 }

@@ -54,42 +54,42 @@ class SweepWindow : public QWidget {
   ~SweepWindow() override;
 
   // " Parametre simulácie " and " Vplyv zmeny parametra antény na vyžarovaciu charakteristiku ".
-  QGroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr;
+  QGroupBox *parameterGroup = nullptr, *plotGroup = nullptr;
   // The swept parameter: N, Alfa, O.
-  QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr;
+  QRadioButton *turnsButton = nullptr, *pitchButton = nullptr, *circumferenceButton = nullptr;
   // "N-celé číslo", "Graf dB" and "Oneskorenie =".
-  QCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr, *CheckBox3 = nullptr;
+  QCheckBox *wholeTurnsBox = nullptr, *decibelBox = nullptr, *delayBox = nullptr;
   // The ranges, from and to: N, Alfa, O/Lambda.
-  QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr,
-            *Edit5 = nullptr, *Edit6 = nullptr;
+  QLineEdit *turnsFromEdit = nullptr, *turnsToEdit = nullptr, *pitchFromEdit = nullptr, *pitchToEdit = nullptr,
+            *circumferenceFromEdit = nullptr, *circumferenceToEdit = nullptr;
   // PU, PK, Fmin and the delay.
-  QLineEdit *Edit7 = nullptr, *Edit8 = nullptr, *Edit9 = nullptr, *Edit10 = nullptr;
-  QPushButton *BitBtn1 = nullptr, *BitBtn2 = nullptr;  // "Štart", "Stop"
-  platform::Gauge* Gauge1 = nullptr;
-  platform::Canvas* Image1 = nullptr;
+  QLineEdit *anglePrecisionEdit = nullptr, *stepCountEdit = nullptr, *floorEdit = nullptr, *delayEdit = nullptr;
+  QPushButton *startButton = nullptr, *stopButton = nullptr;  // "Štart", "Stop"
+  platform::Gauge* gauge = nullptr;
+  platform::Canvas* plot = nullptr;
 
   // The ranges' captions: "N =", "do", "Alfa =", "do", "O/Lamda =", "do"; then "Presnosť uhla =",
   // "Počet krokov=", "záv" and "deg".
-  QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr,
-         *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr,
-         *Label9 = nullptr, *Label10 = nullptr;
-  QLabel *Label11 = nullptr, *Label12 = nullptr;  // the swept value, the maximum
+  QLabel *turnsFromCaption = nullptr, *turnsToCaption = nullptr, *pitchFromCaption = nullptr, *pitchToCaption = nullptr,
+         *circumferenceFromCaption = nullptr, *circumferenceToCaption = nullptr, *anglePrecisionCaption = nullptr, *stepCountCaption = nullptr,
+         *turnsUnit = nullptr, *pitchUnit = nullptr;
+  QLabel *sweptValueLabel = nullptr, *maximumLabel = nullptr;  // the swept value, the maximum
   // The plot's radius labels, innermost first, then its angle labels.
-  QLabel *Label13 = nullptr, *Label14 = nullptr, *Label15 = nullptr, *Label16 = nullptr;
-  QLabel *Label17 = nullptr, *Label18 = nullptr, *Label19 = nullptr, *Label20 = nullptr,
-         *Label21 = nullptr, *Label22 = nullptr, *Label23 = nullptr, *Label24 = nullptr,
-         *Label25 = nullptr, *Label26 = nullptr, *Label27 = nullptr, *Label28 = nullptr;
-  QLabel *Label29 = nullptr, *Label30 = nullptr, *Label31 = nullptr;  // "Fmin =", "dB", "ms"
+  QLabel *radiusLabel1 = nullptr, *radiusLabel2 = nullptr, *radiusLabel3 = nullptr, *radiusLabel4 = nullptr;
+  QLabel *angle90Label = nullptr, *angleMinus60Label = nullptr, *angleMinus30Label = nullptr, *angle0Label = nullptr,
+         *angle30Label = nullptr, *angle60Label = nullptr, *angleMinus90Label = nullptr, *angleMinus120Label = nullptr,
+         *angleMinus150Label = nullptr, *angle180Label = nullptr, *angle150Label = nullptr, *angle120Label = nullptr;
+  QLabel *floorCaption = nullptr, *floorUnit = nullptr, *delayUnit = nullptr;  // "Fmin =", "dB", "ms"
 
   // Commands and option handlers.
-  void BitBtn1Click();  // Start
-  void BitBtn2Click();  // Stop
-  void RadioButton1Click();
-  void RadioButton2Click();
-  void RadioButton3Click();
-  void CheckBox1Click();
-  void CheckBox2Click();
-  void CheckBox3Click();
+  void Start();  // Start
+  void Stop();  // Stop
+  void TurnsChosen();
+  void PitchChosen();
+  void CircumferenceChosen();
+  void WholeTurnsToggled();
+  void DecibelToggled();
+  void DelayToggled();
 
   // The checks of Start: the common options, then those of one block.
   std::variant<TSweepOptions, TSweepFailure> ValidateSweepOptions();
@@ -117,7 +117,7 @@ class SweepWindow : public QWidget {
   void CreatePlot();
   void AttachFilters();
   void ConnectHandlers();
-  void FormShow();
+  void DrawFirstFrame();
   void DrawFrame(bool hideRadiusLabelsAfterDisc);
   QColor PrepareFrame(bool hideRadiusLabelsAfterDisc);
   void ShowRangeOf(model::TSweepParameter p);

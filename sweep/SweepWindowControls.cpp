@@ -34,9 +34,9 @@ QFont BoldOf(QFont f) {
 }  // namespace
 
 void SweepWindow::CreateControls() {
-  GroupBox1 = MakeGroup(this, "GroupBox1", Utf8(" Parametre simulácie "), QColor(255, 0, 0),
+  parameterGroup = MakeGroup(this, "GroupBox1", Utf8(" Parametre simulácie "), QColor(255, 0, 0),
                         QRect(4, 0, 458, 138));
-  GroupBox2 = MakeGroup(GroupBox1, "GroupBox2",
+  plotGroup = MakeGroup(parameterGroup, "GroupBox2",
                         Utf8(" Vplyv zmeny parametra antény na vyžarovaciu charakteristiku "),
                         QColor(0, 0, 255), QRect(6, 16, 446, 86));
   CreateParameterRows();
@@ -51,15 +51,15 @@ void SweepWindow::CreateControls() {
 // unit.
 void SweepWindow::CreateParameterRows() {
   const int rowO = 18, rowAlfa = 40, rowN = 62;
-  RadioButton3 = MakeRadioButton(GroupBox2, "RadioButton3", Utf8("F=f(O) - Zmena obvodu špirály"),
+  circumferenceButton = MakeRadioButton(plotGroup, "RadioButton3", Utf8("F=f(O) - Zmena obvodu špirály"),
                                  QRect(8, rowO, 220, 20));
-  RadioButton2 =
-      MakeRadioButton(GroupBox2, "RadioButton2", Utf8("F=f(Alfa) - Zmena uhla stúpania závitu"),
+  pitchButton =
+      MakeRadioButton(plotGroup, "RadioButton2", Utf8("F=f(Alfa) - Zmena uhla stúpania závitu"),
                       QRect(8, rowAlfa, 220, 20));
-  RadioButton1 = MakeRadioButton(GroupBox2, "RadioButton1", Utf8("F=f(N) - Zmena počtu závitov"),
+  turnsButton = MakeRadioButton(plotGroup, "RadioButton1", Utf8("F=f(N) - Zmena počtu závitov"),
                                  QRect(8, rowN, 164, 20));
-  CheckBox1 = MakeCheckBox(GroupBox2, "CheckBox1", Utf8("N-celé číslo"), QRect(172, rowN, 80, 20));
-  CheckBox1->setEnabled(false);
+  wholeTurnsBox = MakeCheckBox(plotGroup, "CheckBox1", Utf8("N-celé číslo"), QRect(172, rowN, 80, 20));
+  wholeTurnsBox->setEnabled(false);
 
   // Each range: its caption and start field, "do" and the end field, then its unit if any.
   struct TRangeRow {
@@ -80,91 +80,91 @@ void SweepWindow::CreateParameterRows() {
     const char *unitName, *unitText;
   };
   const TRangeRow rows[] = {
-      {rowO, &Label5, "Label5", "O/Lamda =", &Edit5, "Edit5", FloatText(0.5L),
-       "O/Lambda_min: Kladné reálne číslo menšie ako O/Lambda_max.", &Label6, "Label6", &Edit6,
+      {rowO, &circumferenceFromCaption, "Label5", "O/Lamda =", &circumferenceFromEdit, "Edit5", FloatText(0.5L),
+       "O/Lambda_min: Kladné reálne číslo menšie ako O/Lambda_max.", &circumferenceToCaption, "Label6", &circumferenceToEdit,
        "Edit6", QStringLiteral("20"), "O/Lambda_max: Kladné reálne číslo väčšie ako O/Lambda_min.",
        nullptr, nullptr, nullptr},
-      {rowAlfa, &Label3, "Label3", "Alfa =", &Edit3, "Edit3", QStringLiteral("5"),
-       "Alfa_min: Kladné reálne číslo menšie ako Alfa_max.", &Label4, "Label4", &Edit4, "Edit4",
+      {rowAlfa, &pitchFromCaption, "Label3", "Alfa =", &pitchFromEdit, "Edit3", QStringLiteral("5"),
+       "Alfa_min: Kladné reálne číslo menšie ako Alfa_max.", &pitchToCaption, "Label4", &pitchToEdit, "Edit4",
        QStringLiteral("89"), "Alfa_max: Kladné reálne číslo väčšie ako Alfa_min a menšie ako 90°",
-       &Label10, "Label10", "deg"},
-      {rowN, &Label1, "Label1", "N =", &Edit1, "Edit1", QStringLiteral("3"),
-       "N_min: Kladné reálne/celé číslo menšie ako N_max.", &Label2, "Label2", &Edit2, "Edit2",
-       QStringLiteral("50"), "N_max: Kladné reálne/celé číslo väčšie ako N_min.", &Label9, "Label9",
+       &pitchUnit, "Label10", "deg"},
+      {rowN, &turnsFromCaption, "Label1", "N =", &turnsFromEdit, "Edit1", QStringLiteral("3"),
+       "N_min: Kladné reálne/celé číslo menšie ako N_max.", &turnsToCaption, "Label2", &turnsToEdit, "Edit2",
+       QStringLiteral("50"), "N_max: Kladné reálne/celé číslo väčšie ako N_min.", &turnsUnit, "Label9",
        "záv"},
   };
   for (const TRangeRow& r : rows) {
-    *r.caption = MakeRightLabel(GroupBox2, r.captionName, Utf8(r.captionText), 274, r.y + 3);
+    *r.caption = MakeRightLabel(plotGroup, r.captionName, Utf8(r.captionText), 274, r.y + 3);
     *r.from =
-        NumberField(GroupBox2, r.fromName, r.fromText, QRect(276, r.y, 48, 21), 7, r.fromHint);
-    *r.until = Caption(GroupBox2, r.untilName, "do", 332, r.y + 3);
-    *r.to = NumberField(GroupBox2, r.toName, r.toText, QRect(352, r.y, 48, 21), 7, r.toHint);
-    if (r.unit) *r.unit = Caption(GroupBox2, r.unitName, r.unitText, UnitBesideEnd, r.y + 3);
+        NumberField(plotGroup, r.fromName, r.fromText, QRect(276, r.y, 48, 21), 7, r.fromHint);
+    *r.until = Caption(plotGroup, r.untilName, "do", 332, r.y + 3);
+    *r.to = NumberField(plotGroup, r.toName, r.toText, QRect(352, r.y, 48, 21), 7, r.toHint);
+    if (r.unit) *r.unit = Caption(plotGroup, r.unitName, r.unitText, UnitBesideEnd, r.y + 3);
   }
 }
 
 // The bottom row of the group: Start and Stop in one place, the gauge, PK and PU.
 void SweepWindow::CreateRunRow() {
-  BitBtn1 = MakeButton(GroupBox1, "BitBtn1", Utf8("Štart"), QRect(8, 107, 75, 25));
-  BitBtn2 = MakeButton(GroupBox1, "BitBtn2", QStringLiteral("Stop"), QRect(8, 107, 75, 25));
-  BitBtn2->hide();
-  Gauge1 = new Gauge(GroupBox1);
-  Gauge1->setObjectName(QStringLiteral("Gauge1"));
-  Gauge1->setGeometry(90, 110, 106, 19);
-  Gauge1->SetForeColor(Qt::blue);
-  Gauge1->SetBackColor(QColor());
-  Gauge1->SetProgress(0);
-  Label8 = Caption(GroupBox1, "Label8", "Počet krokov=", 204, 113);
-  Edit8 = NumberField(GroupBox1, "Edit8", QStringLiteral("1000"), QRect(274, 109, 46, 21), 6,
+  startButton = MakeButton(parameterGroup, "BitBtn1", Utf8("Štart"), QRect(8, 107, 75, 25));
+  stopButton = MakeButton(parameterGroup, "BitBtn2", QStringLiteral("Stop"), QRect(8, 107, 75, 25));
+  stopButton->hide();
+  gauge = new Gauge(parameterGroup);
+  gauge->setObjectName(QStringLiteral("Gauge1"));
+  gauge->setGeometry(90, 110, 106, 19);
+  gauge->SetForeColor(Qt::blue);
+  gauge->SetBackColor(QColor());
+  gauge->SetProgress(0);
+  stepCountCaption = Caption(parameterGroup, "Label8", "Počet krokov=", 204, 113);
+  stepCountEdit = NumberField(parameterGroup, "Edit8", QStringLiteral("1000"), QRect(274, 109, 46, 21), 6,
                       "PK: Kladné celé číslo, napríklad: 1000");
-  Label7 = MakeRightLabel(GroupBox1, "Label7", Utf8("Presnosť uhla ="), 402, 113);
-  Edit7 = NumberField(GroupBox1, "Edit7", QStringLiteral("1800"), QRect(404, 109, 46, 21), 6,
+  anglePrecisionCaption = MakeRightLabel(parameterGroup, "Label7", Utf8("Presnosť uhla ="), 402, 113);
+  anglePrecisionEdit = NumberField(parameterGroup, "Edit7", QStringLiteral("1800"), QRect(404, 109, 46, 21), 6,
                       "PU: Kladné celé číslo väčšie ako 35, napríklad: 1800");
 }
 
 // The row under the group: delay, the swept value, the scale and its floor; the maximum below.
 void SweepWindow::CreateOptionsRow() {
   const int row2 = 144;
-  CheckBox3 = MakeCheckBox(this, "CheckBox3", Utf8("Oneskorenie ="), QRect(12, row2, 96, 20));
-  Edit10 = NumberField(this, "Edit10", QStringLiteral("10"), QRect(108, row2 - 1, 44, 21), 5,
+  delayBox = MakeCheckBox(this, "CheckBox3", Utf8("Oneskorenie ="), QRect(12, row2, 96, 20));
+  delayEdit = NumberField(this, "Edit10", QStringLiteral("10"), QRect(108, row2 - 1, 44, 21), 5,
                        "Onesk.: Kladné celé číslo od 1ms do 99999ms, napríklad: 10ms");
-  Edit10->setEnabled(false);
-  Label31 = Caption(this, "Label31", "ms", 156, row2 + 3);
-  Label31->setEnabled(false);
-  Label11 = Caption(this, "Label11", "Parameter", 184, row2 + 3);
-  Label11->setFont(BoldOf(font()));
-  Label11->resize(130, Label11->height());
-  CheckBox2 = MakeCheckBox(this, "CheckBox2", QStringLiteral("Graf dB"), QRect(316, row2, 64, 20));
-  Label29 = Caption(this, "Label29", "Fmin =", 380, row2 + 3);
-  Label29->setEnabled(false);
-  Edit9 = NumberField(this, "Edit9", QStringLiteral("-50"), QRect(414, row2 - 1, 30, 21), 5,
+  delayEdit->setEnabled(false);
+  delayUnit = Caption(this, "Label31", "ms", 156, row2 + 3);
+  delayUnit->setEnabled(false);
+  sweptValueLabel = Caption(this, "Label11", "Parameter", 184, row2 + 3);
+  sweptValueLabel->setFont(BoldOf(font()));
+  sweptValueLabel->resize(130, sweptValueLabel->height());
+  decibelBox = MakeCheckBox(this, "CheckBox2", QStringLiteral("Graf dB"), QRect(316, row2, 64, 20));
+  floorCaption = Caption(this, "Label29", "Fmin =", 380, row2 + 3);
+  floorCaption->setEnabled(false);
+  floorEdit = NumberField(this, "Edit9", QStringLiteral("-50"), QRect(414, row2 - 1, 30, 21), 5,
                       "Fmin: Záporné reálne číslo v rozsahu -1000dB až -3dB, napríklad: -50dB");
-  Edit9->setEnabled(false);
+  floorEdit->setEnabled(false);
   // Wide enough for the floor's longest value, "-1000", in the window's face; the scale's
   // controls move left by what it grows, taken from the room of the swept value's caption.
-  const int floorWidth = Edit9->fontMetrics().horizontalAdvance(QStringLiteral("-1000")) + 12;
-  if (floorWidth > Edit9->width()) {
-    const int grow = floorWidth - Edit9->width();
-    for (QWidget* w : {static_cast<QWidget*>(CheckBox2), static_cast<QWidget*>(Label29),
-                       static_cast<QWidget*>(Edit9)})
+  const int floorWidth = floorEdit->fontMetrics().horizontalAdvance(QStringLiteral("-1000")) + 12;
+  if (floorWidth > floorEdit->width()) {
+    const int grow = floorWidth - floorEdit->width();
+    for (QWidget* w : {static_cast<QWidget*>(decibelBox), static_cast<QWidget*>(floorCaption),
+                       static_cast<QWidget*>(floorEdit)})
       w->move(w->x() - grow, w->y());
-    Edit9->resize(floorWidth, Edit9->height());
-    Label11->resize(Label11->width() - grow, Label11->height());
+    floorEdit->resize(floorWidth, floorEdit->height());
+    sweptValueLabel->resize(sweptValueLabel->width() - grow, sweptValueLabel->height());
   }
-  Label30 = Caption(this, "Label30", "dB", Edit9->geometry().right() + 4, row2 + 3);
-  Label30->setEnabled(false);
+  floorUnit = Caption(this, "Label30", "dB", floorEdit->geometry().right() + 4, row2 + 3);
+  floorUnit->setEnabled(false);
 
-  Label12 = Caption(this, "Label12", "Fmax", 12, 170);
-  Label12->setFont(BoldOf(font()));
-  Label12->resize(130, Label12->height());
+  maximumLabel = Caption(this, "Label12", "Fmax", 12, 170);
+  maximumLabel->setFont(BoldOf(font()));
+  maximumLabel->resize(130, maximumLabel->height());
 }
 
 // The plot, and its labels on top of it in their own face (Arial bold 9 points).
 void SweepWindow::CreatePlot() {
-  Image1 = new Canvas(QSize(model::SweepPlotSize, model::SweepPlotSize), this);
-  Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->move(PlotLeft, PlotTop);
-  Image1->SetSize(400, 400);
+  plot = new Canvas(QSize(model::SweepPlotSize, model::SweepPlotSize), this);
+  plot->setObjectName(QStringLiteral("Image1"));
+  plot->move(PlotLeft, PlotTop);
+  plot->SetSize(400, 400);
   const QFont plotFont = ArialFont(9, true);
   auto plotLabel = [&](const char* name, const char* text, int x, int y) {
     QLabel* l = Caption(this, name, text, x, y);
@@ -178,12 +178,12 @@ void SweepWindow::CreatePlot() {
     QLabel** label;
     const char *name, *text;
     int x, y;
-  } angles[] = {{&Label20, "Label20", "0°", 230, 185},   {&Label21, "Label21", "30°", 332, 212},
-                {&Label22, "Label22", "60°", 410, 290},  {&Label17, "Label17", "90°", 438, 393},
-                {&Label28, "Label28", "120°", 407, 504}, {&Label27, "Label27", "150°", 324, 580},
-                {&Label26, "Label26", "180°", 220, 605}, {&Label25, "Label25", "-150°", 108, 580},
-                {&Label24, "Label24", "-120°", 28, 504}, {&Label23, "Label23", "-90°", 5, 393},
-                {&Label18, "Label18", "-60°", 33, 290},  {&Label19, "Label19", "-30°", 114, 212}};
+  } angles[] = {{&angle0Label, "Label20", "0°", 230, 185},   {&angle30Label, "Label21", "30°", 332, 212},
+                {&angle60Label, "Label22", "60°", 410, 290},  {&angle90Label, "Label17", "90°", 438, 393},
+                {&angle120Label, "Label28", "120°", 407, 504}, {&angle150Label, "Label27", "150°", 324, 580},
+                {&angle180Label, "Label26", "180°", 220, 605}, {&angleMinus150Label, "Label25", "-150°", 108, 580},
+                {&angleMinus120Label, "Label24", "-120°", 28, 504}, {&angleMinus90Label, "Label23", "-90°", 5, 393},
+                {&angleMinus60Label, "Label18", "-60°", 33, 290},  {&angleMinus30Label, "Label19", "-30°", 114, 212}};
   for (const auto& a : angles) *a.label = plotLabel(a.name, a.text, a.x, a.y);
   // The radius labels carry captions of up to five characters ("-2,4", "-800", "0.8").
   const QString sep = QLocale().decimalPoint();
@@ -192,10 +192,10 @@ void SweepWindow::CreatePlot() {
     QLabel** label;
     const char* name;
     int x;
-  } radius[] = {{&Label13, "Label13", 276},
-                {&Label14, "Label14", 317},
-                {&Label15, "Label15", 358},
-                {&Label16, "Label16", 397}};
+  } radius[] = {{&radiusLabel1, "Label13", 276},
+                {&radiusLabel2, "Label14", 317},
+                {&radiusLabel3, "Label15", 358},
+                {&radiusLabel4, "Label16", 397}};
   for (int j = 0; j < 4; ++j) {
     *radius[j].label = plotLabel(radius[j].name, "", radius[j].x, 401);
     (*radius[j].label)->setText(QStringLiteral("0") + sep + QString::fromLatin1(design[j]));
@@ -205,29 +205,29 @@ void SweepWindow::CreatePlot() {
 
 // Key filters: N follows "N-celé číslo".
 void SweepWindow::AttachFilters() {
-  const auto wholeN = [this] { return CheckBox1->isChecked(); };
-  AttachEntryFilter(Edit1, TEntryFilterKind::DecimalOrInteger, wholeN);
-  AttachEntryFilter(Edit2, TEntryFilterKind::DecimalOrInteger, wholeN);
-  for (QLineEdit* e : {Edit3, Edit4, Edit5, Edit6})
+  const auto wholeN = [this] { return wholeTurnsBox->isChecked(); };
+  AttachEntryFilter(turnsFromEdit, TEntryFilterKind::DecimalOrInteger, wholeN);
+  AttachEntryFilter(turnsToEdit, TEntryFilterKind::DecimalOrInteger, wholeN);
+  for (QLineEdit* e : {pitchFromEdit, pitchToEdit, circumferenceFromEdit, circumferenceToEdit})
     AttachEntryFilter(e, TEntryFilterKind::UnsignedDecimal);
-  for (QLineEdit* e : {Edit7, Edit8, Edit10})
+  for (QLineEdit* e : {anglePrecisionEdit, stepCountEdit, delayEdit})
     AttachEntryFilter(e, TEntryFilterKind::UnsignedInteger);
-  AttachEntryFilter(Edit9, TEntryFilterKind::SignedDecimal);
+  AttachEntryFilter(floorEdit, TEntryFilterKind::SignedDecimal);
 }
 
 void SweepWindow::ConnectHandlers() {
-  connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-  connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
-  connect(RadioButton1, &QRadioButton::toggled, this, [this](bool on) {
-    if (on) RadioButton1Click();
+  connect(startButton, &QPushButton::clicked, this, [this] { Start(); });
+  connect(stopButton, &QPushButton::clicked, this, [this] { Stop(); });
+  connect(turnsButton, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) TurnsChosen();
   });
-  connect(RadioButton2, &QRadioButton::toggled, this, [this](bool on) {
-    if (on) RadioButton2Click();
+  connect(pitchButton, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) PitchChosen();
   });
-  connect(RadioButton3, &QRadioButton::toggled, this, [this](bool on) {
-    if (on) RadioButton3Click();
+  connect(circumferenceButton, &QRadioButton::toggled, this, [this](bool on) {
+    if (on) CircumferenceChosen();
   });
-  connect(CheckBox1, &QCheckBox::toggled, this, [this] { CheckBox1Click(); });
-  connect(CheckBox2, &QCheckBox::toggled, this, [this] { CheckBox2Click(); });
-  connect(CheckBox3, &QCheckBox::toggled, this, [this] { CheckBox3Click(); });
+  connect(wholeTurnsBox, &QCheckBox::toggled, this, [this] { WholeTurnsToggled(); });
+  connect(decibelBox, &QCheckBox::toggled, this, [this] { DecibelToggled(); });
+  connect(delayBox, &QCheckBox::toggled, this, [this] { DelayToggled(); });
 }

@@ -28,7 +28,7 @@ QString FigureText(const char* name) {
   return FormAnalysis->Figure(QString::fromLatin1(name))->text();
 }
 
-void Compute() { Form1->BitBtn1->click(); }
+void Compute() { Form1->computeButton->click(); }
 
 void ComputeWithAnalysisShown() {
   Form1->show();
@@ -55,13 +55,13 @@ class Analysis : public QObject {
   void beforeAnyRunItSaysSo() {
     FakeServices fake;
     FormsFixture forms;
-    Form1->Analzaantny1->trigger();
+    Form1->analysisAction->trigger();
     QVERIFY(FormAnalysis->isVisible());
     QCOMPARE(FormAnalysis->windowTitle(), QStringLiteral("Analýza antény"));
-    QVERIFY(FormAnalysis->Status->text().startsWith(QStringLiteral("Zatiaľ nebol dokončený")));
+    QVERIFY(FormAnalysis->statusLabel->text().startsWith(QStringLiteral("Zatiaľ nebol dokončený")));
     for (const auto& [name, text] : DefaultFigures) QVERIFY(FigureText(name).isEmpty());
-    QVERIFY(!FormAnalysis->SaveAnalysis->isEnabled());
-    QCOMPARE(FormAnalysis->Z0->text(), QStringLiteral("50"));
+    QVERIFY(!FormAnalysis->saveButton->isEnabled());
+    QCOMPARE(FormAnalysis->lineImpedanceEdit->text(), QStringLiteral("50"));
   }
 
   // The rows come from a text resource: each names a figure the program or NEC-2 gives, with
@@ -93,18 +93,18 @@ class Analysis : public QObject {
     FakeServices fake;
     FormsFixture forms(locale);
     Form1->show();
-    Form1->Analzaantny1->trigger();
+    Form1->analysisAction->trigger();
     Compute();
     for (const auto& [name, text] : DefaultFigures) QCOMPARE(FigureText(name), Num(text));
-    QCOMPARE(FormAnalysis->Status->text(),
+    QCOMPARE(FormAnalysis->statusLabel->text(),
              QStringLiteral("Návrh: f = 2400 MHz, O = %1, Alfa = %2°, n = 10")
                  .arg(Num("1.1"), Num("13.5")));
-    QVERIFY(FormAnalysis->SaveAnalysis->isEnabled());
+    QVERIFY(FormAnalysis->saveButton->isEnabled());
     QVERIFY(FormAnalysis->Figure(QStringLiteral("Vswr"))->isReadOnly());
     QVERIFY(!FormAnalysis->Figure(QStringLiteral("Vswr"))->toolTip().isEmpty());
     // The main window's gain is relative to an isotropic radiator.
     QStringList units;
-    for (QLabel* l : Form1->GroupBox3->findChildren<QLabel*>()) units << l->text();
+    for (QLabel* l : Form1->outputGroup->findChildren<QLabel*>()) units << l->text();
     QVERIFY(units.contains(QStringLiteral("dBi")));
     QVERIFY(!units.contains(QStringLiteral("dBd")));
   }
@@ -113,7 +113,7 @@ class Analysis : public QObject {
     FakeServices fake;
     FormsFixture forms;
     ComputeWithAnalysisShown();
-    TypeInto(FormAnalysis->Z0, QStringLiteral("75"));
+    TypeInto(FormAnalysis->lineImpedanceEdit, QStringLiteral("75"));
     QCOMPARE(FigureText("Vswr"), QStringLiteral("2,05"));
     QCOMPARE(FigureText("TransformerZ"), QStringLiteral("107,5"));
     QCOMPARE(FigureText("Resistance"), QStringLiteral("154,0"));
@@ -121,14 +121,14 @@ class Analysis : public QObject {
     // ratio, and the field says so.
     for (const QString& bad :
          {QStringLiteral("0"), QStringLiteral("1e99999"), QStringLiteral("abc"), QString()}) {
-      FormAnalysis->Z0->setText(bad);
+      FormAnalysis->lineImpedanceEdit->setText(bad);
       QCOMPARE(FigureText("Vswr"), QStringLiteral("—"));
       QCOMPARE(FigureText("TransformerZ"), QStringLiteral("—"));
       QCOMPARE(FigureText("BandLow"), QStringLiteral("1636,36"));
-      if (!bad.isEmpty()) QVERIFY(platform::FieldMarked(FormAnalysis->Z0));
+      if (!bad.isEmpty()) QVERIFY(platform::FieldMarked(FormAnalysis->lineImpedanceEdit));
     }
     // A line below the resistance turns the ratio over.
-    TypeInto(FormAnalysis->Z0, QStringLiteral("300"));
+    TypeInto(FormAnalysis->lineImpedanceEdit, QStringLiteral("300"));
     QCOMPARE(FigureText("Vswr"), QStringLiteral("1,95"));
   }
 
@@ -137,10 +137,10 @@ class Analysis : public QObject {
     FormsFixture forms;
     ComputeWithAnalysisShown();
     FormAnalysis->hide();
-    TypeInto(Form1->Edit2, QStringLiteral("0,95"));
-    TypeInto(Form1->Edit3, QStringLiteral("12,5"));
-    TypeInto(Form1->Edit4, QStringLiteral("7"));
-    TypeInto(Form1->Edit1, QStringLiteral("433,92"));
+    TypeInto(Form1->circumferenceEdit, QStringLiteral("0,95"));
+    TypeInto(Form1->pitchEdit, QStringLiteral("12,5"));
+    TypeInto(Form1->turnsEdit, QStringLiteral("7"));
+    TypeInto(Form1->frequencyEdit, QStringLiteral("433,92"));
     Compute();
     FormAnalysis->show();
     QCOMPARE(FigureText("HpbwPattern"), QStringLiteral("45,3"));
@@ -152,16 +152,16 @@ class Analysis : public QObject {
     FakeServices fake;
     FormsFixture forms;
     ComputeWithAnalysisShown();
-    const QString status = FormAnalysis->Status->text();
-    TypeInto(Form1->Edit2, QStringLiteral("2"));
-    TypeInto(Form1->Edit7, QStringLiteral("0,01"));
-    fake.onProcessMessages = [] { Form1->BitBtn2->click(); };
+    const QString status = FormAnalysis->statusLabel->text();
+    TypeInto(Form1->circumferenceEdit, QStringLiteral("2"));
+    TypeInto(Form1->stepEdit, QStringLiteral("0,01"));
+    fake.onProcessMessages = [] { Form1->stopButton->click(); };
     Compute();
     fake.onProcessMessages = nullptr;
-    QCOMPARE(FormAnalysis->Status->text(), status);
+    QCOMPARE(FormAnalysis->statusLabel->text(), status);
     QCOMPARE(FigureText("HpbwPattern"), QStringLiteral("35,3"));
     // Run to its end, the split beam has no half-power width: a dash, never a number.
-    TypeInto(Form1->Edit7, QStringLiteral("1"));
+    TypeInto(Form1->stepEdit, QStringLiteral("1"));
     Compute();
     QCOMPARE(FigureText("HpbwPattern"), QStringLiteral("—"));
     QVERIFY(FigureText("FnbwPattern") != QStringLiteral("—"));
@@ -174,7 +174,7 @@ class Analysis : public QObject {
     ComputeWithAnalysisShown();
     QTemporaryDir dir;
     fake.saveAnswer = dir.filePath("a");
-    FormAnalysis->SaveAnalysis->click();
+    FormAnalysis->saveButton->click();
     QCOMPARE(fake.saveRequests.size(), 1);
     QCOMPARE(fake.saveRequests[0].initialName, QStringLiteral("Analýza helix.txt"));
     QVERIFY(fake.messages.isEmpty());
@@ -233,7 +233,7 @@ class Analysis : public QObject {
     ComputeWithAnalysisShown();
     ExpectFullDiskKeepsOldFile(fake, QStringLiteral("a.txt"), 300,
                                QStringLiteral("Analýzu sa nepodarilo uložiť."),
-                               [] { FormAnalysis->SaveAnalysis->click(); });
+                               [] { FormAnalysis->saveButton->click(); });
   }
 };
 

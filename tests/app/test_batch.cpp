@@ -67,12 +67,12 @@ const QStringList DesignArgs = {"--f",  "433,92", "--O", "0,95", "--alfa",
 
 // The same design typed into the main window key by key, and computed.
 void ComputeTyped(const char* f, const char* O, const char* alfa, const char* n, const char* k) {
-  TypeInto(Form1->Edit1, Num(f));
-  TypeInto(Form1->Edit2, Num(O));
-  TypeInto(Form1->Edit3, Num(alfa));
-  TypeInto(Form1->Edit4, Num(n));
-  TypeInto(Form1->Edit7, Num(k));
-  Form1->BitBtn1->click();
+  TypeInto(Form1->frequencyEdit, Num(f));
+  TypeInto(Form1->circumferenceEdit, Num(O));
+  TypeInto(Form1->pitchEdit, Num(alfa));
+  TypeInto(Form1->turnsEdit, Num(n));
+  TypeInto(Form1->stepEdit, Num(k));
+  Form1->computeButton->click();
 }
 
 void ComputeDesignArgsInWindows() { ComputeTyped("433.92", "0.95", "12.5", "7", "7"); }
@@ -102,9 +102,9 @@ void CompareWithoutDate(const QByteArray& cli, const QByteArray& window) {
 // What the windows show: the main window's nine outputs and the analysis window's figures.
 QByteArray WindowFigures() {
   const std::pair<const char*, QLineEdit*> outputs[] = {
-      {"G", Form1->Edit5},   {"R", Form1->Edit6},       {"L", Form1->Edit8},
-      {"D", Form1->Edit11},  {"Lambda", Form1->Edit12}, {"RZ", Form1->Edit13},
-      {"LZ", Form1->Edit10}, {"LV", Form1->Edit9},      {"DR", Form1->Edit14}};
+      {"G", Form1->gainEdit},   {"R", Form1->resistanceEdit},       {"L", Form1->axialLengthEdit},
+      {"D", Form1->diameterEdit},  {"Lambda", Form1->wavelengthEdit}, {"RZ", Form1->spacingEdit},
+      {"LZ", Form1->turnLengthEdit}, {"LV", Form1->wireLengthEdit},      {"DR", Form1->reflectorDiameterEdit}};
   QString text;
   for (const auto& [name, field] : outputs)
     text += QString::fromLatin1(name) + " = " + field->text() + "\n";
@@ -146,7 +146,7 @@ class Batch : public QObject {
     FormsFixture forms(QLocale::system());
     ComputeDesignArgsInWindows();
     fake.saveAnswer = dir.filePath("window.csv");
-    Form1->Uloihodnotygrafu1Click();
+    Form1->SaveChartValues();
     QVERIFY(fake.messages.isEmpty());
     QCOMPARE(cli, Read(dir.filePath("window.csv")));
   }
@@ -181,12 +181,12 @@ class Batch : public QObject {
     FormsFixture forms(QLocale::system());
     ComputeDesignArgsInWindows();
     fake.saveAnswer = dir.filePath("window-report");
-    Form1->Uloi1Click();
+    Form1->SaveReport();
     FormAnalysis->show();
     fake.saveAnswer = dir.filePath("window-analysis.txt");
-    FormAnalysis->SaveAnalysis->click();
+    FormAnalysis->saveButton->click();
     fake.saveAnswer = dir.filePath("window.nec");
-    Form1->ExportovamodelNEC21Click();
+    Form1->ExportNecDeck();
     QVERIFY(fake.messages.isEmpty());
 
     CompareWithoutDate(Read(dir.filePath("cli-report")), Read(dir.filePath("window-report.txt")));
@@ -222,14 +222,14 @@ class Batch : public QObject {
 
     FakeServices fake;
     FormsFixture forms(QLocale::system());
-    Form3->CheckBox6->setChecked(rectangular);
-    Form3->CheckBox7->setChecked(polar);
-    (decibel ? Form3->RadioButton1 : Form3->RadioButton2)->setChecked(true);
-    if (!fmin.isEmpty()) Form3->Edit9->setText(fmin);
-    TypeInto(Form1->Edit7, QStringLiteral("10"));
-    Form1->BitBtn1->click();
+    Form3->rectangularBox->setChecked(rectangular);
+    Form3->polarBox->setChecked(polar);
+    (decibel ? Form3->decibelButton : Form3->absoluteButton)->setChecked(true);
+    if (!fmin.isEmpty()) Form3->floorEdit->setText(fmin);
+    TypeInto(Form1->stepEdit, QStringLiteral("10"));
+    Form1->computeButton->click();
     fake.saveAnswer = dir.filePath("window.csv");
-    Form1->Uloihodnotygrafu1Click();
+    Form1->SaveChartValues();
     QCOMPARE(Read(dir.filePath("cli.csv")), Read(dir.filePath("window.csv")));
     QCOMPARE(Read(dir.filePath("cli.csv")).count("\r\n"), 2 + 37 * (rectangular + polar));
   }
@@ -241,11 +241,11 @@ class Batch : public QObject {
     {
       FakeServices fake;
       FormsFixture forms(QLocale::system());
-      Form1->Edit1->setText(Num("1296.5"));
-      Form1->Edit4->setText(QStringLiteral("12"));
-      Form1->Edit7->setText(QStringLiteral("5"));
-      Form3->CheckBox6->setChecked(true);
-      FormAnalysis->Z0->setText(QStringLiteral("75"));
+      Form1->frequencyEdit->setText(Num("1296.5"));
+      Form1->turnsEdit->setText(QStringLiteral("12"));
+      Form1->stepEdit->setText(QStringLiteral("5"));
+      Form3->rectangularBox->setChecked(true);
+      FormAnalysis->lineImpedanceEdit->setText(QStringLiteral("75"));
       QVERIFY(app::WriteDesignFile(design, app::CaptureDesign()));
     }
     const TRun plain =
@@ -257,18 +257,18 @@ class Batch : public QObject {
 
     FakeServices fake;
     FormsFixture forms(QLocale::system());
-    Form3->CheckBox6->setChecked(true);
-    FormAnalysis->Z0->setText(QStringLiteral("75"));
+    Form3->rectangularBox->setChecked(true);
+    FormAnalysis->lineImpedanceEdit->setText(QStringLiteral("75"));
     ComputeTyped("1296.5", "1.1", "13.5", "12", "5");
     QCOMPARE(plain.out, WindowFigures());
     fake.saveAnswer = dir.filePath("window.csv");
-    Form1->Uloihodnotygrafu1Click();
+    Form1->SaveChartValues();
     QCOMPARE(Read(dir.filePath("plain.csv")), Read(dir.filePath("window.csv")));
     QVERIFY(Read(dir.filePath("plain.txt")).contains("Z0     = 75 Ohm\r\n"));
 
     ComputeTyped("1296.5", "1.1", "13.5", "5", "5");
     QCOMPARE(over.out, WindowFigures());
-    Form1->Uloihodnotygrafu1Click();
+    Form1->SaveChartValues();
     QCOMPARE(Read(dir.filePath("n5.csv")), Read(dir.filePath("window.csv")));
   }
 
@@ -374,7 +374,7 @@ class Batch : public QObject {
     QVERIFY(run.err.isEmpty());
     FakeServices fake;
     FormsFixture forms(QLocale::system());
-    Form1->BitBtn1->click();
+    Form1->computeButton->click();
     QCOMPARE(run.out, WindowFigures());
     const QString out = QString::fromUtf8(run.out);
     QVERIFY(out.startsWith("G = " + Num("16.806230521702") + "\nR = "));

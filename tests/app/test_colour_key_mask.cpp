@@ -45,11 +45,11 @@ class ColourKeyMask : public QObject {
     QFETCH(bool, decibel);
     Form2->show();
     Form8->show();
-    Form3->CheckBox6->setChecked(true);
-    Form3->CheckBox7->setChecked(true);
-    (decibel ? Form3->RadioButton1 : Form3->RadioButton2)->setChecked(true);
-    Form3->CheckBox4->setChecked(true);
-    Form1->BitBtn1Click();
+    Form3->rectangularBox->setChecked(true);
+    Form3->polarBox->setChecked(true);
+    (decibel ? Form3->decibelButton : Form3->absoluteButton)->setChecked(true);
+    Form3->transparentBox->setChecked(true);
+    Form1->Compute();
     QVERIFY(windows.fake->messages.isEmpty());
     for (ChartWindow* w : {static_cast<ChartWindow*>(Form2), static_cast<ChartWindow*>(Form8)}) {
       w->UpdateColourKey();
@@ -62,13 +62,13 @@ class ColourKeyMask : public QObject {
   }
 
   void sweepPlotAfterSomeSteps() {
-    Form3->CheckBox4->setChecked(true);
+    Form3->transparentBox->setChecked(true);
     Form9->show();
-    Form9->RadioButton3->setChecked(true);
-    Form9->Edit8->setText(QStringLiteral("5"));
-    Form9->BitBtn1Click();
+    Form9->circumferenceButton->setChecked(true);
+    Form9->stepCountEdit->setText(QStringLiteral("5"));
+    Form9->Start();
     QVERIFY(windows.fake->messages.isEmpty());
-    QCOMPARE(Form9->Gauge1->Progress(), 6);
+    QCOMPARE(Form9->gauge->Progress(), 6);
     const QRegion mask = platform::ColourKeyMask(Form9);
     QVERIFY(!mask.isEmpty());
     QVERIFY(mask != QRegion(Form9->rect()));

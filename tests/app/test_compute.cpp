@@ -40,9 +40,9 @@ QString Sep() { return QLocale().decimalPoint(); }
 // A number as the locale writes it in a field: "0,125" or "0.125".
 QString Num(const char* pointText) { return QString::fromLatin1(pointText).replace('.', Sep()); }
 
-void Compute() { Form1->BitBtn1->click(); }
+void Compute() { Form1->computeButton->click(); }
 
-QStringList ReportLines() { return Form6->Memo2->toPlainText().split('\n'); }
+QStringList ReportLines() { return Form6->report->toPlainText().split('\n'); }
 
 // The listed value text at grid index i of a default (k = 0,1) pass, from the model alone.
 QString ExpectedValueText(int i, model::TScale scale) {
@@ -64,9 +64,9 @@ struct Snapshot {
 };
 
 Snapshot Take() {
-  return {Form1->windowTitle(),        Form1->Edit5->text(),  Form1->Edit9->text(),
-          Form6->Memo1->LineCount(),   Form6->Memo1->Line(1), Form6->Memo2->toPlainText(),
-          Form1->Gauge1->PercentDone()};
+  return {Form1->windowTitle(),        Form1->gainEdit->text(),  Form1->wireLengthEdit->text(),
+          Form6->sampleList->LineCount(),   Form6->sampleList->Line(1), Form6->report->toPlainText(),
+          Form1->gauge->PercentDone()};
 }
 
 }  // namespace
@@ -83,7 +83,7 @@ class ComputeRun : public QObject {
 
     QVERIFY(fake.messages.isEmpty());
     QCOMPARE(Form1->windowTitle(), QStringLiteral("Velmorat"));
-    platform::MemoList* list = Form6->Memo1;
+    platform::MemoList* list = Form6->sampleList;
     QCOMPARE(list->LineCount(), 3602);
     QCOMPARE(list->Line(0), QStringLiteral("Uhol;F(Theta)"));
     QVERIFY(list->Line(1).startsWith("-180;"));
@@ -92,16 +92,16 @@ class ComputeRun : public QObject {
     QVERIFY(list->Line(3601).startsWith("180;"));
     // Polar pass: 90° is listed with the value the model gives.
     QCOMPARE(list->Line(2701), "90;" + ExpectedValueText(2700, model::TScale::Decibel));
-    QCOMPARE(Form11->Memo1->LineCount(), 3601);
-    QCOMPARE(Form11->Memo2->LineCount(), 3601);
-    QCOMPARE(Form11->Memo1->Line(2700), QStringLiteral("90"));
-    QCOMPARE(Form11->Memo2->Line(2700), ExpectedValueText(2700, model::TScale::Decibel));
-    QCOMPARE(Form11->Memo1->Number(1800), 0.0L);
-    QCOMPARE(Form1->Gauge1->PercentDone(), 100);
+    QCOMPARE(Form11->angleList->LineCount(), 3601);
+    QCOMPARE(Form11->valueList->LineCount(), 3601);
+    QCOMPARE(Form11->angleList->Line(2700), QStringLiteral("90"));
+    QCOMPARE(Form11->valueList->Line(2700), ExpectedValueText(2700, model::TScale::Decibel));
+    QCOMPARE(Form11->angleList->Number(1800), 0.0L);
+    QCOMPARE(Form1->gauge->PercentDone(), 100);
 
-    QCOMPARE(Form1->Edit12->text(), Num("0.125"));
-    QCOMPARE(Form1->Edit14->text(), Num("9.375"));
-    QVERIFY(Form1->Edit5->text().startsWith(Num("16.80")));
+    QCOMPARE(Form1->wavelengthEdit->text(), Num("0.125"));
+    QCOMPARE(Form1->reflectorDiameterEdit->text(), Num("9.375"));
+    QVERIFY(Form1->gainEdit->text().startsWith(Num("16.80")));
 
     const QStringList report = ReportLines();
     QCOMPARE(report.size(), 23);
@@ -109,8 +109,8 @@ class ComputeRun : public QObject {
     QCOMPARE(report[9], "  Koeficient obvodu špirály = " + Num("1.1"));
     QCOMPARE(report[10], "  Uhol stúpania závitu      = " + Num("13.5") + "°");
     QCOMPARE(report[11], QStringLiteral("  Počet závitov             = 10 záv."));
-    QCOMPARE(report[15], "  Zisk antény               = " + Form1->Edit5->text() + " dB");
-    QCOMPARE(report[21], "  Dĺžka vodiča špirály      = " + Form1->Edit9->text() + " cm");
+    QCOMPARE(report[15], "  Zisk antény               = " + Form1->gainEdit->text() + " dB");
+    QCOMPARE(report[21], "  Dĺžka vodiča špirály      = " + Form1->wireLengthEdit->text() + " cm");
     QCOMPARE(report[22], "  Priemer reflektora        = min." + Num("9.375") + " cm");
     const QRegularExpression date(
         "^Projekt vytvorený dňa: \\d{1,2}\\. \\S+ \\d{4} v čase: \\d\\d:\\d\\d:\\d\\d (AM|PM)$");
@@ -134,30 +134,30 @@ class ComputeRun : public QObject {
     QFETCH(int, lines);
     FakeServices fake;
     FormsFixture forms;
-    Form3->CheckBox6->setChecked(rectangular);
-    Form3->CheckBox7->setChecked(polar);
-    (absolute ? Form3->RadioButton2 : Form3->RadioButton1)->setChecked(true);
+    Form3->rectangularBox->setChecked(rectangular);
+    Form3->polarBox->setChecked(polar);
+    (absolute ? Form3->absoluteButton : Form3->decibelButton)->setChecked(true);
     Compute();
 
-    platform::MemoList* list = Form6->Memo1;
+    platform::MemoList* list = Form6->sampleList;
     QCOMPARE(list->LineCount(), lines);
-    QCOMPARE(Form11->Memo1->LineCount(), lines - 1);
-    QCOMPARE(Form11->Memo2->LineCount(), lines - 1);
+    QCOMPARE(Form11->angleList->LineCount(), lines - 1);
+    QCOMPARE(Form11->valueList->LineCount(), lines - 1);
     QCOMPARE(list->Line(0), QStringLiteral("Uhol;F(Theta)"));
     if (rectangular && polar) {
       // The polar copy follows the rectangular one and agrees with it away from 0°.
       QVERIFY(list->Line(3602).startsWith("-180;"));
       QCOMPARE(list->Line(3602 + 900), list->Line(1 + 900));
       const model::TScale scale = absolute ? model::TScale::Absolute : model::TScale::Decibel;
-      QCOMPARE(Form11->Memo2->Line(3601 + 2700), ExpectedValueText(2700, scale));
+      QCOMPARE(Form11->valueList->Line(3601 + 2700), ExpectedValueText(2700, scale));
     }
-    for (std::int64_t i = 0; i < Form11->Memo2->LineCount(); ++i) {
-      const long double v = *Form11->Memo2->Number(i);
+    for (std::int64_t i = 0; i < Form11->valueList->LineCount(); ++i) {
+      const long double v = *Form11->valueList->Number(i);
       QVERIFY(absolute ? (v >= 0 && v <= 1) : (v >= -50 && v <= 0));
     }
     // The report is written whatever was drawn; the gauge ends full.
     QCOMPARE(ReportLines().size(), 23);
-    QCOMPARE(Form1->Gauge1->PercentDone(), 100);
+    QCOMPARE(Form1->gauge->PercentDone(), 100);
     QCOMPARE(Form1->windowTitle(), QStringLiteral("Velmorat"));
   }
 
@@ -202,13 +202,13 @@ class ComputeRun : public QObject {
     FakeServices fake;
     FormsFixture forms(locale);
     Compute();
-    Form1->Edit4->setText("5");  // would change every output if the run went on
+    Form1->turnsEdit->setText("5");  // would change every output if the run went on
     const Snapshot before = Take();
 
-    QLineEdit* edit = field == "Fmin" ? Form3->Edit9
-                      : field == "f"  ? Form1->Edit1
-                      : field == "O"  ? Form1->Edit2
-                                      : Form1->Edit7;
+    QLineEdit* edit = field == "Fmin" ? Form3->floorEdit
+                      : field == "f"  ? Form1->frequencyEdit
+                      : field == "O"  ? Form1->circumferenceEdit
+                                      : Form1->stepEdit;
     edit->setText(text);
     Compute();
 
@@ -231,13 +231,13 @@ class ComputeRun : public QObject {
     const std::pair<const char*, std::int64_t> steps[] = {
         {"0.36", 1000}, {"0.09", 4000}, {"0.72", 500}};
     for (const auto& [k, samples] : steps) {
-      Form1->Edit7->setText(Num(k));
+      Form1->stepEdit->setText(Num(k));
       Compute();
       QVERIFY(fake.messages.isEmpty());
-      platform::MemoList* list = Form6->Memo1;
+      platform::MemoList* list = Form6->sampleList;
       QCOMPARE(list->LineCount(), 1 + samples + 1);
       QVERIFY2(list->Line(samples + 1).startsWith("180;"), qPrintable(list->Line(samples + 1)));
-      QCOMPARE(Form11->Memo1->Line(samples), QStringLiteral("180"));
+      QCOMPARE(Form11->angleList->Line(samples), QStringLiteral("180"));
     }
   }
 
@@ -251,13 +251,13 @@ class ComputeRun : public QObject {
     int rounds = 0;
     fake.onProcessMessages = [&] {
       if (++rounds != 1) return;
-      Form1->Uloihodnotygrafu1Click();
+      Form1->SaveChartValues();
       Compute();  // would clear the lists under the running pass
     };
     Compute();
     fake.onProcessMessages = nullptr;
     QVERIFY(rounds >= 1);
-    QCOMPARE(Form6->Memo1->LineCount(), 3602);
+    QCOMPARE(Form6->sampleList->LineCount(), 3602);
     QCOMPARE(Form1->windowTitle(), QStringLiteral("Velmorat"));
     QVERIFY(QFile::exists(dir.filePath(QStringLiteral("values.csv"))));
     QVERIFY(fake.messages.isEmpty());
@@ -274,15 +274,15 @@ class ComputeRun : public QObject {
     QVERIFY(fake.messages.isEmpty());
     Compute();
     QVERIFY(fake.messages.isEmpty());
-    QCOMPARE(Form1->Edit5->text(), Num("16.806230521702"));
-    QCOMPARE(Form6->Memo1->LineCount(), 3602);
+    QCOMPARE(Form1->gainEdit->text(), Num("16.806230521702"));
+    QCOMPARE(Form6->sampleList->LineCount(), 3602);
     // Every field the program wrote shows the start of its number.
-    for (QLineEdit* out : {Form1->Edit5, Form1->Edit6, Form1->Edit8, Form1->Edit9, Form1->Edit10,
-                           Form1->Edit11, Form1->Edit12, Form1->Edit13, Form1->Edit14})
+    for (QLineEdit* out : {Form1->gainEdit, Form1->resistanceEdit, Form1->axialLengthEdit, Form1->wireLengthEdit, Form1->turnLengthEdit,
+                           Form1->diameterEdit, Form1->wavelengthEdit, Form1->spacingEdit, Form1->reflectorDiameterEdit})
       QVERIFY2(out->cursorPosition() == 0, qPrintable(out->objectName()));
-    TypeInto(Form1->Edit1, Num("144"));  // a frequency with a fractional wavelength
-    QCOMPARE(Form1->Edit12->text(), Num("2.08333333333333"));
-    QCOMPARE(Form1->Edit12->cursorPosition(), 0);
+    TypeInto(Form1->frequencyEdit, Num("144"));  // a frequency with a fractional wavelength
+    QCOMPARE(Form1->wavelengthEdit->text(), Num("2.08333333333333"));
+    QCOMPARE(Form1->wavelengthEdit->cursorPosition(), 0);
     Form1->hide();
   }
 
@@ -298,34 +298,34 @@ class ComputeRun : public QObject {
     FakeServices fake;
     FormsFixture forms(locale);
     Compute();
-    const QString oldReport = Form6->Memo2->toPlainText();
-    const QString oldGain = Form1->Edit5->text();
+    const QString oldReport = Form6->report->toPlainText();
+    const QString oldGain = Form1->gainEdit->text();
 
-    Form3->CheckBox6->setChecked(bothKinds);
-    Form1->Edit4->setText("5");
+    Form3->rectangularBox->setChecked(bothKinds);
+    Form1->turnsEdit->setText("5");
     QString captionDuringRun;
     fake.onProcessMessages = [&] {
       if (captionDuringRun.isEmpty()) captionDuringRun = Form1->windowTitle();
-      Form1->BitBtn2->click();
+      Form1->stopButton->click();
     };
     Compute();
 
     QCOMPARE(captionDuringRun, Running);
     QCOMPARE(Form1->windowTitle(), QStringLiteral("Velmorat"));
     // Stop is seen after the sample that follows the first event processing.
-    QCOMPARE(Form6->Memo1->LineCount(), 3);
-    QCOMPARE(Form11->Memo1->LineCount(), 2);
-    QCOMPARE(Form11->Memo2->LineCount(), 2);
-    QVERIFY(Form1->Edit5->text() != oldGain);  // the outputs are the stopped run's
-    QCOMPARE(Form6->Memo2->toPlainText(), oldReport);
+    QCOMPARE(Form6->sampleList->LineCount(), 3);
+    QCOMPARE(Form11->angleList->LineCount(), 2);
+    QCOMPARE(Form11->valueList->LineCount(), 2);
+    QVERIFY(Form1->gainEdit->text() != oldGain);  // the outputs are the stopped run's
+    QCOMPARE(Form6->report->toPlainText(), oldReport);
     QVERIFY(!Form1->Running());
 
     // The next run clears the flag first and runs to its end.
     fake.onProcessMessages = nullptr;
-    Form3->CheckBox6->setChecked(false);
+    Form3->rectangularBox->setChecked(false);
     Compute();
-    QCOMPARE(Form6->Memo1->LineCount(), 3602);
-    QVERIFY(Form6->Memo2->toPlainText() != oldReport);
+    QCOMPARE(Form6->sampleList->LineCount(), 3602);
+    QVERIFY(Form6->report->toPlainText() != oldReport);
   }
 
   void nestedComputeIsIgnored() {
@@ -335,15 +335,15 @@ class ComputeRun : public QObject {
     fake.onProcessMessages = [&] {
       if (nested++ > 0) return;
       QVERIFY(Form1->Running());
-      const std::int64_t before = Form6->Memo1->LineCount();
-      Form1->BitBtn1->click();
-      QCOMPARE(Form6->Memo1->LineCount(), before);
+      const std::int64_t before = Form6->sampleList->LineCount();
+      Form1->computeButton->click();
+      QCOMPARE(Form6->sampleList->LineCount(), before);
       QCOMPARE(Form1->windowTitle(), Running);
     };
     Compute();
     QVERIFY(nested > 0);
-    QCOMPARE(Form6->Memo1->LineCount(), 3602);
-    QVERIFY(Form6->Memo1->Line(3601).startsWith("180;"));
+    QCOMPARE(Form6->sampleList->LineCount(), 3602);
+    QVERIFY(Form6->sampleList->Line(3601).startsWith("180;"));
     QVERIFY(!Form1->Running());
   }
 
@@ -354,28 +354,28 @@ class ComputeRun : public QObject {
     Compute();
     QVERIFY(platform::ApplicationClosing());
     platform::SetApplicationClosing(false);
-    QCOMPARE(Form6->Memo1->LineCount(), 3);
-    QVERIFY(Form6->Memo2->toPlainText().isEmpty());
+    QCOMPARE(Form6->sampleList->LineCount(), 3);
+    QVERIFY(Form6->report->toPlainText().isEmpty());
     QCOMPARE(Form1->windowTitle(), QStringLiteral("Velmorat"));
   }
 
   void rectangularFrameFollowsTheScaleEvenWhenNotDrawn() {
     FakeServices fake;
     FormsFixture forms;
-    Form3->CheckBox6->setChecked(false);
-    Form3->CheckBox7->setChecked(false);
+    Form3->rectangularBox->setChecked(false);
+    Form3->polarBox->setChecked(false);
     const QString polarCaption = Form8->Label(4)->text();
-    Form3->RadioButton2->setChecked(true);
+    Form3->absoluteButton->setChecked(true);
     Compute();
     QCOMPARE(Form2->Label(7)->text(), QStringLiteral("1"));
-    Form3->RadioButton1->setChecked(true);
-    Form3->Edit9->setText("-40");
+    Form3->decibelButton->setChecked(true);
+    Form3->floorEdit->setText("-40");
     Compute();
     QCOMPARE(Form2->Label(7)->text(), QStringLiteral("0"));
     QCOMPARE(Form2->Label(6)->text(), QStringLiteral("-40"));
     // No polar pass, no polar frame: its radius captions are untouched.
     QCOMPARE(Form8->Label(4)->text(), polarCaption);
-    Form3->CheckBox7->setChecked(true);
+    Form3->polarBox->setChecked(true);
     Compute();
     QCOMPARE(Form8->Label(4)->text(), QStringLiteral("-8"));
   }
@@ -384,7 +384,7 @@ class ComputeRun : public QObject {
     // The automatic display is read after the passes.
     FakeServices fake;
     FormsFixture forms;
-    fake.onProcessMessages = [] { Form3->CheckBox1->setChecked(true); };
+    fake.onProcessMessages = [] { Form3->autoShowBox->setChecked(true); };
     Compute();
     QVERIFY(Form8->isVisible());
     QVERIFY(!Form2->isVisible());

@@ -33,38 +33,38 @@ namespace {
 
 // Every input of every window, and every setting, away from its start value.
 void ChangeEverything() {
-  TypeInto(Form1->Edit1, QStringLiteral("433,92"));
-  TypeInto(Form1->Edit2, QStringLiteral("0,95"));
-  TypeInto(Form1->Edit3, QStringLiteral("12,5"));
-  TypeInto(Form1->Edit4, QStringLiteral("7"));
-  TypeInto(Form1->Edit7, QStringLiteral("7"));
-  Form3->CheckBox6->setChecked(true);
-  Form3->CheckBox7->setChecked(false);
-  Form3->RadioButton2->setChecked(true);
-  Form3->Edit9->setText(QStringLiteral("-40"));
+  TypeInto(Form1->frequencyEdit, QStringLiteral("433,92"));
+  TypeInto(Form1->circumferenceEdit, QStringLiteral("0,95"));
+  TypeInto(Form1->pitchEdit, QStringLiteral("12,5"));
+  TypeInto(Form1->turnsEdit, QStringLiteral("7"));
+  TypeInto(Form1->stepEdit, QStringLiteral("7"));
+  Form3->rectangularBox->setChecked(true);
+  Form3->polarBox->setChecked(false);
+  Form3->absoluteButton->setChecked(true);
+  Form3->floorEdit->setText(QStringLiteral("-40"));
   Form3->SetBackgroundColour(QColor(10, 20, 30));
   Form3->SetFillColour(QColor(200, 210, 220));
   Form3->SetTraceColour(QColor(0, 128, 0));
   Form3->SetNecTraceColour(QColor(128, 0, 128));
   for (QCheckBox* c :
-       {Form3->CheckBox3, Form3->CheckBox1, Form3->CheckBox2, Form3->CheckBox8, Form3->CheckBoxNec})
+       {Form3->gridBox, Form3->autoShowBox, Form3->redrawOnResizeBox, Form3->hintsBox, Form3->necTraceBox})
     c->setChecked(!c->isChecked());
-  Form9->RadioButton2->setChecked(true);
-  Form9->CheckBox2->setChecked(!Form9->CheckBox2->isChecked());
-  Form9->Edit3->setText(QStringLiteral("12"));
-  Form9->Edit4->setText(QStringLiteral("14,5"));
-  Form9->Edit10->setText(QStringLiteral("25"));
-  Form7->Edit1->setText(QStringLiteral("2,5"));
-  Form7->ComboBox4->setCurrentText(QStringLiteral("7"));
-  FormAnalysis->Z0->setText(QStringLiteral("75"));
+  Form9->pitchButton->setChecked(true);
+  Form9->decibelBox->setChecked(!Form9->decibelBox->isChecked());
+  Form9->pitchFromEdit->setText(QStringLiteral("12"));
+  Form9->pitchToEdit->setText(QStringLiteral("14,5"));
+  Form9->delayEdit->setText(QStringLiteral("25"));
+  Form7->siCiXEdit->setText(QStringLiteral("2,5"));
+  Form7->siCiPrecisionBox->setCurrentText(QStringLiteral("7"));
+  FormAnalysis->lineImpedanceEdit->setText(QStringLiteral("75"));
   FormAnalysis->SetWireDiameterText(QStringLiteral("1,5"));
 }
 
 QByteArray ChartValuesAfterCompute(const QString& path) {
-  Form1->BitBtn1->click();
+  Form1->computeButton->click();
   FakeServices* fake = static_cast<FakeServices*>(&platform::services());
   fake->saveAnswer = path;
-  Form1->Uloihodnotygrafu1Click();
+  Form1->SaveChartValues();
   return Read(path);
 }
 
@@ -89,7 +89,7 @@ class DesignFile : public QObject {
       ChangeEverything();
       saved = app::CaptureDesign();
       fake.saveAnswer = dir.filePath("helix");
-      Form1->SaveDesign->trigger();
+      Form1->saveDesignAction->trigger();
       QVERIFY(fake.messages.isEmpty());
       QVERIFY(QFileInfo::exists(dir.filePath("helix.velmorat")));
       values = ChartValuesAfterCompute(dir.filePath("before.csv"));
@@ -98,7 +98,7 @@ class DesignFile : public QObject {
     FormsFixture forms;
     QVERIFY(app::CaptureDesign().f != saved.f);
     fake.openAnswer = dir.filePath("helix.velmorat");
-    Form1->OpenDesign->trigger();
+    Form1->openDesignAction->trigger();
     QVERIFY(fake.messages.isEmpty());
     QCOMPARE(fake.openRequests[0].filter, QStringLiteral("Návrh Velmorat (*.velmorat)"));
     const app::TDesignDocument opened = app::CaptureDesign();
@@ -107,12 +107,12 @@ class DesignFile : public QObject {
              saved.f + saved.O + saved.Alfa + saved.n + saved.k);
     QCOMPARE(app::DesignJson(opened), app::DesignJson(saved));
     QCOMPARE(Form3->TraceColour(), QColor(0, 128, 0));
-    QVERIFY(Form9->RadioButton2->isChecked());
-    QCOMPARE(Form7->ComboBox4->currentText(), QStringLiteral("7"));
-    QCOMPARE(FormAnalysis->WireDiameter->text(), QStringLiteral("1,5"));
+    QVERIFY(Form9->pitchButton->isChecked());
+    QCOMPARE(Form7->siCiPrecisionBox->currentText(), QStringLiteral("7"));
+    QCOMPARE(FormAnalysis->wireDiameterEdit->text(), QStringLiteral("1,5"));
     // Nothing ran.
     QVERIFY(!platform::LastRun().Record());
-    QCOMPARE(Form6->Memo1->LineCount(), std::int64_t(0));
+    QCOMPARE(Form6->sampleList->LineCount(), std::int64_t(0));
     QCOMPARE(ChartValuesAfterCompute(dir.filePath("after.csv")), values);
   }
 
@@ -159,10 +159,10 @@ class DesignFile : public QObject {
     FormsFixture forms;
     QTemporaryDir dir;
     Write(dir.filePath("bad.velmorat"), contents);
-    TypeInto(Form1->Edit1, QStringLiteral("1000"));
+    TypeInto(Form1->frequencyEdit, QStringLiteral("1000"));
     const QByteArray before = app::DesignJson(app::CaptureDesign());
     fake.openAnswer = dir.filePath("bad.velmorat");
-    Form1->OpenDesign->trigger();
+    Form1->openDesignAction->trigger();
     QCOMPARE(fake.messages.size(), 1);
     QCOMPARE(fake.messages[0].kind, RecordedMessage::Kind::Warning);
     QVERIFY2(fake.messages[0].text.contains(QStringLiteral("bad.velmorat")) &&
@@ -175,17 +175,17 @@ class DesignFile : public QObject {
     FakeServices fake;
     FormsFixture forms;
     QTemporaryDir dir;
-    TypeInto(Form1->Edit4, QStringLiteral("12"));
+    TypeInto(Form1->turnsEdit, QStringLiteral("12"));
     QJsonObject root = QJsonDocument::fromJson(app::DesignJson(app::CaptureDesign())).object();
     root.insert(QStringLiteral("comment"), QStringLiteral("from a later version"));
     QJsonObject sweep = root.value(QStringLiteral("sweep")).toObject();
     sweep.insert(QStringLiteral("Edit99"), QStringLiteral("1"));
     root.insert(QStringLiteral("sweep"), sweep);
     Write(dir.filePath("x.velmorat"), QJsonDocument(root).toJson());
-    TypeInto(Form1->Edit4, QStringLiteral("10"));
+    TypeInto(Form1->turnsEdit, QStringLiteral("10"));
     QVERIFY(app::OpenDesignFile(dir.filePath("x.velmorat")));
     QVERIFY(fake.messages.isEmpty());
-    QCOMPARE(Form1->Edit4->text(), QStringLiteral("12"));
+    QCOMPARE(Form1->turnsEdit->text(), QStringLiteral("12"));
   }
 
   void failedSaveKeepsTheOldFile() {
@@ -193,23 +193,23 @@ class DesignFile : public QObject {
     FormsFixture forms;
     ExpectFullDiskKeepsOldFile(fake, QStringLiteral("d.velmorat"), 500,
                                QStringLiteral("Návrh sa nepodarilo uložiť."),
-                               [] { Form1->SaveDesign->trigger(); });
+                               [] { Form1->saveDesignAction->trigger(); });
   }
 
   void recentDesignsReopen() {
     FakeServices fake;
     FormsFixture forms;
     QTemporaryDir dir;
-    TypeInto(Form1->Edit4, QStringLiteral("15"));
+    TypeInto(Form1->turnsEdit, QStringLiteral("15"));
     fake.saveAnswer = dir.filePath("recent.velmorat");
-    Form1->SaveDesign->trigger();
-    TypeInto(Form1->Edit4, QStringLiteral("10"));
+    Form1->saveDesignAction->trigger();
+    TypeInto(Form1->turnsEdit, QStringLiteral("10"));
     Form1->FillRecentDesigns();
-    const QList<QAction*> items = Form1->RecentDesigns->actions();
+    const QList<QAction*> items = Form1->recentDesignsMenu->actions();
     QVERIFY(!items.isEmpty());
     QCOMPARE(items[0]->text(), QStringLiteral("recent.velmorat"));
     items[0]->trigger();
-    QCOMPARE(Form1->Edit4->text(), QStringLiteral("15"));
+    QCOMPARE(Form1->turnsEdit->text(), QStringLiteral("15"));
   }
 
  private:

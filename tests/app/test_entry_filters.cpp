@@ -109,10 +109,10 @@ class EntryFilters : public QObject {
   void separatorOverASelectionIsRefused() {
     FakeServices fake;
     FormsFixture forms(CommaLocale());
-    Form1->Edit3->setFocus();
-    Form1->Edit3->selectAll();  // "13,5"
-    QTest::keyClick(Form1->Edit3, ',');
-    QCOMPARE(Form1->Edit3->text(), QStringLiteral("13,5"));
+    Form1->pitchEdit->setFocus();
+    Form1->pitchEdit->selectAll();  // "13,5"
+    QTest::keyClick(Form1->pitchEdit, ',');
+    QCOMPARE(Form1->pitchEdit->text(), QStringLiteral("13,5"));
     QCOMPARE(fake.beeps, 0);
   }
 
@@ -142,7 +142,7 @@ class EntryFilters : public QObject {
   void floorFieldOfTheSettings() {
     FakeServices fake;
     FormsFixture forms(CommaLocale());
-    QLineEdit* edit = Form3->Edit9;
+    QLineEdit* edit = Form3->floorEdit;
     edit->setFocus();
     edit->clear();
     for (const QChar ch : QStringLiteral("--5")) Type(edit, ch);
@@ -159,8 +159,8 @@ class EntryFilters : public QObject {
     QFETCH(QLocale, locale);
     FakeServices fake;
     FormsFixture forms(locale);
-    Form9->CheckBox2->setChecked(true);  // the sweep's floor and delay fields take typing then
-    Form9->CheckBox3->setChecked(true);
+    Form9->decibelBox->setChecked(true);  // the sweep's floor and delay fields take typing then
+    Form9->delayBox->setChecked(true);
     int fields = 0;
     for (QWidget* window : {static_cast<QWidget*>(Form1), static_cast<QWidget*>(Form3),
                             static_cast<QWidget*>(Form7), static_cast<QWidget*>(Form9)}) {
@@ -200,10 +200,10 @@ class EntryFilters : public QObject {
     QVERIFY(fields >= 20);
     QCOMPARE(fake.beeps, 0);
     // What the filters refuse stays refused.
-    Form1->Edit1->setFocus();
-    Form1->Edit1->clear();
-    QTest::keyClick(Form1->Edit1, 'x');
-    QVERIFY(Form1->Edit1->text().isEmpty());
+    Form1->frequencyEdit->setFocus();
+    Form1->frequencyEdit->clear();
+    QTest::keyClick(Form1->frequencyEdit, 'x');
+    QVERIFY(Form1->frequencyEdit->text().isEmpty());
     QCOMPARE(fake.beeps, 1);
   }
 

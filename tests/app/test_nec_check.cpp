@@ -40,7 +40,7 @@ double FigureNumber(const char* name) {
 
 void ComputeAndOpenAnalysis() {
   Form1->show();
-  Form1->BitBtn1->click();
+  Form1->computeButton->click();
   FormAnalysis->show();
 }
 
@@ -65,7 +65,7 @@ class NecCheck : public QObject {
     FormsFixture forms(locale);
     QTemporaryDir dir;
     fake.saveAnswer = dir.filePath("helix");
-    Form1->ExportovamodelNEC21->trigger();
+    Form1->exportNecAction->trigger();
     QCOMPARE(fake.saveRequests.size(), 1);
     QCOMPARE(fake.saveRequests[0].initialName, QStringLiteral("Helix.nec"));
     QCOMPARE(fake.saveRequests[0].filter, QStringLiteral("NEC-2 model (*.nec)"));
@@ -85,24 +85,24 @@ class NecCheck : public QObject {
     FakeServices fake;
     FormsFixture forms;
     // A field that fails the check: its message, no dialog, no file.
-    TypeInto(Form1->Edit1, QString());
-    Form1->ExportovamodelNEC21->trigger();
+    TypeInto(Form1->frequencyEdit, QString());
+    Form1->exportNecAction->trigger();
     QCOMPARE(fake.messages.size(), 1);
     QVERIFY(fake.saveRequests.isEmpty());
     // Too many segments for nec2c: said before any dialog.
     fake.Reset();
-    TypeInto(Form1->Edit1, QStringLiteral("2400"));
-    TypeInto(Form1->Edit4, QStringLiteral("1000"));
-    Form1->ExportovamodelNEC21->trigger();
+    TypeInto(Form1->frequencyEdit, QStringLiteral("2400"));
+    TypeInto(Form1->turnsEdit, QStringLiteral("1000"));
+    Form1->exportNecAction->trigger();
     QCOMPARE(fake.messages.size(), 1);
     QVERIFY(fake.messages[0].text.contains(QStringLiteral("segmentov")));
     QVERIFY(fake.saveRequests.isEmpty());
     // A disk that fills: the message, and the old file whole.
     fake.Reset();
-    TypeInto(Form1->Edit4, QStringLiteral("10"));
+    TypeInto(Form1->turnsEdit, QStringLiteral("10"));
     ExpectFullDiskKeepsOldFile(fake, QStringLiteral("a.nec"), 1000,
                                QStringLiteral("Model NEC-2 sa nepodarilo uložiť."),
-                               [] { Form1->ExportovamodelNEC21->trigger(); });
+                               [] { Form1->exportNecAction->trigger(); });
   }
 
   // The real nec2c on the shipped design: a sound full-wave result in the NEC-2 column and
@@ -114,14 +114,14 @@ class NecCheck : public QObject {
     FormsFixture forms(locale);
     ComputeAndOpenAnalysis();
     for (const char* name : NecFields) QVERIFY(FigureText(name).isEmpty());
-    QVERIFY(FormAnalysis->NecRun->isEnabled());
-    FormAnalysis->NecRun->click();
+    QVERIFY(FormAnalysis->necCheckButton->isEnabled());
+    FormAnalysis->necCheckButton->click();
     QVERIFY(FormAnalysis->NecProcess()->Running());
-    QVERIFY(FormAnalysis->NecStop->isEnabled());
-    QVERIFY(!FormAnalysis->NecRun->isEnabled());
+    QVERIFY(FormAnalysis->necStopButton->isEnabled());
+    QVERIFY(!FormAnalysis->necCheckButton->isEnabled());
     QVERIFY(WaitForNec());
     QVERIFY2(fake.messages.isEmpty(), qPrintable(fake.messages.value(0).text));
-    QVERIFY(FormAnalysis->NecStatus->text().startsWith(QStringLiteral("NEC-2: hotovo")));
+    QVERIFY(FormAnalysis->necStatusLabel->text().startsWith(QStringLiteral("NEC-2: hotovo")));
     const double gain = FigureNumber("NecGain");
     QVERIFY2(gain >= 12.7 && gain <= 13.7, qPrintable(FigureText("NecGain")));
     QVERIFY(FigureNumber("NecGainRhcp") > FigureNumber("NecGainLhcp") + 10);
@@ -141,7 +141,7 @@ class NecCheck : public QObject {
     QCOMPARE(top, 0.0L);
     // The VSWR follows the line impedance, as the model's does.
     const QString at50 = FigureText("NecVswr");
-    TypeInto(FormAnalysis->Z0, QStringLiteral("150"));
+    TypeInto(FormAnalysis->lineImpedanceEdit, QStringLiteral("150"));
     QVERIFY(FigureText("NecVswr") != at50);
     QVERIFY(FigureNumber("NecVswr") < 1.3);
     // The saved analysis carries NEC-2's figures beside the program's, and its own rows.
@@ -153,8 +153,8 @@ class NecCheck : public QObject {
                            FigureText("NecGain") + QStringLiteral(" dBi)")));
     QVERIFY(saved.contains(FigureText("NecReactance") + QStringLiteral(" Ohm (NEC-2)")));
     // Another design: the check no longer belongs to it.
-    TypeInto(Form1->Edit4, QStringLiteral("12"));
-    Form1->BitBtn1->click();
+    TypeInto(Form1->turnsEdit, QStringLiteral("12"));
+    Form1->computeButton->click();
     for (const char* name : NecFields) QVERIFY(FigureText(name).isEmpty());
     QVERIFY(platform::NecTrace().Points().empty());
   }
@@ -170,7 +170,7 @@ class NecCheck : public QObject {
         Script(dir, QStringLiteral("nec2c"),
                "printf '\\n  GEOMETRY DATA CARD ERROR:\\n  FAULTY DATA CARD LABEL\\n' > \"$4\"; "
                "exit 255"));
-    FormAnalysis->NecRun->click();
+    FormAnalysis->necCheckButton->click();
     QVERIFY(WaitForNec());
     QCOMPARE(fake.messages.size(), 1);
     QVERIFY2(fake.messages[0].text.contains(QStringLiteral("FAULTY DATA CARD LABEL")),
@@ -178,7 +178,7 @@ class NecCheck : public QObject {
     QCOMPARE(fake.messages[0].kind, RecordedMessage::Kind::Warning);
     for (const char* name : NecFields) QVERIFY(FigureText(name).isEmpty());
     QVERIFY(platform::NecTrace().Points().empty());
-    QVERIFY(FormAnalysis->NecRun->isEnabled());
+    QVERIFY(FormAnalysis->necCheckButton->isEnabled());
   }
 
   void stopEndsTheProcess() {
@@ -187,17 +187,17 @@ class NecCheck : public QObject {
     QTemporaryDir dir;
     ComputeAndOpenAnalysis();
     FormAnalysis->NecProcess()->SetExecutable(Script(dir, QStringLiteral("nec2c"), "sleep 60"));
-    FormAnalysis->NecBand->click();
+    FormAnalysis->necBandButton->click();
     QVERIFY(QTest::qWaitFor([] { return FormAnalysis->NecProcess()->ProcessId() > 0; }, 5000));
     const qint64 pid = FormAnalysis->NecProcess()->ProcessId();
-    QVERIFY(FormAnalysis->NecProgress->isVisible());
-    FormAnalysis->NecStop->click();
+    QVERIFY(FormAnalysis->necProgress->isVisible());
+    FormAnalysis->necStopButton->click();
     QVERIFY(!FormAnalysis->NecProcess()->Running());
     QVERIFY(::kill(static_cast<pid_t>(pid), 0) != 0);
-    QCOMPARE(FormAnalysis->NecStatus->text(), QStringLiteral("Výpočet NEC-2 bol zastavený."));
+    QCOMPARE(FormAnalysis->necStatusLabel->text(), QStringLiteral("Výpočet NEC-2 bol zastavený."));
     QVERIFY(fake.messages.isEmpty());
-    QVERIFY(!FormAnalysis->NecProgress->isVisible());
-    QVERIFY(FormAnalysis->NecBand->isEnabled());
+    QVERIFY(!FormAnalysis->necProgress->isVisible());
+    QVERIFY(FormAnalysis->necBandButton->isEnabled());
   }
 
   void withoutNec2cTheButtonsSaySo() {
@@ -206,7 +206,7 @@ class NecCheck : public QObject {
     ComputeAndOpenAnalysis();
     FormAnalysis->NecProcess()->SetExecutable(QStringLiteral("/nonexistent/nec2c"));
     FormAnalysis->UpdateNecButtons();
-    for (QPushButton* b : {FormAnalysis->NecRun, FormAnalysis->NecBand}) {
+    for (QPushButton* b : {FormAnalysis->necCheckButton, FormAnalysis->necBandButton}) {
       QVERIFY(!b->isEnabled());
       QCOMPARE(b->toolTip(), QStringLiteral("nec2c nie je nainštalovaný"));
     }
@@ -219,17 +219,17 @@ class NecCheck : public QObject {
     FakeServices fake;
     FormsFixture forms;
     ComputeAndOpenAnalysis();
-    FormAnalysis->NecBand->click();
-    QVERIFY(FormAnalysis->NecProgress->maximum() == model::NecBandFrequencies);
+    FormAnalysis->necBandButton->click();
+    QVERIFY(FormAnalysis->necProgress->maximum() == model::NecBandFrequencies);
     QVERIFY(WaitForNec());
     QVERIFY2(fake.messages.isEmpty(), qPrintable(fake.messages.value(0).text));
-    const std::vector<TBandPoint>& points = FormAnalysis->BandChart->Points();
+    const std::vector<TBandPoint>& points = FormAnalysis->bandChart->Points();
     QCOMPARE(points.size(), std::size_t(model::NecBandFrequencies));
     // From 3/4 to 4/3 of the design's circumference, to the eight digits the deck gives nec2c.
     QVERIFY(std::fabs(points.front().mhz - 2400 * 0.75 / 1.1) < 1e-3);
     QVERIFY(std::fabs(points.back().mhz - 2400 * (4.0 / 3) / 1.1) < 1e-3);
     for (const TBandPoint& p : points) QVERIFY(p.gainDbi && p.axialRatioDb && p.vswr);
-    const std::optional<double> best = FormAnalysis->BandChart->HighestGainMHz();
+    const std::optional<double> best = FormAnalysis->bandChart->HighestGainMHz();
     QVERIFY(best && *best > points.front().mhz && *best <= points.back().mhz);
   }
 };

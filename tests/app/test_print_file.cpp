@@ -63,7 +63,7 @@ class PrintFile : public QObject {
     QFETCH(QString, action);
     FakeServices fake;
     FormsFixture forms;
-    Form1->BitBtn1->click();
+    Form1->computeButton->click();
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("chart.pdf"));
     QFile old(target);
@@ -85,7 +85,7 @@ class PrintFile : public QObject {
     QFETCH(QString, action);
     FakeServices fake;
     FormsFixture forms;
-    Form1->BitBtn1->click();
+    Form1->computeButton->click();
     QTemporaryDir dir;
     // How large the PDF is with room enough.
     PrintTo(fake, action, dir.filePath(QStringLiteral("whole.pdf")));

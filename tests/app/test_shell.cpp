@@ -87,7 +87,7 @@ class Shell : public QObject {
     FormsFixture forms;
     QList<SplashStep> steps;
     fake.onProcessMessages = [&] {
-      const QString text = Form10->Label1->text();
+      const QString text = Form10->stepLabel->text();
       if (steps.isEmpty() || steps.last().text != text)
         steps.append(
             {text, Form10->isVisible(), Form2->isVisible(), Form8->isVisible(), Form2->size()});
@@ -113,7 +113,7 @@ class Shell : public QObject {
     QVERIFY(!Form2->isVisible());
     QVERIFY(!Form8->isVisible());
     QCOMPARE(Form2->size(), QSize(654, 464));
-    QCOMPARE(Form1->focusWidget(), static_cast<QWidget*>(Form1->BitBtn1));
+    QCOMPARE(Form1->focusWidget(), static_cast<QWidget*>(Form1->computeButton));
 
     // Only the first showing runs the sequence.
     Form1->hide();
@@ -127,43 +127,43 @@ class Shell : public QObject {
     QVERIFY(Form10->windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(Form10->windowFlags() & Qt::WindowStaysOnTopHint);
     QCOMPARE(Form10->palette().color(QPalette::Window), QColor(0, 255, 255));
-    QCOMPARE(Form10->Label1->pos(), QPoint(16, 8));
-    const QFontInfo face(Form10->Label1->font());
+    QCOMPARE(Form10->stepLabel->pos(), QPoint(16, 8));
+    const QFontInfo face(Form10->stepLabel->font());
     QCOMPARE(face.family(), QStringLiteral("Liberation Sans"));
     QVERIFY(face.bold());
-    QCOMPARE(Form10->Label1->font().pixelSize(), 12);
+    QCOMPARE(Form10->stepLabel->font().pixelSize(), 12);
   }
 
   void mainWindowIsLaidOutWithoutOverlaps() {
     FormsFixture forms;
     QCOMPARE(Form1->centralWidget()->size(), QSize(695, 351));
     QCOMPARE(Form1->minimumSize(), Form1->maximumSize());
-    QCOMPARE(Form1->GroupBox1->size(), QSize(217, 217));
-    QCOMPARE(Form1->GroupBox2->size(), QSize(129, 217));
-    QCOMPARE(Form1->Panel2->size(), QSize(297, 209));
-    QCOMPARE(Form1->GroupBox3->size(), QSize(681, 113));
+    QCOMPARE(Form1->inputGroup->size(), QSize(217, 217));
+    QCOMPARE(Form1->runGroup->size(), QSize(129, 217));
+    QCOMPARE(Form1->pictureFrame->size(), QSize(297, 209));
+    QCOMPARE(Form1->outputGroup->size(), QSize(681, 113));
     VerifyLaidOut(Form1->centralWidget());
     for (const QWidget* group :
-         {static_cast<QWidget*>(Form1->GroupBox1), static_cast<QWidget*>(Form1->GroupBox2),
-          static_cast<QWidget*>(Form1->GroupBox3)})
+         {static_cast<QWidget*>(Form1->inputGroup), static_cast<QWidget*>(Form1->runGroup),
+          static_cast<QWidget*>(Form1->outputGroup)})
       VerifyLaidOut(group);
-    QCOMPARE(Form1->GroupBox1->title(), QStringLiteral(" Vstupné parametre "));
-    QCOMPARE(Form1->GroupBox2->title(), QStringLiteral(" Výpočet "));
-    QCOMPARE(Form1->GroupBox3->title(), QStringLiteral(" Vypočítané hodnoty "));
-    const auto picture = qobject_cast<QLabel*>(Form1->Image1);
+    QCOMPARE(Form1->inputGroup->title(), QStringLiteral(" Vstupné parametre "));
+    QCOMPARE(Form1->runGroup->title(), QStringLiteral(" Výpočet "));
+    QCOMPARE(Form1->outputGroup->title(), QStringLiteral(" Vypočítané hodnoty "));
+    const auto picture = qobject_cast<QLabel*>(Form1->helixPicture);
     QVERIFY(picture && !picture->pixmap().isNull());
-    QCOMPARE(Form1->BitBtn1->text(), QStringLiteral("Vypočítaj"));
-    QVERIFY(!Form1->BitBtn1->icon().isNull());
-    QVERIFY(!Form1->BitBtn2->icon().isNull());
-    QCOMPARE(Form1->Gauge1->Progress(), 0);
+    QCOMPARE(Form1->computeButton->text(), QStringLiteral("Vypočítaj"));
+    QVERIFY(!Form1->computeButton->icon().isNull());
+    QVERIFY(!Form1->stopButton->icon().isNull());
+    QCOMPARE(Form1->gauge->Progress(), 0);
 
-    QCOMPARE(Form1->Edit12->palette().color(QPalette::Base),
+    QCOMPARE(Form1->wavelengthEdit->palette().color(QPalette::Base),
              QApplication::palette().color(QPalette::Button));
-    for (QLineEdit* e : {Form1->Edit5, Form1->Edit6, Form1->Edit8, Form1->Edit13, Form1->Edit11,
-                         Form1->Edit10, Form1->Edit12})
+    for (QLineEdit* e : {Form1->gainEdit, Form1->resistanceEdit, Form1->axialLengthEdit, Form1->spacingEdit, Form1->diameterEdit,
+                         Form1->turnLengthEdit, Form1->wavelengthEdit})
       QVERIFY2(e->isReadOnly(), qPrintable(e->objectName()));
-    for (QLineEdit* e : {Form1->Edit1, Form1->Edit2, Form1->Edit3, Form1->Edit4, Form1->Edit7,
-                         Form1->Edit9, Form1->Edit14})
+    for (QLineEdit* e : {Form1->frequencyEdit, Form1->circumferenceEdit, Form1->pitchEdit, Form1->turnsEdit, Form1->stepEdit,
+                         Form1->wireLengthEdit, Form1->reflectorDiameterEdit})
       QVERIFY2(!e->isReadOnly(), qPrintable(e->objectName()));
   }
 
@@ -179,8 +179,8 @@ class Shell : public QObject {
     QFETCH(QLocale, locale);
     QFETCH(QStringList, texts);
     FormsFixture forms(locale);
-    const QList<QLineEdit*> fields = {Form1->Edit1, Form1->Edit2, Form1->Edit3,
-                                      Form1->Edit4, Form1->Edit7, Form1->Edit12};
+    const QList<QLineEdit*> fields = {Form1->frequencyEdit, Form1->circumferenceEdit, Form1->pitchEdit,
+                                      Form1->turnsEdit, Form1->stepEdit, Form1->wavelengthEdit};
     for (int i = 0; i < fields.size(); ++i) QCOMPARE(fields[i]->text(), texts[i]);
   }
 
@@ -211,10 +211,10 @@ class Shell : public QObject {
   void wavelengthPreviewOfPastedExtremes() {
     FakeServices fake;
     FormsFixture forms(CommaLocale());
-    Form1->Edit1->setText(QStringLiteral("1e-4930"));
-    QCOMPARE(Form1->Edit12->text(), QStringLiteral("Error -> f"));
-    Form1->Edit1->setText(QStringLiteral("1e4932"));
-    QCOMPARE(Form1->Edit12->text(), QStringLiteral("3E-4930"));
+    Form1->frequencyEdit->setText(QStringLiteral("1e-4930"));
+    QCOMPARE(Form1->wavelengthEdit->text(), QStringLiteral("Error -> f"));
+    Form1->frequencyEdit->setText(QStringLiteral("1e4932"));
+    QCOMPARE(Form1->wavelengthEdit->text(), QStringLiteral("3E-4930"));
   }
 
   // The start-up sizes the rectangular chart while it is hidden; its resize handling runs then,
@@ -222,29 +222,29 @@ class Shell : public QObject {
   void firstShowingAfterARunKeepsTheTrace() {
     FakeServices fake;
     FormsFixture forms;
-    Form3->CheckBox1->setChecked(false);  // no automatic display
-    Form3->CheckBox2->setChecked(false);  // no redraw on resize
-    Form3->CheckBox6->setChecked(true);   // the rectangular chart
-    Form3->CheckBox7->setChecked(false);
+    Form3->autoShowBox->setChecked(false);  // no automatic display
+    Form3->redrawOnResizeBox->setChecked(false);  // no redraw on resize
+    Form3->rectangularBox->setChecked(true);   // the rectangular chart
+    Form3->polarBox->setChecked(false);
     ShowMainWindow();
     QVERIFY(!Form2->isVisible());
-    Form1->Edit7->setText(QStringLiteral("1"));
-    Form1->BitBtn1->click();
+    Form1->stepEdit->setText(QStringLiteral("1"));
+    Form1->computeButton->click();
     QVERIFY(fake.messages.isEmpty());
-    const QImage before = Form2->Image1->Image().copy();
-    Form1->Button1Click();  // "Zobraziť graf"
+    const QImage before = Form2->canvas->Image().copy();
+    Form1->ShowCharts();  // "Zobraziť graf"
     QVERIFY(Form2->isVisible());
     QCOMPARE(Form2->size(), QSize(654, 464));
-    QCOMPARE(Form2->Image1->Image(), before);  // the trace as the run drew it
+    QCOMPARE(Form2->canvas->Image(), before);  // the trace as the run drew it
     int red = 0;
-    const QImage& image = Form2->Image1->Image();
+    const QImage& image = Form2->canvas->Image();
     for (int y = 0; y < 400; ++y)
       for (int x = 0; x < 600; ++x) red += image.pixelColor(x, y) == QColor(255, 0, 0);
     QVERIFY(red > 100);
     // An invalid floor no longer speaks up at a showing: nothing is redrawn then.
     Form2->hide();
-    Form3->Edit9->setText(QStringLiteral("-2"));
-    Form1->Button1Click();
+    Form3->floorEdit->setText(QStringLiteral("-2"));
+    Form1->ShowCharts();
     QVERIFY(fake.messages.isEmpty());
     Form2->hide();
   }
@@ -255,9 +255,9 @@ class Shell : public QObject {
     QFETCH(QString, shown);
     FakeServices fake;
     FormsFixture forms(locale);
-    TypeInto(Form1->Edit1, typed);
-    QCOMPARE(Form1->Edit1->text(), typed);
-    QCOMPARE(Form1->Edit12->text(), shown);
+    TypeInto(Form1->frequencyEdit, typed);
+    QCOMPARE(Form1->frequencyEdit->text(), typed);
+    QCOMPARE(Form1->wavelengthEdit->text(), shown);
   }
 
   void menuCaptions() {
@@ -265,16 +265,16 @@ class Shell : public QObject {
     QCOMPARE(ActionTexts(Form1->menuBar()),
              (QStringList{" Súbor ", " Nastavenia ", "Nástroje", " Pomoc "}));
     QCOMPARE(
-        ActionTexts(Form1->Sbor1),
+        ActionTexts(Form1->fileMenu),
         (QStringList{"Otvoriť návrh…", "Posledné návrhy", "Uložiť návrh…", "-", "Zobraziť hodnoty",
                      "-", "Uložiť projekt *.TXT*", "Uložiť hodnoty grafu *.CSV*",
                      "Exportovať model NEC-2 *.NEC*", "Vytlačiť graf", "-", "Koniec !"}));
-    QCOMPARE(ActionTexts(Form1->Vytlaigraf1), (QStringList{"Pravouhlý graf", "Polárny graf"}));
-    QCOMPARE(ActionTexts(Form1->Nastavenia1), QStringList{"Nstavenia programu"});
-    QCOMPARE(ActionTexts(Form1->Nstroje1),
+    QCOMPARE(ActionTexts(Form1->printChartMenu), (QStringList{"Pravouhlý graf", "Polárny graf"}));
+    QCOMPARE(ActionTexts(Form1->settingsMenu), QStringList{"Nstavenia programu"});
+    QCOMPARE(ActionTexts(Form1->toolsMenu),
              (QStringList{"Simulácia špirálovej antény", "Výpočet integrálnych funkcií",
                           "Analýza antény"}));
-    QCOMPARE(ActionTexts(Form1->Pomoc1), (QStringList{"O špirálových anténach", "O programe"}));
+    QCOMPARE(ActionTexts(Form1->helpMenu), (QStringList{"O špirálových anténach", "O programe"}));
   }
 
   void menuItemShowsItsWindow_data() {
@@ -320,7 +320,7 @@ class Shell : public QObject {
     FakeServices fake;
     FormsFixture forms;
     ShowMainWindow();
-    Form1->Koniec1->trigger();
+    Form1->quitAction->trigger();
     QVERIFY(!Form1->isVisible());
     QVERIFY(StopRequested);
     QVERIFY(platform::ApplicationClosing());
@@ -339,9 +339,9 @@ class Shell : public QObject {
     QFETCH(bool, polar);
     FakeServices fake;
     FormsFixture forms;
-    Form3->CheckBox6->setChecked(rect);
-    Form3->CheckBox7->setChecked(polar);
-    QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+    Form3->rectangularBox->setChecked(rect);
+    Form3->polarBox->setChecked(polar);
+    QTest::mouseClick(Form1->showChartsButton, Qt::LeftButton);
     QCOMPARE(Form2->isVisible(), rect);
     QCOMPARE(Form8->isVisible(), polar);
   }
@@ -356,23 +356,23 @@ class Shell : public QObject {
     FakeServices fake;
     FormsFixture forms(locale);
     ShowMainWindow();
-    TypeInto(Form1->Edit7, QStringLiteral("30"));  // a short run: 13 samples
+    TypeInto(Form1->stepEdit, QStringLiteral("30"));  // a short run: 13 samples
     StopRequested = true;                          // a run starts by clearing it
     QStringList captions;
     fake.onProcessMessages = [&] { captions << Form1->windowTitle(); };
-    QTest::keyClick(Form1->Edit3, Qt::Key_Return);
+    QTest::keyClick(Form1->pitchEdit, Qt::Key_Return);
     fake.onProcessMessages = nullptr;
     QVERIFY(!StopRequested);
     QVERIFY(fake.messages.isEmpty());
-    QCOMPARE(Form1->Edit12->text(), locale == CommaLocale() ? "0,125" : "0.125");
-    QVERIFY(Form1->Edit5->text().startsWith(locale == CommaLocale() ? "16,8" : "16.8"));
+    QCOMPARE(Form1->wavelengthEdit->text(), locale == CommaLocale() ? "0,125" : "0.125");
+    QVERIFY(Form1->gainEdit->text().startsWith(locale == CommaLocale() ? "16,8" : "16.8"));
     QVERIFY(
         captions.contains(QStringLiteral("Velmorat - Prebieha výpočet vyžarovacej funkcie...")));
     QCOMPARE(Form1->windowTitle(), QStringLiteral("Velmorat"));
 
     // The keypad's Enter does the same; an invalid field then reports itself.
-    TypeInto(Form1->Edit1, QString());
-    QTest::keyClick(Form1->Edit1, Qt::Key_Enter, Qt::KeypadModifier);
+    TypeInto(Form1->frequencyEdit, QString());
+    QTest::keyClick(Form1->frequencyEdit, Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(fake.messages.size(), 1);
   }
 
@@ -381,22 +381,22 @@ class Shell : public QObject {
     FormsFixture forms;
     ShowMainWindow();
     for (QWidget* w :
-         {static_cast<QWidget*>(Form1->Edit1), static_cast<QWidget*>(Form1->Edit14),
-          static_cast<QWidget*>(Form1->BitBtn1), static_cast<QWidget*>(Form1->Button1)}) {
+         {static_cast<QWidget*>(Form1->frequencyEdit), static_cast<QWidget*>(Form1->reflectorDiameterEdit),
+          static_cast<QWidget*>(Form1->computeButton), static_cast<QWidget*>(Form1->showChartsButton)}) {
       StopRequested = false;
       QTest::keyClick(w, Qt::Key_Escape);
       QVERIFY2(StopRequested, qPrintable(w->objectName()));
     }
-    QVERIFY(Form1->Edit5->text().isEmpty());  // no run started
+    QVERIFY(Form1->gainEdit->text().isEmpty());  // no run started
   }
 
   void enterOnAFocusedButtonPressesThatButton() {
     FakeServices fake;
     FormsFixture forms;
     ShowMainWindow();
-    QTest::keyClick(Form1->BitBtn2, Qt::Key_Return);
+    QTest::keyClick(Form1->stopButton, Qt::Key_Return);
     QVERIFY(StopRequested);
-    QVERIFY(Form1->Edit5->text().isEmpty());
+    QVERIFY(Form1->gainEdit->text().isEmpty());
     QVERIFY(fake.messages.isEmpty());
   }
 
@@ -433,12 +433,12 @@ class Shell : public QObject {
   void hintsOfTheFields() {
     FormsFixture forms;
     const QList<QPair<QLineEdit*, QString>> hints = {
-        {Form1->Edit1, "f: Kladné reálne číslo, napríklad: 2400"},
-        {Form1->Edit2, "O: Kladné reálne číslo, napríklad: 1"},
-        {Form1->Edit3, "Alfa: Kladné reálne číslo v rozsahu 1° až 89°, napríklad: 13,5°"},
-        {Form1->Edit4, "n: Kladné celé číslo, napríklad: 10"},
-        {Form1->Edit7, "k: Kladné reálne číslo maximum=37, napríklad: 0,1"},
-        {Form1->Edit12, "Aktuálna vlnová dĺžka pracovnej frekvencie."},
+        {Form1->frequencyEdit, "f: Kladné reálne číslo, napríklad: 2400"},
+        {Form1->circumferenceEdit, "O: Kladné reálne číslo, napríklad: 1"},
+        {Form1->pitchEdit, "Alfa: Kladné reálne číslo v rozsahu 1° až 89°, napríklad: 13,5°"},
+        {Form1->turnsEdit, "n: Kladné celé číslo, napríklad: 10"},
+        {Form1->stepEdit, "k: Kladné reálne číslo maximum=37, napríklad: 0,1"},
+        {Form1->wavelengthEdit, "Aktuálna vlnová dĺžka pracovnej frekvencie."},
     };
     for (const auto& [field, hint] : hints) QCOMPARE(field->toolTip(), hint);
     QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay),
@@ -455,8 +455,8 @@ class Shell : public QObject {
     auto ask = [] {
       QToolTip::hideText();
       const QPoint at(5, 5);
-      QHelpEvent e(QEvent::ToolTip, at, Form1->Edit2->mapToGlobal(at));
-      QApplication::sendEvent(Form1->Edit2, &e);
+      QHelpEvent e(QEvent::ToolTip, at, Form1->circumferenceEdit->mapToGlobal(at));
+      QApplication::sendEvent(Form1->circumferenceEdit, &e);
       return QToolTip::isVisible() ? QToolTip::text() : QString();
     };
     platform::SetHintsEnabled(false);

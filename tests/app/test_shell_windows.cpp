@@ -50,7 +50,7 @@ class ShellWindows : public QObject {
       // Top to bottom, whole, inside the group.
       QVERIFY(line->y() >= previousBottom);
       previousBottom = line->geometry().bottom();
-      QVERIFY2(Form4->GroupBox1->contentsRect().contains(line->geometry()),
+      QVERIFY2(Form4->frame->contentsRect().contains(line->geometry()),
                qPrintable(line->text()));
       QVERIFY(line->width() >= line->sizeHint().width());
     }
@@ -67,14 +67,14 @@ class ShellWindows : public QObject {
     }
     QCOMPARE(Form4->Lines[6]->x(), Form4->Lines[5]->x() + column +
                                        Form4->Lines[5]->fontMetrics().horizontalAdvance("- "));
-    QVERIFY(!Form4->BitBtn1->geometry().intersects(Form4->GroupBox1->geometry()));
+    QVERIFY(!Form4->closeButton->geometry().intersects(Form4->frame->geometry()));
   }
 
   void helpClosesWithItsButton() {
     FormsFixture forms;
-    QCOMPARE(Form4->BitBtn1->text(), QStringLiteral("&Close"));
+    QCOMPARE(Form4->closeButton->text(), QStringLiteral("&Close"));
     Form4->show();
-    QTest::mouseClick(Form4->BitBtn1, Qt::LeftButton);
+    QTest::mouseClick(Form4->closeButton, Qt::LeftButton);
     QVERIFY(!Form4->isVisible());
   }
 
@@ -84,19 +84,19 @@ class ShellWindows : public QObject {
     QCOMPARE(Form5->size(), QSize(371, 215));
     QVERIFY(Form5->windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(Form5->windowFlags() & Qt::WindowStaysOnTopHint);
-    QCOMPARE(Form5->Image2->pos(), QPoint(20, 16));
-    QCOMPARE(Form5->Panel1->geometry(), QRect(16, 72, 337, 1));
-    QCOMPARE(Form5->Label1->text(), QStringLiteral(" Velmorat "));
-    QCOMPARE(TextColour(Form5->Label1), QColor(255, 0, 0));
-    QCOMPARE(Form5->Label2->text(), QStringLiteral(" Verzia: 1.0   32bit"));
-    QCOMPARE(Form5->Label3->text(),
+    QCOMPARE(Form5->icon->pos(), QPoint(20, 16));
+    QCOMPARE(Form5->rule->geometry(), QRect(16, 72, 337, 1));
+    QCOMPARE(Form5->titleLabel->text(), QStringLiteral(" Velmorat "));
+    QCOMPARE(TextColour(Form5->titleLabel), QColor(255, 0, 0));
+    QCOMPARE(Form5->versionLabel->text(), QStringLiteral(" Verzia: 1.0   32bit"));
+    QCOMPARE(Form5->descriptionLabel->text(),
              QStringLiteral("Program pre výpočet a simuláciu špirálovej antény."));
-    QCOMPARE(Form5->Label6->text(), QStringLiteral("e-mail: "));
-    QCOMPARE(Form5->Label7->text(), AboutBox::MailAddress);
-    QCOMPARE(Form5->Label8->text(), AboutBox::WebAddress);
-    const QList<const QWidget*> face = {Form5->Image2, Form5->Label1, Form5->Label2, Form5->Label3,
-                                        Form5->Panel1, Form5->Label4, Form5->Label5, Form5->Label6,
-                                        Form5->Label7, Form5->Label8};
+    QCOMPARE(Form5->mailCaption->text(), QStringLiteral("e-mail: "));
+    QCOMPARE(Form5->mailLink->text(), AboutBox::MailAddress);
+    QCOMPARE(Form5->webLink->text(), AboutBox::WebAddress);
+    const QList<const QWidget*> face = {Form5->icon, Form5->titleLabel, Form5->versionLabel, Form5->descriptionLabel,
+                                        Form5->rule, Form5->purposeLabel, Form5->purposeLabel2, Form5->mailCaption,
+                                        Form5->mailLink, Form5->webLink};
     for (int i = 0; i < face.size(); ++i) {
       QVERIFY2(Form5->rect().contains(face[i]->geometry()), qPrintable(face[i]->objectName()));
       for (int j = i + 1; j < face.size(); ++j)
@@ -106,20 +106,20 @@ class ShellWindows : public QObject {
 
     const QString hint = QStringLiteral("Kliknutím zavriete toto okno.");
     for (const QWidget* w :
-         {static_cast<QWidget*>(Form5->Image1), static_cast<QWidget*>(Form5->Image2),
-          static_cast<QWidget*>(Form5->Label1), static_cast<QWidget*>(Form5->Label2),
-          static_cast<QWidget*>(Form5->Label3), static_cast<QWidget*>(Form5->Label4),
-          static_cast<QWidget*>(Form5->Label5), static_cast<QWidget*>(Form5->Label6)})
+         {static_cast<QWidget*>(Form5->background), static_cast<QWidget*>(Form5->icon),
+          static_cast<QWidget*>(Form5->titleLabel), static_cast<QWidget*>(Form5->versionLabel),
+          static_cast<QWidget*>(Form5->descriptionLabel), static_cast<QWidget*>(Form5->purposeLabel),
+          static_cast<QWidget*>(Form5->purposeLabel2), static_cast<QWidget*>(Form5->mailCaption)})
       QCOMPARE(w->toolTip(), hint);
     for (const QWidget* w :
-         {static_cast<QWidget*>(Form5->Panel1), static_cast<QWidget*>(Form5->Label7),
-          static_cast<QWidget*>(Form5->Label8)})
+         {static_cast<QWidget*>(Form5->rule), static_cast<QWidget*>(Form5->mailLink),
+          static_cast<QWidget*>(Form5->webLink)})
       QVERIFY(w->toolTip().isEmpty());
 
     // White is see-through: the rounded corners go, the face stays.
     Form5->show();
     QVERIFY(Form5->mask().contains(QPoint(185, 100)));
-    QVERIFY(Form5->mask().contains(Form5->Label1->geometry().center()));
+    QVERIFY(Form5->mask().contains(Form5->titleLabel->geometry().center()));
     QVERIFY(!Form5->mask().contains(QPoint(0, 0)));
     QVERIFY(!Form5->mask().contains(QPoint(370, 214)));
   }
@@ -128,7 +128,7 @@ class ShellWindows : public QObject {
     FakeServices fake;
     FormsFixture forms;
     Form5->show();
-    for (QLabel* link : {Form5->Label7, Form5->Label8}) {
+    for (QLabel* link : {Form5->mailLink, Form5->webLink}) {
       QCOMPARE(TextColour(link), QColor(0, 0, 255));
       QVERIFY(!link->font().underline());
       QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
@@ -175,7 +175,7 @@ class ShellWindows : public QObject {
     FormsFixture forms;
     fake.openUrlResult = opens;
     Form5->show();
-    QTest::mouseClick(mail ? Form5->Label7 : Form5->Label8, Qt::LeftButton);
+    QTest::mouseClick(mail ? Form5->mailLink : Form5->webLink, Qt::LeftButton);
     QCOMPARE(fake.urls.size(), 1);
     QCOMPARE(fake.urls[0], mail ? AboutBox::MailUrl() : QUrl(AboutBox::WebAddress));
     if (failure.isEmpty()) {
@@ -191,11 +191,11 @@ class ShellWindows : public QObject {
   void clickOrEnterClosesTheAboutBox() {
     FakeServices fake;
     FormsFixture forms;
-    for (QWidget* w : {static_cast<QWidget*>(Form5->Image1), static_cast<QWidget*>(Form5->Image2),
-                       static_cast<QWidget*>(Form5->Label1), static_cast<QWidget*>(Form5->Label2),
-                       static_cast<QWidget*>(Form5->Label3), static_cast<QWidget*>(Form5->Panel1),
-                       static_cast<QWidget*>(Form5->Label4), static_cast<QWidget*>(Form5->Label5),
-                       static_cast<QWidget*>(Form5->Label6)}) {
+    for (QWidget* w : {static_cast<QWidget*>(Form5->background), static_cast<QWidget*>(Form5->icon),
+                       static_cast<QWidget*>(Form5->titleLabel), static_cast<QWidget*>(Form5->versionLabel),
+                       static_cast<QWidget*>(Form5->descriptionLabel), static_cast<QWidget*>(Form5->rule),
+                       static_cast<QWidget*>(Form5->purposeLabel), static_cast<QWidget*>(Form5->purposeLabel2),
+                       static_cast<QWidget*>(Form5->mailCaption)}) {
       Form5->show();
       QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(0, 0));
       QVERIFY2(!Form5->isVisible(), qPrintable(w->objectName()));

@@ -45,7 +45,7 @@ struct DefaultRun {
   }
   // Lists every sample as the run would, for the redraw from the lists.
   void List(model::TScale scale, long double Fmin) const {
-    platform::SampleStore* store = Form11->Memo1->Store();
+    platform::SampleStore* store = Form11->angleList->Store();
     store->Clear(platform::DecimalSeparator());
     ForEach([&](std::int64_t, long double theta) {
       store->Append(theta, Value(model::PatternFactor(params, theta), scale, Fmin));
@@ -82,6 +82,6 @@ inline QList<int> RowsWith(const QImage& image, const QColor& c, QRect area) {
   return out;
 }
 
-inline void SetStep(const QString& text) { Form1->Edit7->setText(text); }
+inline void SetStep(const QString& text) { Form1->stepEdit->setText(text); }
 
 }  // namespace charttest

@@ -203,11 +203,11 @@ class ChartPictures : public QObject {
  private:
   // A run of the default design with both charts shown.
   bool DefaultRun() {
-    Form3->CheckBox1->setChecked(true);  // the charts come up after the run
-    Form3->CheckBox6->setChecked(true);
-    Form3->CheckBox7->setChecked(true);
+    Form3->autoShowBox->setChecked(true);  // the charts come up after the run
+    Form3->rectangularBox->setChecked(true);
+    Form3->polarBox->setChecked(true);
     Form1->show();
-    Form1->BitBtn1->click();
+    Form1->computeButton->click();
     return Form2->isVisible() && Form8->isVisible() && windows.fake->messages.isEmpty();
   }
   QString Path(const char* name) const { return dir->filePath(QString::fromUtf8(name)); }
@@ -238,15 +238,15 @@ void ChartPictures::menusOfThePictures() {
   // A right click on the picture opens the menu without waiting for it; one beside the sweep's
   // plot does not.
   for (QWidget* target :
-       {static_cast<QWidget*>(Form8->Image1), static_cast<QWidget*>(Form8),
-        static_cast<QWidget*>(Form8->Label(9)), static_cast<QWidget*>(Form2->Image1),
-        static_cast<QWidget*>(Form9->Image1), static_cast<QWidget*>(Form9->Label26)}) {
+       {static_cast<QWidget*>(Form8->canvas), static_cast<QWidget*>(Form8),
+        static_cast<QWidget*>(Form8->Label(9)), static_cast<QWidget*>(Form2->canvas),
+        static_cast<QWidget*>(Form9->plot), static_cast<QWidget*>(Form9->angle180Label)}) {
     QMenu* menu = platform::PictureMenu(target->window());
     RightClick(target, QPoint(3, 3));
     QVERIFY2(menu->isVisible(), qPrintable(target->objectName()));
     menu->hide();
   }
-  RightClick(Form9->GroupBox1, QPoint(10, 10));
+  RightClick(Form9->parameterGroup, QPoint(10, 10));
   QVERIFY(!platform::PictureMenu(Form9)->isVisible());
 }
 
@@ -273,12 +273,12 @@ void ChartPictures::polarChartAsSvg() {
   CheckSvg(svg, Form8->size(), PolarAngles);
   // The trace is a red polyline; the record of a run stays small.
   QVERIFY(ReadSvg(svg).polylineStrokes.contains(QStringLiteral("#ff0000")));
-  QVERIFY(Form8->Image1->RecordedSteps() < 30);
-  QVERIFY(Form8->Image1->RecordedPoints() < 10000);
+  QVERIFY(Form8->canvas->RecordedSteps() < 30);
+  QVERIFY(Form8->canvas->RecordedPoints() < 10000);
   // Drawn, it shows the trace where the window shows it, and the labels at their places.
   const QImage shown = Form8->grab().toImage().convertToFormat(QImage::Format_RGB32);
   const QImage drawn = Rendered(svg, Form8->size());
-  const QRect canvas = Form8->Image1->geometry();
+  const QRect canvas = Form8->canvas->geometry();
   QVERIFY(RedFoundIn(shown, drawn, canvas) > 0.999);
   QVERIFY(RedFoundIn(drawn, shown, canvas) > 0.98);
   for (int n : {5, 9, 11, 16}) {
@@ -300,8 +300,8 @@ void ChartPictures::rectChartAsSvg() {
            {"-180", "0", "180", "Uhol [°]", "F(Theta) [dB]", Form2->Label(8)->text()});
   const QImage shown = Form2->grab().toImage().convertToFormat(QImage::Format_RGB32);
   const QImage drawn = Rendered(svg, Form2->size());
-  QVERIFY(RedFoundIn(shown, drawn, Form2->Image1->geometry()) > 0.999);
-  QVERIFY(RedFoundIn(drawn, shown, Form2->Image1->geometry()) > 0.98);
+  QVERIFY(RedFoundIn(shown, drawn, Form2->canvas->geometry()) > 0.999);
+  QVERIFY(RedFoundIn(drawn, shown, Form2->canvas->geometry()) > 0.98);
 }
 
 void ChartPictures::namesAndTheDialog() {
@@ -338,12 +338,12 @@ void ChartPictures::copyToTheClipboard() {
 // A fine angle step draws a line per sample, mostly back and forth between neighbouring
 // pixels: the record, and the SVG file, keep each line once.
 void ChartPictures::fineStepKeepsThePictureSmall() {
-  Form1->Edit7->setText(QLocale().toString(0.001));
+  Form1->stepEdit->setText(QLocale().toString(0.001));
   QVERIFY(DefaultRun());
-  QCOMPARE(Form6->Memo1->LineCount(), 1 + 2 * 360001);
+  QCOMPARE(Form6->sampleList->LineCount(), 1 + 2 * 360001);
   for (ChartWindow* chart :
        {static_cast<ChartWindow*>(Form2), static_cast<ChartWindow*>(Form8)}) {
-    QVERIFY(chart->Image1->RecordedPoints() < 20000);
+    QVERIFY(chart->canvas->RecordedPoints() < 20000);
     QVERIFY(platform::PictureSvg(chart->Picture()).size() < 1000000);
   }
 }
@@ -382,34 +382,34 @@ void ChartPictures::failedSaveKeepsTheOldFile() {
 
 void ChartPictures::sweepPlot() {
   Form9->show();
-  Form9->RadioButton3->setChecked(true);
-  Form9->Edit8->setText(QStringLiteral("40"));
-  Form9->Edit7->setText(QStringLiteral("360"));
-  QTest::mouseClick(Form9->BitBtn1, Qt::LeftButton);
+  Form9->circumferenceButton->setChecked(true);
+  Form9->stepCountEdit->setText(QStringLiteral("40"));
+  Form9->anglePrecisionEdit->setText(QStringLiteral("360"));
+  QTest::mouseClick(Form9->startButton, Qt::LeftButton);
   QVERIFY(!Form9->Running());
-  QCOMPARE(static_cast<int>(Form9->Gauge1->Progress()), 41);
+  QCOMPARE(static_cast<int>(Form9->gauge->Progress()), 41);
   QVERIFY(windows.fake->messages.isEmpty());
   // Step after step the same frame is copied over the last trace: the record keeps what shows,
   // the last trace and the bits of earlier ones left just outside the disc, not 41 traces.
-  QVERIFY2(Form9->Image1->RecordedSteps() < 60,
-           qPrintable(QString::number(Form9->Image1->RecordedSteps())));
-  QVERIFY2(Form9->Image1->RecordedPoints() < 3 * 361,
-           qPrintable(QString::number(Form9->Image1->RecordedPoints())));
+  QVERIFY2(Form9->plot->RecordedSteps() < 60,
+           qPrintable(QString::number(Form9->plot->RecordedSteps())));
+  QVERIFY2(Form9->plot->RecordedPoints() < 3 * 361,
+           qPrintable(QString::number(Form9->plot->RecordedPoints())));
 
   const QRect area = platform::PictureArea(Form9->PlotPicture());
-  QVERIFY(area.contains(Form9->Image1->geometry()));
-  QVERIFY(area.contains(Form9->Label12->geometry()));
-  QVERIFY(!area.intersects(Form9->Edit10->geometry()));
+  QVERIFY(area.contains(Form9->plot->geometry()));
+  QVERIFY(area.contains(Form9->maximumLabel->geometry()));
+  QVERIFY(!area.intersects(Form9->delayEdit->geometry()));
   SaveByMenu(Form9, Path("sweep.svg"));
   SaveByMenu(Form9, Path("sweep.png"));
   QVERIFY(windows.fake->messages.isEmpty());
   const QByteArray svg = Read(Path("sweep.svg"));
-  CheckSvg(svg, area.size(), PolarAngles + QStringList{Form9->Label12->text()});
-  QVERIFY(!ReadSvg(svg).texts.contains(Form9->Label11->text()));  // outside the plot
+  CheckSvg(svg, area.size(), PolarAngles + QStringList{Form9->maximumLabel->text()});
+  QVERIFY(!ReadSvg(svg).texts.contains(Form9->sweptValueLabel->text()));  // outside the plot
   const QImage png(Path("sweep.png"));
   QCOMPARE(png.size(), area.size());
   CheckSweepDrawing(png.convertToFormat(QImage::Format_RGB32), Rendered(svg, area.size()),
-                    Form9->Image1->geometry().translated(-area.topLeft()));
+                    Form9->plot->geometry().translated(-area.topLeft()));
 }
 
 QTEST_MAIN(ChartPictures)

@@ -39,14 +39,14 @@ std::vector<platform::TNecTracePoint> OwnPatternAsNecCut() {
 
 void ComputeDefault(bool decibel) {
   SetStep(QStringLiteral("1"));
-  Form3->CheckBox6->setChecked(true);
-  Form3->CheckBox7->setChecked(true);
-  (decibel ? Form3->RadioButton1 : Form3->RadioButton2)->setChecked(true);
-  Form1->BitBtn1->click();
+  Form3->rectangularBox->setChecked(true);
+  Form3->polarBox->setChecked(true);
+  (decibel ? Form3->decibelButton : Form3->absoluteButton)->setChecked(true);
+  Form1->computeButton->click();
 }
 
 int Count(const ChartWindow* w, const QColor& c) {
-  return CountColour(w->Image1->Image(), c, w->Image1->Image().rect());
+  return CountColour(w->canvas->Image(), c, w->canvas->Image().rect());
 }
 
 // The blue trace covers the red one. The polar trace starts at the bottom of the circle, at
@@ -56,7 +56,7 @@ void ExpectOnlyTheStartShowsRed() {
   QVERIFY(Count(Form2, Blue) > 100);
   QCOMPARE(Count(Form2, Red), 0);
   QVERIFY(Count(Form8, Blue) > 100);
-  const QImage& img = Form8->Image1->Image();
+  const QImage& img = Form8->canvas->Image();
   const int R = std::min(img.width(), img.height()) / 2;
   QVERIFY(Count(Form8, Red) <= 1);
   QCOMPARE(Count(Form8, Red), CountColour(img, Red, QRect(R, R, 1, R + 1)));
@@ -91,7 +91,7 @@ class NecOverlay : public QObject {
     for (int t = -180; t <= 180; ++t) cut.push_back({static_cast<long double>(t), -400});
     platform::NecTrace().Set(model::ShippedDesignInput(1), cut);
     ComputeDefault(true);
-    const QImage& img = Form8->Image1->Image();
+    const QImage& img = Form8->canvas->Image();
     const int D = std::min(img.width(), img.height());
     const int R = D / 2;
     QVERIFY(Count(Form8, Blue) > 0);
@@ -104,7 +104,7 @@ class NecOverlay : public QObject {
     ComputeDefault(true);
     QCOMPARE(Count(Form8, Blue), 0);
     QVERIFY(Count(Form8, QColor(0, 160, 0)) > 300);
-    Form3->CheckBoxNec->setChecked(false);
+    Form3->necTraceBox->setChecked(false);
     ComputeDefault(true);
     QCOMPARE(Count(Form8, QColor(0, 160, 0)), 0);
     QVERIFY(Count(Form8, Red) > 300);
@@ -113,7 +113,7 @@ class NecOverlay : public QObject {
   // A check belongs to its design: a run of another one drops it.
   void anotherDesignDropsTheTrace() {
     platform::NecTrace().Set(model::ShippedDesignInput(1), OwnPatternAsNecCut());
-    TypeInto(Form1->Edit4, QStringLiteral("12"));
+    TypeInto(Form1->turnsEdit, QStringLiteral("12"));
     ComputeDefault(true);
     QVERIFY(platform::NecTrace().Points().empty());
     QCOMPARE(Count(Form8, Blue), 0);

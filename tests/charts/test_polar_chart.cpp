@@ -67,7 +67,7 @@ class PolarChart : public QObject {
   void labelsAtTheLargestSize() {
     ResizeOuter(588, 607);
     Form8->DrawPolarFrame(true, TScale::Decibel, -50);
-    QCOMPARE(Form8->Image1->size(), QSize(500, 500));
+    QCOMPARE(Form8->canvas->size(), QSize(500, 500));
     QCOMPARE(Form8->Label(9)->pos(), QPoint(500, 142));
     QCOMPARE(Form8->Label(9)->text(), QStringLiteral("60°"));
     QCOMPARE(Form8->Label(1)->pos(), QPoint(332, 281));
@@ -94,7 +94,7 @@ class PolarChart : public QObject {
     QFETCH(int, H);
     QFETCH(int, points);
     ResizeOuter(W, H);
-    QCOMPARE(Form8->Image1->size(), QSize(W - 88, H - 107));
+    QCOMPARE(Form8->canvas->size(), QSize(W - 88, H - 107));
     for (int n = 1; n <= 16; ++n) {
       QCOMPARE(Form8->Label(n)->font().pointSize(), points);
       QVERIFY(Form8->Label(n)->font().bold());
@@ -103,7 +103,7 @@ class PolarChart : public QObject {
     const int D = std::min(W - 88, H - 107);
     QCOMPARE(Form8->Label(9)->pos(), QPoint(int(0.94L * D + 30), int(0.224L * D + 30)));
     // The chart keeps to the top-left square; the rest is background.
-    const QImage& img = Form8->Image1->Image();
+    const QImage& img = Form8->canvas->Image();
     QCOMPARE(img.pixelColor(D / 2, D / 2 + 3), img.pixelColor(D / 2 + 3, D / 2));
     if (H - 107 > D + 2)
       QCOMPARE(img.pixelColor(D / 2, D + 2), Form8->palette().color(QPalette::Window));
@@ -136,21 +136,21 @@ class PolarChart : public QObject {
     Form8->DrawPolarFrame(true, decibel ? TScale::Decibel : TScale::Absolute, fmin);
     for (int j = 1; j <= 4; ++j) QCOMPARE(Form8->Label(j)->text(), Sep(captions[j - 1]));
     // A resize keeps the captions of the last run.
-    Form3->RadioButton2->setChecked(decibel);
+    Form3->absoluteButton->setChecked(decibel);
     ResizeOuter(500, 520);
     for (int j = 1; j <= 4; ++j) QCOMPARE(Form8->Label(j)->text(), Sep(captions[j - 1]));
     QVERIFY(windows.fake->messages.isEmpty());
   }
 
   void gridOffHidesRadiusLabels() {
-    Form3->CheckBox3->setChecked(false);
+    Form3->gridBox->setChecked(false);
     ResizeOuter(580, 600);
     for (int j = 1; j <= 4; ++j) QVERIFY(!Form8->Label(j)->isVisible());
-    QCOMPARE(CountColour(Form8->Image1->Image(), Gray, Form8->Image1->rect()), 0);
-    Form3->CheckBox3->setChecked(true);
+    QCOMPARE(CountColour(Form8->canvas->Image(), Gray, Form8->canvas->rect()), 0);
+    Form3->gridBox->setChecked(true);
     ResizeOuter(580, 607);
     for (int j = 1; j <= 4; ++j) QVERIFY(Form8->Label(j)->isVisible());
-    QVERIFY(CountColour(Form8->Image1->Image(), Gray, Form8->Image1->rect()) > 0);
+    QVERIFY(CountColour(Form8->canvas->Image(), Gray, Form8->canvas->rect()) > 0);
   }
 
   // After a run every sample lies on a trace pixel, 0 dB (or 1) at 0° on top of the circle,
@@ -162,7 +162,7 @@ class PolarChart : public QObject {
     ResizeOuter(588, 607);
     const DefaultRun run(1);
     RunPolar(run, scale, -50);
-    const QImage& img = Form8->Image1->Image();
+    const QImage& img = Form8->canvas->Image();
     const long double R = 250;
     run.ForEach([&](std::int64_t, long double theta) {
       const long double t = model::PolarEvaluationRadians(theta);
@@ -182,11 +182,11 @@ class PolarChart : public QObject {
     ResizeOuter(588, 607);
     const DefaultRun run(1);
     RunPolar(run, TScale::Decibel, -50);
-    const QImage before = Form8->Image1->Image().copy(0, 0, 500, 500);
+    const QImage before = Form8->canvas->Image().copy(0, 0, 500, 500);
     run.List(TScale::Decibel, -50);
     ResizeOuter(587, 607);
     ResizeOuter(588, 607);
-    const QImage after = Form8->Image1->Image().copy(0, 0, 500, 500);
+    const QImage after = Form8->canvas->Image().copy(0, 0, 500, 500);
     // The listed values draw the run's picture again, give or take the odd pixel at 0°.
     int differ = 0;
     for (int y = 0; y < 500; ++y)
@@ -197,15 +197,15 @@ class PolarChart : public QObject {
     // k changed from 1 to 10 without a run: only -180° … -144° are drawn, low on the left.
     SetStep(platform::FloatText(10));
     ResizeOuter(580, 607);
-    const QImage& img = Form8->Image1->Image();
+    const QImage& img = Form8->canvas->Image();
     QVERIFY(CountColour(img, Red, QRect(0, 0, 250, 492)) > 0);
     QCOMPARE(CountColour(img, Red, QRect(247, 0, 300, 492)), 0);
     QCOMPARE(CountColour(img, Red, QRect(0, 0, 492, 247)), 0);
 
     // Without redrawing on resize only the frame remains.
-    Form3->CheckBox2->setChecked(false);
+    Form3->redrawOnResizeBox->setChecked(false);
     ResizeOuter(588, 607);
-    QCOMPARE(CountColour(Form8->Image1->Image(), Red, QRect(0, 0, 500, 500)), 0);
+    QCOMPARE(CountColour(Form8->canvas->Image(), Red, QRect(0, 0, 500, 500)), 0);
   }
 
   // The redraw skips work for samples that stay on their pixel; it must draw exactly what a
@@ -223,27 +223,27 @@ class PolarChart : public QObject {
     const DefaultRun run(0.01L);
     run.List(listedDecibel ? TScale::Decibel : TScale::Absolute, -50);
     SetStep(platform::FloatText(0.01L));
-    Form3->Edit9->setText(QStringLiteral("-40"));
-    (drawnDecibel ? Form3->RadioButton1 : Form3->RadioButton2)->setChecked(true);
+    Form3->floorEdit->setText(QStringLiteral("-40"));
+    (drawnDecibel ? Form3->decibelButton : Form3->absoluteButton)->setChecked(true);
     ResizeOuter(540, 560);
     const int D = std::min(540 - 88, 560 - 107);
     const long double R = D / 2.0L;
     const TScale scale = drawnDecibel ? TScale::Decibel : TScale::Absolute;
 
-    platform::Canvas reference(Form8->Image1->size());
+    platform::Canvas reference(Form8->canvas->size());
     reference.SetPenColour(Red);
-    const platform::MemoList* angles = Form11->Memo1;
-    const platform::MemoList* values = Form11->Memo2;
+    const platform::MemoList* angles = Form11->angleList;
+    const platform::MemoList* values = Form11->valueList;
     reference.MoveTo(int(R), int(R + charts::PolarRadius(*values->Number(0), scale, -40, R)));
     for (std::int64_t i = 0; i < angles->LineCount(); ++i) {
       const model::TPixel p = model::PolarPoint(
           R, *angles->Number(i), charts::PolarRadius(*values->Number(i), scale, -40, R));
       if (QPoint(p.x, p.y) != reference.PenPos()) reference.LineTo(p.x, p.y);
     }
-    const QImage& img = Form8->Image1->Image();
+    const QImage& img = Form8->canvas->Image();
     int red = 0;
-    for (int y = 0; y < Form8->Image1->height(); ++y)
-      for (int x = 0; x < Form8->Image1->width(); ++x) {
+    for (int y = 0; y < Form8->canvas->height(); ++y)
+      for (int x = 0; x < Form8->canvas->width(); ++x) {
         const bool want = reference.Pixel(x, y) == Red;
         red += want;
         QVERIFY2((img.pixelColor(x, y) == Red) == want,
@@ -254,8 +254,8 @@ class PolarChart : public QObject {
 
   void redrawBeforeAnyRunDrawsTheFrameOnly() {
     ResizeOuter(500, 520);
-    QCOMPARE(CountColour(Form8->Image1->Image(), Red, Form8->Image1->rect()), 0);
-    QVERIFY(CountColour(Form8->Image1->Image(), Gray, Form8->Image1->rect()) > 0);
+    QCOMPARE(CountColour(Form8->canvas->Image(), Red, Form8->canvas->rect()), 0);
+    QVERIFY(CountColour(Form8->canvas->Image(), Gray, Form8->canvas->rect()) > 0);
     QVERIFY(windows.fake->messages.isEmpty());
   }
 
@@ -298,17 +298,17 @@ class PolarChart : public QObject {
     ResizeOuter(588, 607);
     DefaultRun(1).List(TScale::Decibel, -50);
     ResizeOuter(580, 600);
-    QVERIFY(CountColour(Form8->Image1->Image(), Red, Form8->Image1->rect()) > 0);
-    Form3->Edit9->setText(fmin);
+    QVERIFY(CountColour(Form8->canvas->Image(), Red, Form8->canvas->rect()) > 0);
+    Form3->floorEdit->setText(fmin);
     SetStep(k);
     ResizeOuter(500, 520);
     QCOMPARE(windows.fake->messages.size(), 1);
     QCOMPARE(windows.fake->messages[0].text, message);
     QCOMPARE(int(windows.fake->messages[0].kind), kind);
     // A bad floor leaves even the image's size; a bad step leaves the frame without trace.
-    QCOMPARE(Form8->Image1->size(), frameDrawn ? QSize(412, 413) : QSize(492, 493));
+    QCOMPARE(Form8->canvas->size(), frameDrawn ? QSize(412, 413) : QSize(492, 493));
     QCOMPARE(Form8->Label(9)->x(), int(0.94L * (frameDrawn ? 412 : 492) + 30));
-    QCOMPARE(CountColour(Form8->Image1->Image(), Red, Form8->Image1->rect()) > 0, !frameDrawn);
+    QCOMPARE(CountColour(Form8->canvas->Image(), Red, Form8->canvas->rect()) > 0, !frameDrawn);
   }
 
   void resizeDuringARunGoesOnAtTheRunsSize() {
@@ -324,17 +324,17 @@ class PolarChart : public QObject {
       Form8->ExtendTrace({&d, 1}, {&v, 1}, TScale::Decibel, -50);
     });
     // The main lobe lies at the top of the run's circle of radius 250, outside the new image.
-    const QPoint end = Form8->Image1->PenPos();
+    const QPoint end = Form8->canvas->PenPos();
     QVERIFY2(std::abs(end.x() - 250) <= 1 && end.y() >= 249 && end.y() <= 500,
              qPrintable(QStringLiteral("%1,%2").arg(end.x()).arg(end.y())));
   }
 
   void transparentChartCutsOutTheDisc() {
-    Form3->CheckBox4->setChecked(true);
+    Form3->transparentBox->setChecked(true);
     ResizeOuter(580, 600);  // D = 492
     Form8->UpdateColourKey();
     const QRegion mask = platform::ColourKeyMask(Form8);
-    const QPoint o = Form8->Image1->pos();
+    const QPoint o = Form8->canvas->pos();
     QVERIFY(!mask.contains(o + QPoint(200, 150)));  // inside the disc, off the grid
     QVERIFY(mask.contains(o + QPoint(240, 0)));     // the outline
     QVERIFY(mask.contains(o + QPoint(2, 2)));       // the corner outside the circle

@@ -75,8 +75,8 @@ class RectChart : public QObject {
     QFETCH(int, vertical);
     QFETCH(int, horizontal);
     ResizeOuter(W, H);
-    const QImage& img = Form2->Image1->Image();
-    QCOMPARE(Form2->Image1->size(), QSize(W - 70, H - 102));
+    const QImage& img = Form2->canvas->Image();
+    QCOMPARE(Form2->canvas->size(), QSize(W - 70, H - 102));
     // Bands that lie between the first grid lines and off the frame.
     const QList<int> columns = ColumnsWith(img, Gray, QRect(1, 1, W - 72, 10));
     const QList<int> rows = RowsWith(img, Gray, QRect(1, 1, 10, H - 104));
@@ -89,7 +89,7 @@ class RectChart : public QObject {
 
   void gridPositionsAccumulate() {
     ResizeOuter(670, 502);
-    const QImage& img = Form2->Image1->Image();
+    const QImage& img = Form2->canvas->Image();
     QCOMPARE(ColumnsWith(img, Gray, QRect(1, 1, 598, 12)),
              Expected({33, 66, 100, 133, 166, 199, 233, 266, 300, 333, 366, 400, 433, 466, 500, 533,
                        566}));
@@ -98,7 +98,7 @@ class RectChart : public QObject {
     QCOMPARE(RowsWith(img, Gray, QRect(1, 1, 12, 398)), rows);
 
     ResizeOuter(450, 307);
-    QCOMPARE(ColumnsWith(Form2->Image1->Image(), Gray, QRect(1, 1, 378, 12)),
+    QCOMPARE(ColumnsWith(Form2->canvas->Image(), Gray, QRect(1, 1, 378, 12)),
              Expected({21, 42, 63, 84, 105, 126, 147, 168, 190, 211, 232, 253, 274, 295, 316, 337,
                        358}));
   }
@@ -174,8 +174,8 @@ class RectChart : public QObject {
     windows.Remake(locale);
     SetStep(platform::FloatText(1));
     Form2->show();
-    Form3->Edit9->setText(Sep(fmin));
-    (decibel ? Form3->RadioButton1 : Form3->RadioButton2)->setChecked(true);
+    Form3->floorEdit->setText(Sep(fmin));
+    (decibel ? Form3->decibelButton : Form3->absoluteButton)->setChecked(true);
     ResizeOuter(700, 520);
     QVERIFY2(windows.fake->messages.isEmpty(), qPrintable(windows.fake->messages.value(0).text));
     for (int j = 0; j <= 20; ++j) {
@@ -201,7 +201,7 @@ class RectChart : public QObject {
       const long double v = run.Value(model::PatternFactor(run.params, theta), scale, -50);
       Form2->ExtendTrace({&theta, 1}, {&v, 1}, scale, -50);
     });
-    const QImage& img = Form2->Image1->Image();
+    const QImage& img = Form2->canvas->Image();
     int inside = 0;
     run.ForEach([&](std::int64_t, long double theta) {
       const long double v = run.Value(model::PatternFactor(run.params, theta), scale, -50);
@@ -220,7 +220,7 @@ class RectChart : public QObject {
     const DefaultRun run(1);
     run.List(TScale::Decibel, -50);
     ResizeOuter(700, 520);
-    const QImage& img = Form2->Image1->Image();
+    const QImage& img = Form2->canvas->Image();
     int drawn = 0;
     run.ForEach([&](std::int64_t, long double theta) {
       const long double v =
@@ -237,13 +237,13 @@ class RectChart : public QObject {
     SetStep(platform::FloatText(10));
     ResizeOuter(720, 520);
     const int W = 650;
-    QVERIFY(CountColour(Form2->Image1->Image(), Red, QRect(0, 0, W * 37 / 360 + 2, 418)) > 0);
-    QCOMPARE(CountColour(Form2->Image1->Image(), Red, QRect(W * 37 / 360 + 2, 0, W, 418)), 0);
+    QVERIFY(CountColour(Form2->canvas->Image(), Red, QRect(0, 0, W * 37 / 360 + 2, 418)) > 0);
+    QCOMPARE(CountColour(Form2->canvas->Image(), Red, QRect(W * 37 / 360 + 2, 0, W, 418)), 0);
 
     // Without redrawing on resize the trace is gone.
-    Form3->CheckBox2->setChecked(false);
+    Form3->redrawOnResizeBox->setChecked(false);
     ResizeOuter(700, 520);
-    QCOMPARE(CountColour(Form2->Image1->Image(), Red, Form2->Image1->rect()), 0);
+    QCOMPARE(CountColour(Form2->canvas->Image(), Red, Form2->canvas->rect()), 0);
   }
 
   // The redraw skips work for samples that stay on their pixel; it must draw exactly what a
@@ -261,23 +261,23 @@ class RectChart : public QObject {
     const DefaultRun run(0.01L);
     run.List(listedDecibel ? TScale::Decibel : TScale::Absolute, -50);
     SetStep(platform::FloatText(0.01L));
-    Form3->Edit9->setText(QStringLiteral("-30"));
-    (drawnDecibel ? Form3->RadioButton1 : Form3->RadioButton2)->setChecked(true);
+    Form3->floorEdit->setText(QStringLiteral("-30"));
+    (drawnDecibel ? Form3->decibelButton : Form3->absoluteButton)->setChecked(true);
     ResizeOuter(801, 601);
     const int Wp = 801 - 70, Hp = 601 - 102;
     const TScale scale = drawnDecibel ? TScale::Decibel : TScale::Absolute;
 
     platform::Canvas reference(QSize(Wp, Hp));
     reference.SetPenColour(Red);
-    const platform::MemoList* angles = Form11->Memo1;
-    const platform::MemoList* values = Form11->Memo2;
+    const platform::MemoList* angles = Form11->angleList;
+    const platform::MemoList* values = Form11->valueList;
     reference.MoveTo(0, charts::RectPoint(-180, *values->Number(0), scale, -30, Wp, Hp).y);
     for (std::int64_t i = 0; i < angles->LineCount(); ++i) {
       const model::TPixel p =
           charts::RectPoint(*angles->Number(i), *values->Number(i), scale, -30, Wp, Hp);
       if (QPoint(p.x, p.y) != reference.PenPos()) reference.LineTo(p.x, p.y);
     }
-    const QImage& img = Form2->Image1->Image();
+    const QImage& img = Form2->canvas->Image();
     int red = 0;
     for (int y = 0; y < Hp; ++y)
       for (int x = 0; x < Wp; ++x) {
@@ -369,8 +369,8 @@ class RectChart : public QObject {
     DefaultRun(1).List(TScale::Decibel, -50);
     ResizeOuter(700, 520);
     QVERIFY(windows.fake->messages.isEmpty());
-    (decibel ? Form3->RadioButton1 : Form3->RadioButton2)->setChecked(true);
-    Form3->Edit9->setText(fmin);
+    (decibel ? Form3->decibelButton : Form3->absoluteButton)->setChecked(true);
+    Form3->floorEdit->setText(fmin);
     SetStep(k);
     Form2->resize(700 - 16 + 30, 520 - 38);
     if (message.isEmpty()) {
@@ -381,10 +381,10 @@ class RectChart : public QObject {
       QCOMPARE(int(windows.fake->messages[0].kind), kind);
     }
     // The image always takes the new size; the labels move only when the frame is drawn.
-    QCOMPARE(Form2->Image1->width(), 730 - 70);
+    QCOMPARE(Form2->canvas->width(), 730 - 70);
     QCOMPARE(Form2->Label(45)->x(), frameDrawn ? 730 - 38 : 700 - 38);
     // A bad floor leaves the old picture; dB values on the absolute scale fall below it.
-    QCOMPARE(CountColour(Form2->Image1->Image(), Red, Form2->Image1->rect()) > 0, traced);
+    QCOMPARE(CountColour(Form2->canvas->Image(), Red, Form2->canvas->rect()) > 0, traced);
     // The message comes again at every further resize.
     if (!message.isEmpty()) {
       Form2->resize(700 - 16 + 40, 520 - 38);
@@ -394,28 +394,28 @@ class RectChart : public QObject {
 
   void settingsApplyAtTheNextResize() {
     ResizeOuter(670, 502);
-    QVERIFY(CountColour(Form2->Image1->Image(), Gray, Form2->Image1->rect()) > 0);
-    Form3->CheckBox3->setChecked(false);
+    QVERIFY(CountColour(Form2->canvas->Image(), Gray, Form2->canvas->rect()) > 0);
+    Form3->gridBox->setChecked(false);
     Form3->SetFillColour(QColor(0, 0, 255));
     Form3->SetBackgroundColour(QColor(0, 255, 0));
     ResizeOuter(700, 520);
-    QCOMPARE(CountColour(Form2->Image1->Image(), Gray, Form2->Image1->rect()), 0);
-    QCOMPARE(Form2->Image1->Pixel(100, 100), QColor(0, 0, 255));
+    QCOMPARE(CountColour(Form2->canvas->Image(), Gray, Form2->canvas->rect()), 0);
+    QCOMPARE(Form2->canvas->Pixel(100, 100), QColor(0, 0, 255));
     QCOMPARE(Form2->palette().color(QPalette::Window), QColor(0, 255, 0));
   }
 
   void transparentChartCutsOutTheInterior() {
-    Form3->CheckBox4->setChecked(true);
+    Form3->transparentBox->setChecked(true);
     ResizeOuter(670, 502);
     Form2->UpdateColourKey();
     const QRegion mask = platform::ColourKeyMask(Form2);
 
     QVERIFY(!mask.isEmpty());
-    const QPoint image = Form2->Image1->pos();
+    const QPoint image = Form2->canvas->pos();
     QVERIFY(!mask.contains(image + QPoint(10, 10)));  // inside the frame
     QVERIFY(mask.contains(image + QPoint(0, 10)));    // the frame's outline
     QVERIFY(mask.contains(QPoint(5, 300)));           // the window around the chart
-    Form3->CheckBox4->setChecked(false);
+    Form3->transparentBox->setChecked(false);
     ResizeOuter(700, 520);
     QVERIFY(platform::ColourKeyMask(Form2).isEmpty());
   }
@@ -438,7 +438,7 @@ class RectChart : public QObject {
   // A chart larger than the page is shrunk smoothly and stored without loss (no JPEG).
   void largeChartPrintsSmoothAndLossless() {
     ResizeOuter(1000, 700);
-    Form1->BitBtn1->click();  // a trace on the grid
+    Form1->computeButton->click();  // a trace on the grid
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("large.pdf"));
     QPrinter printer(QPrinter::HighResolution);

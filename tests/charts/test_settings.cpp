@@ -48,25 +48,25 @@ class Settings : public QObject {
     QVERIFY(!Form3->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!Form3->windowFlags().testFlag(Qt::WindowSystemMenuHint));
     QCOMPARE(Form3->parentWidget(), static_cast<QWidget*>(Form1));
-    QCOMPARE(Form3->Edit9->maxLength(), 5);
-    QCOMPARE(InForm(Form3->RadioButton2), QPoint(24, 128));
-    QCOMPARE(InForm(Form3->RadioButton1), QPoint(24, 152));
-    QCOMPARE(InForm(Form3->CheckBox7), QPoint(32, 53));
-    QCOMPARE(InForm(Form3->CheckBox2), QPoint(400, 184));
-    QCOMPARE(InForm(Form3->Label1), QPoint(418, 200));
-    QCOMPARE(QRect(InForm(Form3->Panel3), Form3->Panel3->size()), QRect(160, 240, 33, 17));
-    QCOMPARE(QRect(InForm(Form3->Button2), Form3->Button2->size()), QRect(200, 216, 57, 17));
-    QCOMPARE(Form3->BitBtn1->geometry(), QRect(268, 280, 81, 25));
-    QCOMPARE(Form3->Panel4->geometry(), QRect(0, 312, 625, 17));
-    QCOMPARE(Form3->Panel4->text(), QStringLiteral("Zmena hodnôt sa aplikuje až po výpočte."));
-    QCOMPARE(Form3->Panel1->cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(Form3->Edit9->toolTip(),
+    QCOMPARE(Form3->floorEdit->maxLength(), 5);
+    QCOMPARE(InForm(Form3->absoluteButton), QPoint(24, 128));
+    QCOMPARE(InForm(Form3->decibelButton), QPoint(24, 152));
+    QCOMPARE(InForm(Form3->polarBox), QPoint(32, 53));
+    QCOMPARE(InForm(Form3->redrawOnResizeBox), QPoint(400, 184));
+    QCOMPARE(InForm(Form3->redrawOnResizeSecondLine), QPoint(418, 200));
+    QCOMPARE(QRect(InForm(Form3->traceSwatch), Form3->traceSwatch->size()), QRect(160, 240, 33, 17));
+    QCOMPARE(QRect(InForm(Form3->fillDefaultButton), Form3->fillDefaultButton->size()), QRect(200, 216, 57, 17));
+    QCOMPARE(Form3->okButton->geometry(), QRect(268, 280, 81, 25));
+    QCOMPARE(Form3->statusLine->geometry(), QRect(0, 312, 625, 17));
+    QCOMPARE(Form3->statusLine->text(), QStringLiteral("Zmena hodnôt sa aplikuje až po výpočte."));
+    QCOMPARE(Form3->backgroundSwatch->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(Form3->floorEdit->toolTip(),
              QStringLiteral("F(Theta): Záporné reálne číslo v rozsahu -1000dB až -3dB, "
                             "napríklad: -50dB"));
-    QCOMPARE(Form3->Button3->toolTip(),
+    QCOMPARE(Form3->traceDefaultButton->toolTip(),
              QStringLiteral("Kliknutím nastabíte pôvodnú farbu priebehu."));
     // Only the group titles are bold; what they hold keeps the normal font.
-    QVERIFY(!Form3->CheckBox7->font().bold());
+    QVERIFY(!Form3->polarBox->font().bold());
 
     const TChartSettings s = CurrentChartSettings();
     QVERIFY(s.ShowPolar && !s.ShowRectangular && s.DecibelScale && s.ShowGrid);
@@ -75,97 +75,97 @@ class Settings : public QObject {
     QCOMPARE(ResolveColour(s.BackgroundColour), ButtonFace());
     QCOMPARE(ResolveColour(s.FillColour), ButtonFace());
     QCOMPARE(s.TraceColour, QColor(255, 0, 0));
-    QCOMPARE(Swatch(Form3->Panel3), QColor(255, 0, 0));
+    QCOMPARE(Swatch(Form3->traceSwatch), QColor(255, 0, 0));
   }
 
   void enablingRules() {
     Form3->show();
-    QTest::mouseClick(Form3->RadioButton2, Qt::LeftButton);
-    QVERIFY(!Form3->Edit9->isEnabled() && !Form3->Label12->isEnabled() &&
-            !Form3->Label13->isEnabled());
+    QTest::mouseClick(Form3->absoluteButton, Qt::LeftButton);
+    QVERIFY(!Form3->floorEdit->isEnabled() && !Form3->floorCaption->isEnabled() &&
+            !Form3->floorUnit->isEnabled());
     QVERIFY(!CurrentChartSettings().DecibelScale);
-    QTest::mouseClick(Form3->RadioButton1, Qt::LeftButton);
-    QVERIFY(Form3->Edit9->isEnabled() && Form3->Label12->isEnabled() &&
-            Form3->Label13->isEnabled());
+    QTest::mouseClick(Form3->decibelButton, Qt::LeftButton);
+    QVERIFY(Form3->floorEdit->isEnabled() && Form3->floorCaption->isEnabled() &&
+            Form3->floorUnit->isEnabled());
 
-    QTest::mouseClick(Form3->CheckBox4, Qt::LeftButton);
+    QTest::mouseClick(Form3->transparentBox, Qt::LeftButton);
     QVERIFY(CurrentChartSettings().TransparentChart);
-    QVERIFY(!Form3->Panel2->isEnabled() && !Form3->Button2->isEnabled());
-    QVERIFY(Form3->Panel1->isEnabled() && Form3->Button3->isEnabled());
+    QVERIFY(!Form3->fillSwatch->isEnabled() && !Form3->fillDefaultButton->isEnabled());
+    QVERIFY(Form3->backgroundSwatch->isEnabled() && Form3->traceDefaultButton->isEnabled());
     windows.fake->colourAnswer = QColor(0, 0, 255);
-    QTest::mouseClick(Form3->Panel2, Qt::LeftButton);
+    QTest::mouseClick(Form3->fillSwatch, Qt::LeftButton);
     QVERIFY(windows.fake->colourInitials.isEmpty());
-    QTest::mouseClick(Form3->CheckBox4, Qt::LeftButton);
-    QVERIFY(Form3->Panel2->isEnabled() && Form3->Button2->isEnabled());
+    QTest::mouseClick(Form3->transparentBox, Qt::LeftButton);
+    QVERIFY(Form3->fillSwatch->isEnabled() && Form3->fillDefaultButton->isEnabled());
   }
 
   void colourDialogsStartFromTheirLastChoice() {
     Form3->show();
     windows.fake->colourAnswer = QColor(0, 0, 255);
-    QTest::mouseClick(Form3->Panel1, Qt::LeftButton);
+    QTest::mouseClick(Form3->backgroundSwatch, Qt::LeftButton);
     QCOMPARE(windows.fake->colourInitials, QList<QColor>{Qt::black});
     QCOMPARE(Form3->BackgroundColour(), QColor(0, 0, 255));
-    QCOMPARE(Swatch(Form3->Panel1), QColor(0, 0, 255));
+    QCOMPARE(Swatch(Form3->backgroundSwatch), QColor(0, 0, 255));
 
     // "Default" resets the swatch, not the dialog's memory.
-    QTest::mouseClick(Form3->Button1, Qt::LeftButton);
+    QTest::mouseClick(Form3->backgroundDefaultButton, Qt::LeftButton);
     QCOMPARE(ResolveColour(CurrentChartSettings().BackgroundColour), ButtonFace());
-    QCOMPARE(Swatch(Form3->Panel1), ButtonFace());
+    QCOMPARE(Swatch(Form3->backgroundSwatch), ButtonFace());
     windows.fake->colourAnswer.reset();  // cancelled
-    QTest::mouseClick(Form3->Panel1, Qt::LeftButton);
+    QTest::mouseClick(Form3->backgroundSwatch, Qt::LeftButton);
     QCOMPARE(windows.fake->colourInitials.last(), QColor(0, 0, 255));
-    QCOMPARE(Swatch(Form3->Panel1), ButtonFace());
+    QCOMPARE(Swatch(Form3->backgroundSwatch), ButtonFace());
 
     // Each swatch has its own dialog.
     windows.fake->colourAnswer = QColor(0, 128, 0);
-    QTest::mouseClick(Form3->Panel3, Qt::LeftButton);
+    QTest::mouseClick(Form3->traceSwatch, Qt::LeftButton);
     QCOMPARE(windows.fake->colourInitials.last(), QColor(Qt::black));
     QCOMPARE(CurrentChartSettings().TraceColour, QColor(0, 128, 0));
-    QTest::mouseClick(Form3->Panel2, Qt::LeftButton);
+    QTest::mouseClick(Form3->fillSwatch, Qt::LeftButton);
     QCOMPARE(windows.fake->colourInitials.last(), QColor(Qt::black));
     QCOMPARE(CurrentChartSettings().FillColour, QColor(0, 128, 0));
-    QTest::mouseClick(Form3->Button2, Qt::LeftButton);
+    QTest::mouseClick(Form3->fillDefaultButton, Qt::LeftButton);
     QCOMPARE(ResolveColour(CurrentChartSettings().FillColour), ButtonFace());
-    QTest::mouseClick(Form3->Button3, Qt::LeftButton);
+    QTest::mouseClick(Form3->traceDefaultButton, Qt::LeftButton);
     QCOMPARE(CurrentChartSettings().TraceColour, QColor(255, 0, 0));
-    QCOMPARE(Swatch(Form3->Panel3), QColor(255, 0, 0));
+    QCOMPARE(Swatch(Form3->traceSwatch), QColor(255, 0, 0));
   }
 
   // The dB row: button, floor caption, field and unit side by side, each whole, in the
   // dialog's 8-point face, on one baseline, and inside the values group; "-1000" fits the field.
   void floorRowIsWholeOnOneLine() {
     Form3->show();
-    QWidget* row[] = {Form3->RadioButton1, Form3->Label12, Form3->Edit9, Form3->Label13};
+    QWidget* row[] = {Form3->decibelButton, Form3->floorCaption, Form3->floorEdit, Form3->floorUnit};
     for (int i = 0; i + 1 < 4; ++i)
       QVERIFY2(row[i]->geometry().right() < row[i + 1]->x(), qPrintable(row[i]->objectName()));
-    for (QLabel* l : {Form3->Label12, Form3->Label13}) {
+    for (QLabel* l : {Form3->floorCaption, Form3->floorUnit}) {
       QCOMPARE(l->font().pointSize(), 8);
       QVERIFY(l->width() >= l->sizeHint().width());
-      QCOMPARE(l->y(), Form3->RadioButton1->y());  // same line box, text centred: one baseline
-      QCOMPARE(l->height(), Form3->RadioButton1->height());
+      QCOMPARE(l->y(), Form3->decibelButton->y());  // same line box, text centred: one baseline
+      QCOMPARE(l->height(), Form3->decibelButton->height());
       QVERIFY(l->alignment() & Qt::AlignVCenter);
     }
-    QCOMPARE(Form3->RadioButton1->font().pointSize(), 8);
-    QVERIFY(Form3->RadioButton1->width() >= Form3->RadioButton1->sizeHint().width());
-    QCOMPARE(Form3->Edit9->geometry().center().y(), Form3->RadioButton1->geometry().center().y());
-    QVERIFY(Form3->Label13->geometry().right() < Form3->GroupBox3->geometry().right());
-    TypeInto(Form3->Edit9, QStringLiteral("-1000"));
-    const QRect cursor = Form3->Edit9->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    QVERIFY(cursor.center().x() - Form3->Edit9->fontMetrics().horizontalAdvance("-1000") >= 0);
+    QCOMPARE(Form3->decibelButton->font().pointSize(), 8);
+    QVERIFY(Form3->decibelButton->width() >= Form3->decibelButton->sizeHint().width());
+    QCOMPARE(Form3->floorEdit->geometry().center().y(), Form3->decibelButton->geometry().center().y());
+    QVERIFY(Form3->floorUnit->geometry().right() < Form3->valuesGroup->geometry().right());
+    TypeInto(Form3->floorEdit, QStringLiteral("-1000"));
+    const QRect cursor = Form3->floorEdit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    QVERIFY(cursor.center().x() - Form3->floorEdit->fontMetrics().horizontalAdvance("-1000") >= 0);
   }
 
   // Every change of the dialog reaches the settings store at once; without the dialog the
   // store keeps what was set last, so drawing code needs no settings window.
   void storeFollowsEveryChange() {
-    Form3->CheckBox6->setChecked(true);
+    Form3->rectangularBox->setChecked(true);
     QVERIFY(CurrentChartSettings().ShowRectangular);
-    QTest::mouseClick(Form3->RadioButton2, Qt::LeftButton);
+    QTest::mouseClick(Form3->absoluteButton, Qt::LeftButton);
     QVERIFY(!CurrentChartSettings().DecibelScale);
-    Form3->Edit9->setText(QStringLiteral("-20"));
+    Form3->floorEdit->setText(QStringLiteral("-20"));
     QCOMPARE(CurrentChartSettings().FminText, QStringLiteral("-20"));
     Form3->SetTraceColour(QColor(0, 0, 255));
     QCOMPARE(CurrentChartSettings().TraceColour, QColor(0, 0, 255));
-    Form3->CheckBox4->setChecked(true);
+    Form3->transparentBox->setChecked(true);
     QVERIFY(CurrentChartSettings().TransparentChart);
 
     delete Form3;
@@ -180,25 +180,25 @@ class Settings : public QObject {
 
   void showFocusesOk() {
     Form3->show();
-    QCOMPARE(Form3->focusWidget(), static_cast<QWidget*>(Form3->BitBtn1));
+    QCOMPARE(Form3->focusWidget(), static_cast<QWidget*>(Form3->okButton));
   }
 
   // Enter presses the focused button: OK closes the dialog after its checks, a Default button
   // gives its colour back.
   void enterPressesTheFocusedButton() {
     Form3->show();
-    Form3->Edit9->setText(QStringLiteral("-2"));
-    Form3->BitBtn1->setFocus();
-    QTest::keyClick(Form3->BitBtn1, Qt::Key_Return);
+    Form3->floorEdit->setText(QStringLiteral("-2"));
+    Form3->okButton->setFocus();
+    QTest::keyClick(Form3->okButton, Qt::Key_Return);
     QCOMPARE(windows.fake->messages.size(), 1);  // the floor's check ran and kept the dialog open
     QVERIFY(Form3->isVisible());
-    Form3->Edit9->setText(QStringLiteral("-50"));
+    Form3->floorEdit->setText(QStringLiteral("-50"));
     Form3->SetTraceColour(QColor(0, 0, 255));
-    Form3->Button3->setFocus();
-    QTest::keyClick(Form3->Button3, Qt::Key_Enter, Qt::KeypadModifier);
+    Form3->traceDefaultButton->setFocus();
+    QTest::keyClick(Form3->traceDefaultButton, Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(Form3->TraceColour(), QColor(255, 0, 0));
-    Form3->BitBtn1->setFocus();
-    QTest::keyClick(Form3->BitBtn1, Qt::Key_Enter, Qt::KeypadModifier);
+    Form3->okButton->setFocus();
+    QTest::keyClick(Form3->okButton, Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(windows.fake->messages.size(), 1);
     QVERIFY(!Form3->isVisible());
   }
@@ -234,53 +234,53 @@ class Settings : public QObject {
     QFETCH(int, kind);
     windows.Remake(locale);
     Form3->show();
-    Form3->Edit9->setText(fmin);
-    if (absolute) QTest::mouseClick(Form3->RadioButton2, Qt::LeftButton);
-    Form3->CheckBox8->setChecked(false);
-    Form3->CheckBox5->setChecked(true);
-    QTest::mouseClick(Form3->BitBtn1, Qt::LeftButton);
+    Form3->floorEdit->setText(fmin);
+    if (absolute) QTest::mouseClick(Form3->absoluteButton, Qt::LeftButton);
+    Form3->hintsBox->setChecked(false);
+    Form3->mainOnTopBox->setChecked(true);
+    QTest::mouseClick(Form3->okButton, Qt::LeftButton);
     // The main window's stacking comes first and holds whatever follows.
     QVERIFY(Form1->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     if (message.isEmpty()) {
       QVERIFY(windows.fake->messages.isEmpty());
       QVERIFY(!Form3->isVisible());
       QVERIFY(!platform::HintsEnabled());
-      QVERIFY(!platform::FieldMarked(Form3->Edit9));
+      QVERIFY(!platform::FieldMarked(Form3->floorEdit));
     } else {
       QCOMPARE(windows.fake->messages.size(), 1);
       QCOMPARE(windows.fake->messages[0].text, message);
       QCOMPARE(int(windows.fake->messages[0].kind), kind);
       QVERIFY(Form3->isVisible());
       QVERIFY(platform::HintsEnabled());
-      QVERIFY(platform::FieldMarked(Form3->Edit9));
+      QVERIFY(platform::FieldMarked(Form3->floorEdit));
     }
   }
 
   void typingClearsTheErrorColour() {
     Form3->show();
-    Form3->Edit9->setText(QStringLiteral("-2"));
-    Form3->BitBtn1->click();
-    QVERIFY(platform::FieldMarked(Form3->Edit9));
-    Form3->Edit9->setFocus();
-    Form3->Edit9->end(false);
-    QTest::keyClick(Form3->Edit9, Qt::Key_A, Qt::NoModifier);
-    QVERIFY(!platform::FieldMarked(Form3->Edit9));
-    QCOMPARE(Form3->Edit9->text(), QStringLiteral("-2"));
+    Form3->floorEdit->setText(QStringLiteral("-2"));
+    Form3->okButton->click();
+    QVERIFY(platform::FieldMarked(Form3->floorEdit));
+    Form3->floorEdit->setFocus();
+    Form3->floorEdit->end(false);
+    QTest::keyClick(Form3->floorEdit, Qt::Key_A, Qt::NoModifier);
+    QVERIFY(!platform::FieldMarked(Form3->floorEdit));
+    QCOMPARE(Form3->floorEdit->text(), QStringLiteral("-2"));
     QCOMPARE(windows.fake->beeps, 1);
-    QTest::keyClicks(Form3->Edit9, QStringLiteral("0"));
-    QCOMPARE(Form3->Edit9->text(), QStringLiteral("-20"));
-    Form3->BitBtn1->click();
+    QTest::keyClicks(Form3->floorEdit, QStringLiteral("0"));
+    QCOMPARE(Form3->floorEdit->text(), QStringLiteral("-20"));
+    Form3->okButton->click();
     QVERIFY(!Form3->isVisible());
     QCOMPARE(windows.fake->messages.size(), 1);
   }
 
   void okWithoutOnTopRestoresTheNormalStyle() {
-    Form3->CheckBox5->setChecked(true);
-    Form3->BitBtn1->click();
+    Form3->mainOnTopBox->setChecked(true);
+    Form3->okButton->click();
     QVERIFY(Form1->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     Form3->show();
-    Form3->CheckBox5->setChecked(false);
-    Form3->BitBtn1->click();
+    Form3->mainOnTopBox->setChecked(false);
+    Form3->okButton->click();
     QVERIFY(!Form1->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(platform::HintsEnabled());
   }

@@ -59,31 +59,31 @@ TabControls Tab(IntegralsWindow& w, int index) {
   switch (index) {
     case 0:
       return {0,
-              w.Edit1,
-              w.ComboBox4,
-              w.BitBtn1,
-              w.BitBtn2,
-              w.Gauge1,
-              {w.Label2, w.Label3},
+              w.siCiXEdit,
+              w.siCiPrecisionBox,
+              w.siCiComputeButton,
+              w.siCiStopButton,
+              w.siCiGauge,
+              {w.siResult, w.ciResult},
               "Velmorat - Prebieha výpočet intrgtálov Sin(x) a Cos(x)..."};
     case 1:
       return {1,
-              w.Edit3,
-              w.ComboBox3,
-              w.BitBtn5,
-              w.BitBtn3,
-              w.Gauge2,
-              {w.Label6, w.Label5},
+              w.fresnelXEdit,
+              w.fresnelPrecisionBox,
+              w.fresnelComputeButton,
+              w.fresnelStopButton,
+              w.fresnelGauge,
+              {w.fresnelCResult, w.fresnelSResult},
               "Velmorat - Prebieha výpočet Fresnelovho integrálu..."};
     default:
       return {
-          2,         w.Edit7,  w.ComboBox2, w.BitBtn6,
-          w.BitBtn4, w.Gauge3, {w.Label10}, "Velmorat - Prebieha výpočet Besselovhých funkcií..."};
+          2,         w.besselXEdit,  w.besselPrecisionBox, w.besselComputeButton,
+          w.besselStopButton, w.besselGauge, {w.besselResult}, "Velmorat - Prebieha výpočet Besselovhých funkcií..."};
   }
 }
 
 TabControls Open(IntegralsWindow& w, int index) {
-  w.PageControl1->setCurrentIndex(index);
+  w.tabs->setCurrentIndex(index);
   return Tab(w, index);
 }
 
@@ -133,15 +133,15 @@ void TestSpecfunWindow::controlsAndDefaults() {
   QCOMPARE(w.size(), QSize(434, 282));
   QVERIFY(w.isWindow());
   QCOMPARE(w.windowTitle(), U("Výpočet integrálnych funkcií"));
-  QVERIFY(w.PageControl1->font().bold());
-  QVERIFY(w.PageControl1->tabBar()->font().bold());
-  QCOMPARE(w.PageControl1->currentIndex(), 0);
-  QCOMPARE(w.PageControl1->count(), 3);
-  QCOMPARE(w.PageControl1->tabText(0), U("Sin(x) a Cos(x) integrál"));
-  QCOMPARE(w.PageControl1->tabText(1), U("Fresnelov integrál"));
-  QCOMPARE(w.PageControl1->tabText(2), U("Besselove funkcie"));
-  QCOMPARE(w.PageControl1->widget(0), w.TabSheet1);
-  QCOMPARE(w.PageControl1->widget(2), w.TabSheet3);
+  QVERIFY(w.tabs->font().bold());
+  QVERIFY(w.tabs->tabBar()->font().bold());
+  QCOMPARE(w.tabs->currentIndex(), 0);
+  QCOMPARE(w.tabs->count(), 3);
+  QCOMPARE(w.tabs->tabText(0), U("Sin(x) a Cos(x) integrál"));
+  QCOMPARE(w.tabs->tabText(1), U("Fresnelov integrál"));
+  QCOMPARE(w.tabs->tabText(2), U("Besselove funkcie"));
+  QCOMPARE(w.tabs->widget(0), w.siCiPage);
+  QCOMPARE(w.tabs->widget(2), w.besselPage);
 
   const QStringList precisions = {"1e4", "1e5", "1e6", "1e7", "1e8", "1e9"};
   const QString precisionHint = U("Presnosť: Kladné celé číslo, napríklad: 1e6");
@@ -176,32 +176,32 @@ void TestSpecfunWindow::controlsAndDefaults() {
   QCOMPARE(Texts(Tab(w, 0).results), QStringList({"Si(x)=", "Ci(x)="}));
   QCOMPARE(Texts(Tab(w, 1).results), QStringList({"C(x)=", "S(x)="}));
   QCOMPARE(Texts(Tab(w, 2).results), QStringList({"Jn(x)="}));
-  QCOMPARE(w.Label2->pos(), QPoint(24, 176));
-  QCOMPARE(w.Label3->pos(), QPoint(24, 208));
-  QCOMPARE(w.Label10->pos(), QPoint(24, 200));
+  QCOMPARE(w.siResult->pos(), QPoint(24, 176));
+  QCOMPARE(w.ciResult->pos(), QPoint(24, 208));
+  QCOMPARE(w.besselResult->pos(), QPoint(24, 200));
 
-  QCOMPARE(w.ComboBox1->currentText(), QStringLiteral("0"));
-  QCOMPARE(w.ComboBox1->lineEdit()->maxLength(), 3);
-  QCOMPARE(w.ComboBox1->geometry().topLeft(), QPoint(48, 152));
-  QCOMPARE(w.ComboBox1->width(), 41);
-  QCOMPARE(w.ComboBox1->toolTip(), U("n: Celé číslo, napríklad: 0"));
-  QCOMPARE(w.ComboBox1->count(), 6);
-  QCOMPARE(w.ComboBox1->itemText(5), QStringLiteral("5"));
+  QCOMPARE(w.orderBox->currentText(), QStringLiteral("0"));
+  QCOMPARE(w.orderBox->lineEdit()->maxLength(), 3);
+  QCOMPARE(w.orderBox->geometry().topLeft(), QPoint(48, 152));
+  QCOMPARE(w.orderBox->width(), 41);
+  QCOMPARE(w.orderBox->toolTip(), U("n: Celé číslo, napríklad: 0"));
+  QCOMPARE(w.orderBox->count(), 6);
+  QCOMPARE(w.orderBox->itemText(5), QStringLiteral("5"));
 
-  for (QLabel* image : {w.Image1, w.Image2, w.Image3}) {
+  for (QLabel* image : {w.siCiFormula, w.fresnelFormula, w.besselFormula}) {
     QCOMPARE(image->geometry(), QRect(24, 24, 385, 97));
     QVERIFY(!image->pixmap().isNull());
   }
-  for (QPushButton* b : {w.BitBtn1, w.BitBtn2, w.BitBtn3, w.BitBtn4, w.BitBtn5, w.BitBtn6})
+  for (QPushButton* b : {w.siCiComputeButton, w.siCiStopButton, w.fresnelStopButton, w.besselStopButton, w.fresnelComputeButton, w.besselComputeButton})
     QVERIFY(!b->icon().isNull());
   for (const char* name : {"Label1", "Label4", "Label7", "Label8", "Label9", "Label11", "Label12",
                            "Bevel1", "Bevel2", "Bevel3", "Bevel4", "Bevel5", "Bevel6"})
     QVERIFY2(w.findChild<QWidget*>(QString::fromLatin1(name)), name);
-  QCOMPARE(w.Label4->text(), U("Presnosť ="));
-  QCOMPARE(w.Label4->pos(), QPoint(296, 132));
-  QCOMPARE(w.Label11->text(), QStringLiteral("n="));
-  QCOMPARE(w.Label11->pos(), QPoint(24, 152));
-  for (QLabel* x : {w.Label1, w.Label7, w.Label9}) {
+  QCOMPARE(w.siCiPrecisionCaption->text(), U("Presnosť ="));
+  QCOMPARE(w.siCiPrecisionCaption->pos(), QPoint(296, 132));
+  QCOMPARE(w.orderCaption->text(), QStringLiteral("n="));
+  QCOMPARE(w.orderCaption->pos(), QPoint(24, 152));
+  for (QLabel* x : {w.siCiXCaption, w.fresnelXCaption, w.besselXCaption}) {
     QCOMPARE(x->text(), QStringLiteral("x="));
     QCOMPARE(x->pos(), QPoint(24, 128));
   }
@@ -211,26 +211,26 @@ void TestSpecfunWindow::keyFilters() {
   Window win;
   IntegralsWindow& w = win.w;
   // x fields: digits, minus signs, one separator; others beep.
-  TypeInto(w.Edit1, QStringLiteral("-1,5,x"));
-  QCOMPARE(w.Edit1->text(), QStringLiteral("-1,5"));
+  TypeInto(w.siCiXEdit, QStringLiteral("-1,5,x"));
+  QCOMPARE(w.siCiXEdit->text(), QStringLiteral("-1,5"));
   QCOMPARE(win.fake.beeps, 1);
   // Precision: digits and lower-case e; an upper-case E beeps; the keys go through the combo.
   win.fake.Reset();
-  w.ComboBox4->setFocus();
-  w.ComboBox4->lineEdit()->clear();
-  QTest::keyClicks(w.ComboBox4, QStringLiteral("1E5e,-7"));
-  QCOMPARE(w.ComboBox4->currentText(), QStringLiteral("15e7"));
+  w.siCiPrecisionBox->setFocus();
+  w.siCiPrecisionBox->lineEdit()->clear();
+  QTest::keyClicks(w.siCiPrecisionBox, QStringLiteral("1E5e,-7"));
+  QCOMPARE(w.siCiPrecisionBox->currentText(), QStringLiteral("15e7"));
   QCOMPARE(win.fake.beeps, 3);
   // Order: digits and minus; the separator beeps.
   win.fake.Reset();
-  TypeCombo(w.ComboBox1, QStringLiteral("-1,5"));
-  QCOMPARE(w.ComboBox1->currentText(), QStringLiteral("-15"));
+  TypeCombo(w.orderBox, QStringLiteral("-1,5"));
+  QCOMPARE(w.orderBox->currentText(), QStringLiteral("-15"));
   QCOMPARE(win.fake.beeps, 1);
   // Maximum lengths.
-  TypeInto(w.Edit7, QStringLiteral("123456789"));
-  QCOMPARE(w.Edit7->text(), QStringLiteral("1234567"));
-  TypeCombo(w.ComboBox2, QStringLiteral("123456789012"));
-  QCOMPARE(w.ComboBox2->currentText(), QStringLiteral("1234567890"));
+  TypeInto(w.besselXEdit, QStringLiteral("123456789"));
+  QCOMPARE(w.besselXEdit->text(), QStringLiteral("1234567"));
+  TypeCombo(w.besselPrecisionBox, QStringLiteral("123456789012"));
+  QCOMPARE(w.besselPrecisionBox->currentText(), QStringLiteral("1234567890"));
 }
 
 void TestSpecfunWindow::siCiResultsBothLocales_data() {
@@ -247,19 +247,19 @@ void TestSpecfunWindow::siCiResultsBothLocales() {
   QFETCH(QString, x);
   Window win(locale);
   IntegralsWindow& w = win.w;
-  TypeInto(w.Edit1, x);
-  TypeCombo(w.ComboBox4, QStringLiteral("5e3"));
-  QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
+  TypeInto(w.siCiXEdit, x);
+  TypeCombo(w.siCiPrecisionBox, QStringLiteral("5e3"));
+  QTest::mouseClick(w.siCiComputeButton, Qt::LeftButton);
   QVERIFY(win.fake.messages.isEmpty());
   // The window shows exactly what the sum gives, whatever its slicing.
   const long double xv = *platform::ReadFloat(x);
   auto sum = model::StartSiCi(xv, 5000);
   model::Advance(sum, sum.Steps);
   const auto r = model::SiCiResult(sum);
-  QCOMPARE(w.Label2->text(), QStringLiteral("Si(x)=") + platform::FloatText(r.Si));
-  QCOMPARE(w.Label3->text(), QStringLiteral("Ci(x)=") + platform::FloatText(r.Ci));
-  QCOMPARE(w.Label2->text().startsWith(QStringLiteral("Si(x)=-")), xv < 0);
-  QVERIFY(w.Label2->text().contains(Sep()));
+  QCOMPARE(w.siResult->text(), QStringLiteral("Si(x)=") + platform::FloatText(r.Si));
+  QCOMPARE(w.ciResult->text(), QStringLiteral("Ci(x)=") + platform::FloatText(r.Ci));
+  QCOMPARE(w.siResult->text().startsWith(QStringLiteral("Si(x)=-")), xv < 0);
+  QVERIFY(w.siResult->text().contains(Sep()));
   QVERIFY(Idle(Tab(w, 0)));
 }
 
@@ -271,16 +271,16 @@ void TestSpecfunWindow::siCiAtOneWithOneMillionSteps() {
     const long double v = *platform::ReadFloat(l->text().mid(6));
     return platform::FloatTextF(v, 7, 0);
   };
-  QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
-  QCOMPARE(seven(w.Label2), QStringLiteral("0,9460837"));
-  QCOMPARE(seven(w.Label3), QStringLiteral("0,3374028"));
-  QCOMPARE(w.Gauge1->MaxValue(), 1000001);
-  QCOMPARE(w.Gauge1->Progress(), 1000001);
-  const QString si = w.Label2->text().mid(6), ci = w.Label3->text().mid(6);
-  TypeInto(w.Edit1, QStringLiteral("-1"));
-  QTest::mouseClick(w.BitBtn1, Qt::LeftButton);
-  QCOMPARE(w.Label2->text(), QStringLiteral("Si(x)=-") + si);
-  QCOMPARE(w.Label3->text(), QStringLiteral("Ci(x)=") + ci);  // the real part of Ci is even
+  QTest::mouseClick(w.siCiComputeButton, Qt::LeftButton);
+  QCOMPARE(seven(w.siResult), QStringLiteral("0,9460837"));
+  QCOMPARE(seven(w.ciResult), QStringLiteral("0,3374028"));
+  QCOMPARE(w.siCiGauge->MaxValue(), 1000001);
+  QCOMPARE(w.siCiGauge->Progress(), 1000001);
+  const QString si = w.siResult->text().mid(6), ci = w.ciResult->text().mid(6);
+  TypeInto(w.siCiXEdit, QStringLiteral("-1"));
+  QTest::mouseClick(w.siCiComputeButton, Qt::LeftButton);
+  QCOMPARE(w.siResult->text(), QStringLiteral("Si(x)=-") + si);
+  QCOMPARE(w.ciResult->text(), QStringLiteral("Ci(x)=") + ci);  // the real part of Ci is even
 }
 
 void TestSpecfunWindow::fresnelResults() {
@@ -293,14 +293,14 @@ void TestSpecfunWindow::fresnelResults() {
     auto sum = model::StartFresnel(1, 100000);
     model::Advance(sum, sum.Steps);
     const auto r = model::FresnelResult(sum);
-    QCOMPARE(w.Label6->text(), QStringLiteral("C(x)=") + platform::FloatText(r.C));
-    QCOMPARE(w.Label5->text(), QStringLiteral("S(x)=") + platform::FloatText(r.S));
-    QVERIFY(w.Label6->text().startsWith(D("C(x)=0,7798")));
-    QVERIFY(w.Label5->text().startsWith(D("S(x)=0,4382")));
+    QCOMPARE(w.fresnelCResult->text(), QStringLiteral("C(x)=") + platform::FloatText(r.C));
+    QCOMPARE(w.fresnelSResult->text(), QStringLiteral("S(x)=") + platform::FloatText(r.S));
+    QVERIFY(w.fresnelCResult->text().startsWith(D("C(x)=0,7798")));
+    QVERIFY(w.fresnelSResult->text().startsWith(D("S(x)=0,4382")));
     TypeInto(t.x, QStringLiteral("-1"));
     QTest::mouseClick(t.compute, Qt::LeftButton);
-    QCOMPARE(w.Label6->text(), QStringLiteral("C(x)=-") + platform::FloatText(r.C));
-    QCOMPARE(w.Label5->text(), QStringLiteral("S(x)=-") + platform::FloatText(r.S));
+    QCOMPARE(w.fresnelCResult->text(), QStringLiteral("C(x)=-") + platform::FloatText(r.C));
+    QCOMPARE(w.fresnelSResult->text(), QStringLiteral("S(x)=-") + platform::FloatText(r.S));
     TypeInto(t.x, QStringLiteral("0"));
     QTest::mouseClick(t.compute, Qt::LeftButton);
     QCOMPARE(Texts(t.results), QStringList({"C(x)=0", "S(x)=0"}));
@@ -314,11 +314,11 @@ void TestSpecfunWindow::besselResults() {
   IntegralsWindow& w = win.w;
   const TabControls t = Open(w, 2);
   auto run = [&](const QString& n, const QString& x, const QString& precision) {
-    TypeCombo(w.ComboBox1, n);
+    TypeCombo(w.orderBox, n);
     TypeInto(t.x, x);
     TypeCombo(t.precision, precision);
     QTest::mouseClick(t.compute, Qt::LeftButton);
-    return w.Label10->text();
+    return w.besselResult->text();
   };
   QCOMPARE(run("0", "0", "1e4"), QStringLiteral("Jn(x)=1"));
   // cos t at the left ends sums to 1/N: 0,0001 up to rounding.
@@ -415,7 +415,7 @@ void TestSpecfunWindow::failuresInOrder() {
     // Texts the filters would refuse are put in as a paste would.
     t.x->setText(D(x.toUtf8().constData()));
     t.precision->setEditText(D(precision.toUtf8().constData()));
-    w.ComboBox1->setEditText(order == QLatin1String("x") ? QStringLiteral("0")
+    w.orderBox->setEditText(order == QLatin1String("x") ? QStringLiteral("0")
                                                          : D(order.toUtf8().constData()));
     QTest::mouseClick(t.compute, Qt::LeftButton);
     QCOMPARE(win.fake.messages.size(), 1);
@@ -425,7 +425,7 @@ void TestSpecfunWindow::failuresInOrder() {
     QVERIFY(failed);
     QVERIFY(platform::FieldMarked(failed));
     for (QWidget* other : {static_cast<QWidget*>(t.x), static_cast<QWidget*>(t.precision),
-                           static_cast<QWidget*>(w.ComboBox1)})
+                           static_cast<QWidget*>(w.orderBox)})
       if (other != failed) QVERIFY(!platform::FieldMarked(other));
     QVERIFY(Idle(t));
     QCOMPARE(Texts(t.results), before);
@@ -525,26 +525,26 @@ void TestSpecfunWindow::enterAndEscape() {
   TypeInto(t.x, QStringLiteral("0"));
   // Enter in a field presses the visible compute button.
   QTest::keyClick(t.x, Qt::Key_Return);
-  QCOMPARE(w.Label10->text(), QStringLiteral("Jn(x)=1"));
+  QCOMPARE(w.besselResult->text(), QStringLiteral("Jn(x)=1"));
   // Enter in the precision box presses it too, and adds nothing to the list.
-  TypeCombo(w.ComboBox1, QStringLiteral("1"));
+  TypeCombo(w.orderBox, QStringLiteral("1"));
   TypeInto(t.x, QStringLiteral("1"));
   QTest::keyClick(t.precision->lineEdit(), Qt::Key_Enter);
-  QVERIFY(w.Label10->text().startsWith(QStringLiteral("Jn(x)=0,44")));
-  TypeCombo(w.ComboBox1, QStringLiteral("0"));
-  QTest::keyClick(w.ComboBox1, Qt::Key_Return);  // as the combo box, holding the focus, gets it
-  QVERIFY(w.Label10->text().startsWith(QStringLiteral("Jn(x)=0,765")));
+  QVERIFY(w.besselResult->text().startsWith(QStringLiteral("Jn(x)=0,44")));
+  TypeCombo(w.orderBox, QStringLiteral("0"));
+  QTest::keyClick(w.orderBox, Qt::Key_Return);  // as the combo box, holding the focus, gets it
+  QVERIFY(w.besselResult->text().startsWith(QStringLiteral("Jn(x)=0,765")));
   QCOMPARE(t.precision->count(), 6);
-  QCOMPARE(w.ComboBox1->count(), 6);
+  QCOMPARE(w.orderBox->count(), 6);
   // Esc during a run presses the visible Stop.
   TypeCombo(t.precision, QStringLiteral("1e8"));
-  const QString before = w.Label10->text();
+  const QString before = w.besselResult->text();
   win.fake.onProcessMessages = [&] { QTest::keyClick(t.x, Qt::Key_Escape); };
   QTest::keyClick(t.x, Qt::Key_Return);
   win.fake.onProcessMessages = nullptr;
   QVERIFY(IntegrationStopRequested);
   QVERIFY(Idle(t));
-  QCOMPARE(w.Label10->text(), before);
+  QCOMPARE(w.besselResult->text(), before);
   // Esc while idle does nothing.
   IntegrationStopRequested = false;
   QTest::keyClick(t.x, Qt::Key_Escape);
@@ -577,21 +577,21 @@ void TestSpecfunWindow::nestedRunSharesStop() {
   win.fake.onProcessMessages = [&] {
     ++calls;
     if (calls == 1) {
-      w.PageControl1->setCurrentIndex(1);
+      w.tabs->setCurrentIndex(1);
       QTest::mouseClick(inner.compute, Qt::LeftButton);
     } else if (calls == 2) {
       QCOMPARE(Form1->windowTitle(), U(inner.caption));
       QTest::mouseClick(inner.stop, Qt::LeftButton);
     }
   };
-  w.BitBtn1Click();
+  w.ComputeSiCi();
   win.fake.onProcessMessages = nullptr;
   QCOMPARE(calls, 2);
   QVERIFY(Idle(inner));
   QVERIFY(outer.compute->isHidden());
   QVERIFY(!outer.stop->isHidden());
   QCOMPARE(Form1->windowTitle(), QLatin1String(Velmorat));
-  w.PageControl1->setCurrentIndex(0);
+  w.tabs->setCurrentIndex(0);
   QTest::mouseClick(outer.stop, Qt::LeftButton);
   QVERIFY(Idle(outer));
 }

@@ -39,13 +39,13 @@ struct Sweep {
     Form9->show();
   }
   void Small(int PK = 2, int PU = 36) {
-    w.Edit8->setText(QString::number(PK));
-    w.Edit7->setText(QString::number(PU));
+    w.stepCountEdit->setText(QString::number(PK));
+    w.anglePrecisionEdit->setText(QString::number(PU));
   }
-  void Start() { QTest::mouseClick(w.BitBtn1, Qt::LeftButton); }
+  void Start() { QTest::mouseClick(w.startButton, Qt::LeftButton); }
   bool Idle() const {
-    return !w.Running() && !w.BitBtn1->isHidden() && w.BitBtn2->isHidden() &&
-           w.CheckBox2->isEnabled() && w.CheckBox3->isEnabled() &&
+    return !w.Running() && !w.startButton->isHidden() && w.stopButton->isHidden() &&
+           w.decibelBox->isEnabled() && w.delayBox->isEnabled() &&
            Form1->windowTitle() == QStringLiteral("Velmorat");
   }
   FormsFixture forms;
@@ -54,7 +54,7 @@ struct Sweep {
 };
 
 // Whole counts of the gauge and the fake desktop, as plain ints for comparing.
-int Progress(const SweepWindow& w) { return static_cast<int>(w.Gauge1->Progress()); }
+int Progress(const SweepWindow& w) { return static_cast<int>(w.gauge->Progress()); }
 
 QWidget* Find(const char* name) { return Form9->findChild<QWidget*>(QString::fromLatin1(name)); }
 
@@ -106,16 +106,16 @@ void TestSweepWindow::controlsAtStart() {
     const char* hintStart;
   };
   const Field fields[] = {
-      {w.Edit5, D("0,5"), 7, "O/Lambda_min:"},
-      {w.Edit6, "20", 7, "O/Lambda_max:"},
-      {w.Edit3, "5", 7, "Alfa_min:"},
-      {w.Edit4, "89", 7, "Alfa_max:"},
-      {w.Edit1, "3", 7, "N_min:"},
-      {w.Edit2, "50", 7, "N_max:"},
-      {w.Edit8, "1000", 6, "PK:"},
-      {w.Edit7, "1800", 6, "PU:"},
-      {w.Edit9, "-50", 5, "Fmin:"},
-      {w.Edit10, "10", 5, "Onesk.:"},
+      {w.circumferenceFromEdit, D("0,5"), 7, "O/Lambda_min:"},
+      {w.circumferenceToEdit, "20", 7, "O/Lambda_max:"},
+      {w.pitchFromEdit, "5", 7, "Alfa_min:"},
+      {w.pitchToEdit, "89", 7, "Alfa_max:"},
+      {w.turnsFromEdit, "3", 7, "N_min:"},
+      {w.turnsToEdit, "50", 7, "N_max:"},
+      {w.stepCountEdit, "1000", 6, "PK:"},
+      {w.anglePrecisionEdit, "1800", 6, "PU:"},
+      {w.floorEdit, "-50", 5, "Fmin:"},
+      {w.delayEdit, "10", 5, "Onesk.:"},
   };
   for (const Field& f : fields) {
     QCOMPARE(f.e->text(), f.text);
@@ -124,20 +124,20 @@ void TestSweepWindow::controlsAtStart() {
              qPrintable(f.e->objectName()));
     QVERIFY(f.e->isVisible());
   }
-  QCOMPARE(w.Edit7->toolTip(),
+  QCOMPARE(w.anglePrecisionEdit->toolTip(),
            QStringLiteral("PU: Kladné celé číslo väčšie ako 35, napríklad: 1800"));
-  QVERIFY(!w.RadioButton1->isChecked() && !w.RadioButton2->isChecked() &&
-          !w.RadioButton3->isChecked());
-  QVERIFY(!w.CheckBox1->isEnabled() && !w.CheckBox2->isChecked() && !w.CheckBox3->isChecked());
-  for (QWidget* off : {static_cast<QWidget*>(w.Edit9), static_cast<QWidget*>(w.Edit10),
-                       static_cast<QWidget*>(w.Label29), static_cast<QWidget*>(w.Label30),
-                       static_cast<QWidget*>(w.Label31)})
+  QVERIFY(!w.turnsButton->isChecked() && !w.pitchButton->isChecked() &&
+          !w.circumferenceButton->isChecked());
+  QVERIFY(!w.wholeTurnsBox->isEnabled() && !w.decibelBox->isChecked() && !w.delayBox->isChecked());
+  for (QWidget* off : {static_cast<QWidget*>(w.floorEdit), static_cast<QWidget*>(w.delayEdit),
+                       static_cast<QWidget*>(w.floorCaption), static_cast<QWidget*>(w.floorUnit),
+                       static_cast<QWidget*>(w.delayUnit)})
     QVERIFY(!off->isEnabled());
-  QVERIFY(w.BitBtn1->isVisible() && w.BitBtn2->isHidden());
-  QCOMPARE(w.BitBtn1->text(), QStringLiteral("Štart"));
-  QCOMPARE(w.BitBtn1->geometry(), w.BitBtn2->geometry());
+  QVERIFY(w.startButton->isVisible() && w.stopButton->isHidden());
+  QCOMPARE(w.startButton->text(), QStringLiteral("Štart"));
+  QCOMPARE(w.startButton->geometry(), w.stopButton->geometry());
   QCOMPARE(Progress(w), 0);
-  QCOMPARE(w.Image1->geometry(), QRect(30, 200, 404, 404));
+  QCOMPARE(w.plot->geometry(), QRect(30, 200, 404, 404));
 
   struct Lbl {
     const char* name;
@@ -169,9 +169,9 @@ void TestSweepWindow::controlsAtStart() {
         "Label11",      "Label12",      "CheckBox1", "CheckBox2", "CheckBox3", "RadioButton1",
         "RadioButton2", "RadioButton3", "Gauge1",    "Image1"})
     QVERIFY2(Find(name), name);
-  QCOMPARE(w.Label11->text(), QStringLiteral("Parameter"));
-  QCOMPARE(w.Label12->text(), QStringLiteral("Fmax"));
-  QCOMPARE(w.focusWidget(), w.BitBtn1);
+  QCOMPARE(w.sweptValueLabel->text(), QStringLiteral("Parameter"));
+  QCOMPARE(w.maximumLabel->text(), QStringLiteral("Fmax"));
+  QCOMPARE(w.focusWidget(), w.startButton);
 }
 
 void TestSweepWindow::optionHandlers() {
@@ -185,28 +185,28 @@ void TestSweepWindow::optionHandlers() {
     bool wholeEnabled;
   };
   const Row rows[] = {
-      {w.RadioButton3, w.Edit6, w.Label6, 328, 328, false},
-      {w.RadioButton1, w.Edit2, w.Label2, 404, 328, true},
-      {w.RadioButton2, w.Edit4, w.Label4, 328, 404, false},
+      {w.circumferenceButton, w.circumferenceToEdit, w.circumferenceToCaption, 328, 328, false},
+      {w.turnsButton, w.turnsToEdit, w.turnsToCaption, 404, 328, true},
+      {w.pitchButton, w.pitchToEdit, w.pitchToCaption, 328, 404, false},
   };
-  QList<QWidget*> ends = {w.Edit6, w.Label6, w.Edit4, w.Label4, w.Edit2, w.Label2};
+  QList<QWidget*> ends = {w.circumferenceToEdit, w.circumferenceToCaption, w.pitchToEdit, w.pitchToCaption, w.turnsToEdit, w.turnsToCaption};
   for (const Row& r : rows) {
     QTest::mouseClick(r.radio, Qt::LeftButton);
     QVERIFY(r.radio->isChecked());
     for (QWidget* e : ends) QCOMPARE(e->isVisible(), e == r.shownEnd || e == r.shownDo);
-    QCOMPARE(w.Label9->x(), r.zavLeft);
-    QCOMPARE(w.Label10->x(), r.degLeft);
-    QCOMPARE(w.CheckBox1->isEnabled(), r.wholeEnabled);
-    for (QLineEdit* start : {w.Edit1, w.Edit3, w.Edit5}) QVERIFY(start->isVisible());
+    QCOMPARE(w.turnsUnit->x(), r.zavLeft);
+    QCOMPARE(w.pitchUnit->x(), r.degLeft);
+    QCOMPARE(w.wholeTurnsBox->isEnabled(), r.wholeEnabled);
+    for (QLineEdit* start : {w.turnsFromEdit, w.pitchFromEdit, w.circumferenceFromEdit}) QVERIFY(start->isVisible());
   }
-  QTest::mouseClick(w.CheckBox2, Qt::LeftButton);
-  QVERIFY(w.Edit9->isEnabled() && w.Label29->isEnabled() && w.Label30->isEnabled());
-  QTest::mouseClick(w.CheckBox2, Qt::LeftButton);
-  QVERIFY(!w.Edit9->isEnabled() && !w.Label29->isEnabled() && !w.Label30->isEnabled());
-  QTest::mouseClick(w.CheckBox3, Qt::LeftButton);
-  QVERIFY(w.Edit10->isEnabled() && w.Label31->isEnabled());
-  QTest::mouseClick(w.CheckBox3, Qt::LeftButton);
-  QVERIFY(!w.Edit10->isEnabled() && !w.Label31->isEnabled());
+  QTest::mouseClick(w.decibelBox, Qt::LeftButton);
+  QVERIFY(w.floorEdit->isEnabled() && w.floorCaption->isEnabled() && w.floorUnit->isEnabled());
+  QTest::mouseClick(w.decibelBox, Qt::LeftButton);
+  QVERIFY(!w.floorEdit->isEnabled() && !w.floorCaption->isEnabled() && !w.floorUnit->isEnabled());
+  QTest::mouseClick(w.delayBox, Qt::LeftButton);
+  QVERIFY(w.delayEdit->isEnabled() && w.delayUnit->isEnabled());
+  QTest::mouseClick(w.delayBox, Qt::LeftButton);
+  QVERIFY(!w.delayEdit->isEnabled() && !w.delayUnit->isEnabled());
 }
 
 void TestSweepWindow::keyFilters_data() {
@@ -220,8 +220,8 @@ void TestSweepWindow::keyFilters() {
   QFETCH(QLocale, locale);
   Sweep s(locale);
   SweepWindow& w = s.w;
-  w.CheckBox2->setChecked(true);
-  w.CheckBox3->setChecked(true);
+  w.decibelBox->setChecked(true);
+  w.delayBox->setChecked(true);
   const QString sep = Sep();
   const QString other = sep == QStringLiteral(",") ? QStringLiteral(".") : QStringLiteral(",");
   struct Case {
@@ -231,16 +231,16 @@ void TestSweepWindow::keyFilters() {
   };
   const QString decimalTyped = "1" + sep + sep + "5a-" + other;
   const Case cases[] = {
-      {w.Edit1, decimalTyped, "1" + sep + "5", 3},
-      {w.Edit2, decimalTyped, "1" + sep + "5", 3},
-      {w.Edit3, decimalTyped, "1" + sep + "5", 3},
-      {w.Edit4, decimalTyped, "1" + sep + "5", 3},
-      {w.Edit5, decimalTyped, "1" + sep + "5", 3},
-      {w.Edit6, decimalTyped, "1" + sep + "5", 3},
-      {w.Edit7, "12" + sep + "3-", "123", 2},
-      {w.Edit8, "12" + sep + "3e", "123", 2},
-      {w.Edit10, "9" + sep + "9", "99", 1},
-      {w.Edit9, "--5" + sep + sep + "5e", "--5" + sep + "5", 1},
+      {w.turnsFromEdit, decimalTyped, "1" + sep + "5", 3},
+      {w.turnsToEdit, decimalTyped, "1" + sep + "5", 3},
+      {w.pitchFromEdit, decimalTyped, "1" + sep + "5", 3},
+      {w.pitchToEdit, decimalTyped, "1" + sep + "5", 3},
+      {w.circumferenceFromEdit, decimalTyped, "1" + sep + "5", 3},
+      {w.circumferenceToEdit, decimalTyped, "1" + sep + "5", 3},
+      {w.anglePrecisionEdit, "12" + sep + "3-", "123", 2},
+      {w.stepCountEdit, "12" + sep + "3e", "123", 2},
+      {w.delayEdit, "9" + sep + "9", "99", 1},
+      {w.floorEdit, "--5" + sep + sep + "5e", "--5" + sep + "5", 1},
   };
   for (const Case& c : cases) {
     s.fake.beeps = 0;
@@ -255,31 +255,31 @@ void TestSweepWindow::keyFilters() {
 void TestSweepWindow::wholeNumberOfTurns() {
   Sweep s;
   SweepWindow& w = s.w;
-  QTest::mouseClick(w.RadioButton1, Qt::LeftButton);
-  w.Edit1->setText(D("2,9"));
-  w.Edit2->setText(D("7,5"));
-  QTest::mouseClick(w.CheckBox1, Qt::LeftButton);
-  QCOMPARE(w.Edit1->text(), QStringLiteral("2"));
-  QCOMPARE(w.Edit2->text(), QStringLiteral("7"));
+  QTest::mouseClick(w.turnsButton, Qt::LeftButton);
+  w.turnsFromEdit->setText(D("2,9"));
+  w.turnsToEdit->setText(D("7,5"));
+  QTest::mouseClick(w.wholeTurnsBox, Qt::LeftButton);
+  QCOMPARE(w.turnsFromEdit->text(), QStringLiteral("2"));
+  QCOMPARE(w.turnsToEdit->text(), QStringLiteral("7"));
   // The separator now beeps in the N fields; elsewhere one is still let through.
-  TypeInto(w.Edit1, QStringLiteral("2") + Sep() + QStringLiteral("5"));
-  QCOMPARE(w.Edit1->text(), QStringLiteral("25"));
+  TypeInto(w.turnsFromEdit, QStringLiteral("2") + Sep() + QStringLiteral("5"));
+  QCOMPARE(w.turnsFromEdit->text(), QStringLiteral("25"));
   QCOMPARE(s.fake.beeps, 1);
-  TypeInto(w.Edit5, QStringLiteral("1") + Sep() + Sep() + QStringLiteral("5"));
-  QCOMPARE(w.Edit5->text(), QStringLiteral("1") + Sep() + QStringLiteral("5"));
+  TypeInto(w.circumferenceFromEdit, QStringLiteral("1") + Sep() + Sep() + QStringLiteral("5"));
+  QCOMPARE(w.circumferenceFromEdit->text(), QStringLiteral("1") + Sep() + QStringLiteral("5"));
   QCOMPARE(s.fake.beeps, 1);
   // Unchecking changes nothing; checking again leaves a text that is not a number alone.
-  QTest::mouseClick(w.CheckBox1, Qt::LeftButton);
-  w.Edit1->setText(QStringLiteral("x"));
-  w.Edit2->setText(D("9,99"));
-  QTest::mouseClick(w.CheckBox1, Qt::LeftButton);
-  QCOMPARE(w.Edit1->text(), QStringLiteral("x"));
-  QCOMPARE(w.Edit2->text(), QStringLiteral("9"));
+  QTest::mouseClick(w.wholeTurnsBox, Qt::LeftButton);
+  w.turnsFromEdit->setText(QStringLiteral("x"));
+  w.turnsToEdit->setText(D("9,99"));
+  QTest::mouseClick(w.wholeTurnsBox, Qt::LeftButton);
+  QCOMPARE(w.turnsFromEdit->text(), QStringLiteral("x"));
+  QCOMPARE(w.turnsToEdit->text(), QStringLiteral("9"));
   // Choosing O disables the box but keeps its mark, and with it the whole-number filter.
-  QTest::mouseClick(w.RadioButton3, Qt::LeftButton);
-  QVERIFY(!w.CheckBox1->isEnabled() && w.CheckBox1->isChecked());
-  TypeInto(w.Edit2, QStringLiteral("4") + Sep());
-  QCOMPARE(w.Edit2->text(), QStringLiteral("4"));
+  QTest::mouseClick(w.circumferenceButton, Qt::LeftButton);
+  QVERIFY(!w.wholeTurnsBox->isEnabled() && w.wholeTurnsBox->isChecked());
+  TypeInto(w.turnsToEdit, QStringLiteral("4") + Sep());
+  QCOMPARE(w.turnsToEdit->text(), QStringLiteral("4"));
 }
 
 namespace {
@@ -307,7 +307,7 @@ void RunChecks(const std::vector<CheckCase>& cases) {
       QVERIFY2(platform::FieldMarked(e) == marked, c.name);
     }
     QVERIFY2(s.Idle(), c.name);
-    QVERIFY2(s.w.Label11->text() == QStringLiteral("Parameter"), c.name);  // no step ran
+    QVERIFY2(s.w.sweptValueLabel->text() == QStringLiteral("Parameter"), c.name);  // no step ran
   }
 }
 
@@ -320,12 +320,12 @@ const char* const NoPK =
 const char* const BadFmin = "Minimálna hodnota F(theta) musí byť v rozsahu (-1000 až -3)dB.";
 
 void Delay(SweepWindow& w, const char* text) {
-  w.CheckBox3->setChecked(true);
-  w.Edit10->setText(QString::fromUtf8(text));
+  w.delayBox->setChecked(true);
+  w.delayEdit->setText(QString::fromUtf8(text));
 }
 void Floor(SweepWindow& w, const char* text) {
-  w.CheckBox2->setChecked(true);
-  w.Edit9->setText(D(text));
+  w.decibelBox->setChecked(true);
+  w.floorEdit->setText(D(text));
 }
 
 }  // namespace
@@ -352,35 +352,35 @@ void TestSweepWindow::commonChecksInOrder() {
       {"floor -3 accepted",
        [](SweepWindow& w) {
          Floor(w, "-3");
-         w.Edit8->setText("0");
+         w.stepCountEdit->setText("0");
        },
        BadPK, Kind::Warning, "Edit8"},
       {"floor -1000 accepted",
        [](SweepWindow& w) {
          Floor(w, "-1000");
-         w.Edit8->setText("0");
+         w.stepCountEdit->setText("0");
        },
        BadPK, Kind::Warning, "Edit8"},
       {"unused delay and floor ignored",
        [](SweepWindow& w) {
-         w.Edit10->setText("");
-         w.Edit9->setText("abc");
-         w.Edit8->setText("");
+         w.delayEdit->setText("");
+         w.floorEdit->setText("abc");
+         w.stepCountEdit->setText("");
        },
        NoPK, Kind::Information, "Edit8"},
-      {"PK 0", [](SweepWindow& w) { w.Edit8->setText("0"); }, BadPK, Kind::Warning, "Edit8"},
-      {"PK before the parameter choice", [](SweepWindow& w) { w.Edit8->setText("-1"); }, BadPK,
+      {"PK 0", [](SweepWindow& w) { w.stepCountEdit->setText("0"); }, BadPK, Kind::Warning, "Edit8"},
+      {"PK before the parameter choice", [](SweepWindow& w) { w.stepCountEdit->setText("-1"); }, BadPK,
        Kind::Warning, "Edit8"},
-      {"PU empty", [](SweepWindow& w) { w.Edit7->setText(""); },
+      {"PU empty", [](SweepWindow& w) { w.anglePrecisionEdit->setText(""); },
        "V políčku: \"Presnosť uhla\" sa nenachádza žiadne číslo. Zadajte prosím kladné celé "
        "číslo.",
        Kind::Information, "Edit7"},
-      {"PU 35", [](SweepWindow& w) { w.Edit7->setText("35"); },
+      {"PU 35", [](SweepWindow& w) { w.anglePrecisionEdit->setText("35"); },
        "Presnosť uhla musí byť kladné celé číslo. Minimálna hodnota je 36.", Kind::Warning,
        "Edit7"},
-      {"PU 36 accepted", [](SweepWindow& w) { w.Edit7->setText("36"); }, NoChoice, Kind::Information,
+      {"PU 36 accepted", [](SweepWindow& w) { w.anglePrecisionEdit->setText("36"); }, NoChoice, Kind::Information,
        nullptr},
-      {"no choice before the range fields", [](SweepWindow& w) { w.Edit5->setText(""); }, NoChoice,
+      {"no choice before the range fields", [](SweepWindow& w) { w.circumferenceFromEdit->setText(""); }, NoChoice,
        Kind::Information, nullptr},
   };
   RunChecks(cases);
@@ -402,115 +402,115 @@ const char* const BadFixedAlfa =
 void TestSweepWindow::rangeChecksInOrder() {
   auto o = [](std::function<void(SweepWindow&)> f) {
     return [f](SweepWindow& w) {
-      Choose(w, w.RadioButton3);
+      Choose(w, w.circumferenceButton);
       f(w);
     };
   };
   auto alfa = [](std::function<void(SweepWindow&)> f) {
     return [f](SweepWindow& w) {
-      Choose(w, w.RadioButton2);
+      Choose(w, w.pitchButton);
       f(w);
     };
   };
   auto n = [](std::function<void(SweepWindow&)> f) {
     return [f](SweepWindow& w) {
-      Choose(w, w.RadioButton1);
+      Choose(w, w.turnsButton);
       f(w);
     };
   };
   const std::vector<CheckCase> cases = {
       // O block.
       {"O start empty", o([](SweepWindow& w) {
-         w.Edit5->setText("");
-         w.Edit6->setText("");
+         w.circumferenceFromEdit->setText("");
+         w.circumferenceToEdit->setText("");
        }),
        NoStartO, Kind::Information, "Edit5"},
-      {"O start 0", o([](SweepWindow& w) { w.Edit5->setText("0"); }), BadStartO, Kind::Warning, "Edit5"},
+      {"O start 0", o([](SweepWindow& w) { w.circumferenceFromEdit->setText("0"); }), BadStartO, Kind::Warning, "Edit5"},
       {"O end empty", o([](SweepWindow& w) {
-         w.Edit6->setText("");
-         w.Edit3->setText("");
+         w.circumferenceToEdit->setText("");
+         w.pitchFromEdit->setText("");
        }),
        "V políčku: \"Konečná hodnota obvodu špirály\" sa nenachádza žiadne číslo.",
        Kind::Information, "Edit6"},
-      {"O end 0", o([](SweepWindow& w) { w.Edit6->setText("0"); }),
+      {"O end 0", o([](SweepWindow& w) { w.circumferenceToEdit->setText("0"); }),
        "Konečná hodnota obvodu špirály musí byť kladné reálne číslo väčšie ako 0.", Kind::Warning,
        "Edit6"},
-      {"O 20 to 20", o([](SweepWindow& w) { w.Edit5->setText("20"); }),
+      {"O 20 to 20", o([](SweepWindow& w) { w.circumferenceFromEdit->setText("20"); }),
        "Konečná hodnota obvodu špirály musí byť väčšia ako počiatočná hodnota obvodu špirály.",
        Kind::Warning, "Edit6"},
       {"O fixed Alfa empty", o([](SweepWindow& w) {
-         w.Edit3->setText("");
-         w.Edit1->setText("");
+         w.pitchFromEdit->setText("");
+         w.turnsFromEdit->setText("");
        }),
        NoFixedAlfa, Kind::Information, "Edit3"},
-      {"O fixed Alfa 0", o([](SweepWindow& w) { w.Edit3->setText("0"); }), BadFixedAlfa, Kind::Warning,
+      {"O fixed Alfa 0", o([](SweepWindow& w) { w.pitchFromEdit->setText("0"); }), BadFixedAlfa, Kind::Warning,
        "Edit3"},
-      {"O fixed N empty", o([](SweepWindow& w) { w.Edit1->setText(""); }), NoFixedN, Kind::Information,
+      {"O fixed N empty", o([](SweepWindow& w) { w.turnsFromEdit->setText(""); }), NoFixedN, Kind::Information,
        "Edit1"},
-      {"O fixed N 0", o([](SweepWindow& w) { w.Edit1->setText(D("0,0")); }), BadFixedN, Kind::Warning,
+      {"O fixed N 0", o([](SweepWindow& w) { w.turnsFromEdit->setText(D("0,0")); }), BadFixedN, Kind::Warning,
        "Edit1"},
       // Alfa block: the fixed values first.
       {"Alfa fixed O empty", alfa([](SweepWindow& w) {
-         w.Edit5->setText("");
-         w.Edit1->setText("");
+         w.circumferenceFromEdit->setText("");
+         w.turnsFromEdit->setText("");
        }),
        NoStartO, Kind::Information, "Edit5"},
-      {"Alfa fixed O 0", alfa([](SweepWindow& w) { w.Edit5->setText("0"); }), BadStartO, Kind::Warning,
+      {"Alfa fixed O 0", alfa([](SweepWindow& w) { w.circumferenceFromEdit->setText("0"); }), BadStartO, Kind::Warning,
        "Edit5"},
       {"Alfa fixed N empty before the range", alfa([](SweepWindow& w) {
-         w.Edit1->setText("");
-         w.Edit3->setText("");
-         w.Edit4->setText("95");
+         w.turnsFromEdit->setText("");
+         w.pitchFromEdit->setText("");
+         w.pitchToEdit->setText("95");
        }),
        NoFixedN, Kind::Information, "Edit1"},
-      {"Alfa fixed N 0", alfa([](SweepWindow& w) { w.Edit1->setText("0"); }), BadFixedN, Kind::Warning,
+      {"Alfa fixed N 0", alfa([](SweepWindow& w) { w.turnsFromEdit->setText("0"); }), BadFixedN, Kind::Warning,
        "Edit1"},
-      {"Alfa start empty", alfa([](SweepWindow& w) { w.Edit3->setText(""); }),
+      {"Alfa start empty", alfa([](SweepWindow& w) { w.pitchFromEdit->setText(""); }),
        "V políčku: \"Počiatočná hodnota uhola stúpania závitu\" sa nenachádza žiadne číslo.",
        Kind::Information, "Edit3"},
-      {"Alfa start 0", alfa([](SweepWindow& w) { w.Edit3->setText("0"); }),
+      {"Alfa start 0", alfa([](SweepWindow& w) { w.pitchFromEdit->setText("0"); }),
        "Počiatočná hodnota uhola stúpania závitu závitu musí byť kladné reálne číslo väčšie ako "
        "0.",
        Kind::Warning, "Edit3"},
-      {"Alfa end empty", alfa([](SweepWindow& w) { w.Edit4->setText(""); }),
+      {"Alfa end empty", alfa([](SweepWindow& w) { w.pitchToEdit->setText(""); }),
        "V políčku: \"Konečná hodnota uhla stúpania zaávitu\" sa nenachádza žiadne číslo.",
        Kind::Information, "Edit4"},
-      {"Alfa end 0", alfa([](SweepWindow& w) { w.Edit4->setText("0"); }),
+      {"Alfa end 0", alfa([](SweepWindow& w) { w.pitchToEdit->setText("0"); }),
        "Konečná hodnota uhla stúpania závitu musí byť kladné reálne číslo cäčšie ako 0.",
        Kind::Warning, "Edit4"},
       {"Alfa 30 to 30", alfa([](SweepWindow& w) {
-         w.Edit3->setText("30");
-         w.Edit4->setText("30");
+         w.pitchFromEdit->setText("30");
+         w.pitchToEdit->setText("30");
        }),
        "Konečná hodnota uhla stúpania závitu musí byť väčšia ako počiatočná hodnota uhla "
        "stúpania závitu.",
        Kind::Warning, "Edit4"},
-      {"Alfa 5 to 90", alfa([](SweepWindow& w) { w.Edit4->setText("90"); }),
+      {"Alfa 5 to 90", alfa([](SweepWindow& w) { w.pitchToEdit->setText("90"); }),
        "Konečná hodnota uhla stúpania závitumusí byť menšia ako 90°", Kind::Warning, "Edit4"},
       // N block.
-      {"N fixed O empty", n([](SweepWindow& w) { w.Edit5->setText(""); }), NoStartO, Kind::Information,
+      {"N fixed O empty", n([](SweepWindow& w) { w.circumferenceFromEdit->setText(""); }), NoStartO, Kind::Information,
        "Edit5"},
-      {"N fixed O 0", n([](SweepWindow& w) { w.Edit5->setText("0"); }), BadStartO, Kind::Warning,
+      {"N fixed O 0", n([](SweepWindow& w) { w.circumferenceFromEdit->setText("0"); }), BadStartO, Kind::Warning,
        "Edit5"},
-      {"N fixed Alfa empty", n([](SweepWindow& w) { w.Edit3->setText(""); }), NoFixedAlfa,
+      {"N fixed Alfa empty", n([](SweepWindow& w) { w.pitchFromEdit->setText(""); }), NoFixedAlfa,
        Kind::Information, "Edit3"},
-      {"N fixed Alfa 0", n([](SweepWindow& w) { w.Edit3->setText("0"); }), BadFixedAlfa, Kind::Warning,
+      {"N fixed Alfa 0", n([](SweepWindow& w) { w.pitchFromEdit->setText("0"); }), BadFixedAlfa, Kind::Warning,
        "Edit3"},
-      {"N start empty", n([](SweepWindow& w) { w.Edit1->setText(""); }),
+      {"N start empty", n([](SweepWindow& w) { w.turnsFromEdit->setText(""); }),
        "V políčku: \"Počiatočná hodnota počtu závitov\" sa nenachádza žiadne číslo.",
        Kind::Information, "Edit1"},
-      {"N start 0", n([](SweepWindow& w) { w.Edit1->setText("0"); }),
+      {"N start 0", n([](SweepWindow& w) { w.turnsFromEdit->setText("0"); }),
        "Počiatočná hodnota počtu závitov musí byť kladné reálne číslo väčšie ako 0.", Kind::Warning,
        "Edit1"},
-      {"N end empty", n([](SweepWindow& w) { w.Edit2->setText(""); }),
+      {"N end empty", n([](SweepWindow& w) { w.turnsToEdit->setText(""); }),
        "V políčku: \"Konečná hodnota početu závitov\" sa nenachádza žiadne číslo.",
        Kind::Information, "Edit2"},
-      {"N end 0", n([](SweepWindow& w) { w.Edit2->setText("0"); }),
+      {"N end 0", n([](SweepWindow& w) { w.turnsToEdit->setText("0"); }),
        "Konečná hodnota počtu závitov musí byť kladné reálne číslo väčšie ako 0.", Kind::Warning,
        "Edit2"},
       {"N 7 to 3", n([](SweepWindow& w) {
-         w.Edit1->setText("7");
-         w.Edit2->setText("3");
+         w.turnsFromEdit->setText("7");
+         w.turnsToEdit->setText("3");
        }),
        "Konečná hodnota počtu závitov musí byť väčšia ako počiatočná hodnota počtu závitov.",
        Kind::Warning, "Edit2"},
@@ -518,11 +518,11 @@ void TestSweepWindow::rangeChecksInOrder() {
   RunChecks(cases);
 
   // A fixed pitch angle has no upper bound in the O and N sweeps.
-  for (QRadioButton* SweepWindow::*radio : {&SweepWindow::RadioButton3, &SweepWindow::RadioButton1}) {
+  for (QRadioButton* SweepWindow::*radio : {&SweepWindow::circumferenceButton, &SweepWindow::turnsButton}) {
     Sweep s;
     s.Small(1, 36);
     Choose(s.w, s.w.*radio);
-    s.w.Edit3->setText("95");
+    s.w.pitchFromEdit->setText("95");
     s.Start();
     QVERIFY(s.fake.messages.isEmpty());
     QCOMPARE(Progress(s.w), 2);
@@ -536,14 +536,14 @@ void TestSweepWindow::rangeChecksInOrder() {
 // out of sight; and its unit stays beside it.
 void TestSweepWindow::floorFieldHoldsItsLongestValue() {
   Sweep s;
-  s.w.CheckBox2->setChecked(true);
-  TypeInto(s.w.Edit9, QStringLiteral("-1000"));
-  QCOMPARE(s.w.Edit9->text(), QStringLiteral("-1000"));
-  const int textWidth = s.w.Edit9->fontMetrics().horizontalAdvance(QStringLiteral("-1000"));
-  const QRect cursor = s.w.Edit9->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-  QVERIFY2(cursor.center().x() - textWidth >= 0, qPrintable(QString::number(s.w.Edit9->width())));
-  QVERIFY(s.w.Label30->x() > s.w.Edit9->geometry().right());
-  QVERIFY(s.w.Label30->geometry().right() < s.w.width());
+  s.w.decibelBox->setChecked(true);
+  TypeInto(s.w.floorEdit, QStringLiteral("-1000"));
+  QCOMPARE(s.w.floorEdit->text(), QStringLiteral("-1000"));
+  const int textWidth = s.w.floorEdit->fontMetrics().horizontalAdvance(QStringLiteral("-1000"));
+  const QRect cursor = s.w.floorEdit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+  QVERIFY2(cursor.center().x() - textWidth >= 0, qPrintable(QString::number(s.w.floorEdit->width())));
+  QVERIFY(s.w.floorUnit->x() > s.w.floorEdit->geometry().right());
+  QVERIFY(s.w.floorUnit->geometry().right() < s.w.width());
 }
 
 void TestSweepWindow::valuesPastTheRangeOfNumbers() {
@@ -556,28 +556,28 @@ void TestSweepWindow::valuesPastTheRangeOfNumbers() {
   const char* const tooManySteps =
       "Simulácia môže mať najviac 2147483648 krokov. Zadajte prosím menšiu konečnú hodnotu.";
   const std::vector<CheckCase> cases = {
-      {"O end 1e4932", choose(&SweepWindow::RadioButton3, [](SweepWindow& w) { w.Edit6->setText("1e4932"); }),
+      {"O end 1e4932", choose(&SweepWindow::circumferenceButton, [](SweepWindow& w) { w.circumferenceToEdit->setText("1e4932"); }),
        "Konečná hodnota obvodu špirály musí byť kladné reálne číslo väčšie ako 0.", Kind::Warning,
        "Edit6"},
       {"fixed N 1e4932",
-       choose(&SweepWindow::RadioButton3, [](SweepWindow& w) { w.Edit1->setText("1E4932"); }), BadFixedN,
+       choose(&SweepWindow::circumferenceButton, [](SweepWindow& w) { w.turnsFromEdit->setText("1E4932"); }), BadFixedN,
        Kind::Warning, "Edit1"},
       {"fixed O 1e4932",
-       choose(&SweepWindow::RadioButton2, [](SweepWindow& w) { w.Edit5->setText("1e4932"); }), BadStartO,
+       choose(&SweepWindow::pitchButton, [](SweepWindow& w) { w.circumferenceFromEdit->setText("1e4932"); }), BadStartO,
        Kind::Warning, "Edit5"},
       {"whole turns up to 1e308",
-       choose(&SweepWindow::RadioButton1,
+       choose(&SweepWindow::turnsButton,
               [](SweepWindow& w) {
-                w.CheckBox1->setChecked(true);
-                w.Edit2->setText("1e308");  // pasted: the whole-number filter takes no "e"
+                w.wholeTurnsBox->setChecked(true);
+                w.turnsToEdit->setText("1e308");  // pasted: the whole-number filter takes no "e"
               }),
        tooManySteps, Kind::Warning, "Edit2"},
       {"whole turns just past the most steps",
-       choose(&SweepWindow::RadioButton1,
+       choose(&SweepWindow::turnsButton,
               [](SweepWindow& w) {
-                w.CheckBox1->setChecked(true);
-                w.Edit1->setText("1");
-                w.Edit2->setText(D("2,2e9"));  // seven characters at most
+                w.wholeTurnsBox->setChecked(true);
+                w.turnsFromEdit->setText("1");
+                w.turnsToEdit->setText(D("2,2e9"));  // seven characters at most
               }),
        tooManySteps, Kind::Warning, "Edit2"},
   };
@@ -586,13 +586,13 @@ void TestSweepWindow::valuesPastTheRangeOfNumbers() {
   // The same huge end without whole turns is an ordinary sweep of PK + 1 steps.
   Sweep s;
   s.Small(1, 36);
-  Choose(s.w, s.w.RadioButton1);
-  s.w.Edit2->setText("1e308");
+  Choose(s.w, s.w.turnsButton);
+  s.w.turnsToEdit->setText("1e308");
   s.Start();
   QVERIFY(s.fake.messages.isEmpty());
   QCOMPARE(Progress(s.w), 2);
   QVERIFY(s.Idle());
-  QVERIFY(!s.w.Label12->text().contains("NAN") && !s.w.Label12->text().contains("INF"));
+  QVERIFY(!s.w.maximumLabel->text().contains("NAN") && !s.w.maximumLabel->text().contains("INF"));
 }
 
 void TestSweepWindow::stepPlans_data() {
@@ -614,38 +614,38 @@ void TestSweepWindow::stepPlans() {
     QString lastText;
   };
   const std::vector<Case> cases = {
-      {"PK 1", &SweepWindow::RadioButton2, 1, [](SweepWindow&) {}, 2, {"Alfa = 5", "Alfa = 89"}, "Alfa = 89"},
+      {"PK 1", &SweepWindow::pitchButton, 1, [](SweepWindow&) {}, 2, {"Alfa = 5", "Alfa = 89"}, "Alfa = 89"},
       {"O 0,5 to 20",
-       &SweepWindow::RadioButton3,
+       &SweepWindow::circumferenceButton,
        1000,
        [](SweepWindow&) {},
        1001,
        {D("O/Lambda = 0,5"), D("O/Lambda = 0,5195")},
        "O/Lambda = 20"},
       {"whole N 3 to 50",
-       &SweepWindow::RadioButton1,
+       &SweepWindow::turnsButton,
        7,
-       [](SweepWindow& w) { w.CheckBox1->setChecked(true); },
+       [](SweepWindow& w) { w.wholeTurnsBox->setChecked(true); },
        48,
        {"N = 3", "N = 4"},
        "N = 50"},
       {"whole N 2,5 to 5",
-       &SweepWindow::RadioButton1,
+       &SweepWindow::turnsButton,
        7,
        [](SweepWindow& w) {
-         w.CheckBox1->setChecked(true);
-         w.Edit1->setText(D("2,5"));  // pasted: the key filter would refuse it
-         w.Edit2->setText("5");
+         w.wholeTurnsBox->setChecked(true);
+         w.turnsFromEdit->setText(D("2,5"));  // pasted: the key filter would refuse it
+         w.turnsToEdit->setText("5");
        },
        4,
        {D("N = 2,5"), D("N = 3,5"), D("N = 4,5"), D("N = 5,5")},
        D("N = 5,5")},
       {"real N",
-       &SweepWindow::RadioButton1,
+       &SweepWindow::turnsButton,
        4,
        [](SweepWindow& w) {
-         w.Edit1->setText("3");
-         w.Edit2->setText("5");
+         w.turnsFromEdit->setText("3");
+         w.turnsToEdit->setText("5");
        },
        5,
        {"N = 3", D("N = 3,5"), "N = 4", D("N = 4,5"), "N = 5"},
@@ -660,31 +660,31 @@ void TestSweepWindow::stepPlans() {
     QStringList captions;
     bool wholeDuringRun = true;
     s.fake.onProcessMessages = [&] {
-      if (seen.size() < 10) seen << s.w.Label11->text();
+      if (seen.size() < 10) seen << s.w.sweptValueLabel->text();
       if (captions.isEmpty()) captions << Form1->windowTitle();
-      wholeDuringRun = wholeDuringRun && !s.w.CheckBox1->isEnabled();
+      wholeDuringRun = wholeDuringRun && !s.w.wholeTurnsBox->isEnabled();
     };
     s.Start();
     QVERIFY2(s.fake.messages.isEmpty(), c.name);
-    QCOMPARE(static_cast<int>(s.w.Gauge1->MaxValue()), c.steps);
+    QCOMPARE(static_cast<int>(s.w.gauge->MaxValue()), c.steps);
     QCOMPARE(Progress(s.w), c.steps);
     QCOMPARE(static_cast<int>(s.fake.processed), c.steps);  // once per step, no delay
     QCOMPARE(seen.mid(0, c.firstTexts.size()), c.firstTexts);
-    QCOMPARE(s.w.Label11->text(), c.lastText);
-    QVERIFY(s.w.Label12->text().startsWith(QStringLiteral("Fmax = ")));
+    QCOMPARE(s.w.sweptValueLabel->text(), c.lastText);
+    QVERIFY(s.w.maximumLabel->text().startsWith(QStringLiteral("Fmax = ")));
     QVERIFY(s.Idle());
-    if (s.w.RadioButton1->isChecked()) {
+    if (s.w.turnsButton->isChecked()) {
       QCOMPARE(captions.value(0),
                QStringLiteral("Velmorat - Prebieha simulácia zmeny počtu závitov špirály..."));
       QVERIFY(wholeDuringRun);
-      QVERIFY(s.w.CheckBox1->isEnabled());
-    } else if (s.w.RadioButton3->isChecked()) {
+      QVERIFY(s.w.wholeTurnsBox->isEnabled());
+    } else if (s.w.circumferenceButton->isChecked()) {
       QCOMPARE(captions.value(0),
                QStringLiteral("Velmorat - Prebieha simulácia zmeny obvodu špirály..."));
     } else {
       QCOMPARE(captions.value(0),
                QStringLiteral("Velmorat - Prebieha simulácia zmeny uhla stúpania špirály..."));
-      QVERIFY(!s.w.CheckBox1->isEnabled());
+      QVERIFY(!s.w.wholeTurnsBox->isEnabled());
     }
   }
 }
@@ -708,16 +708,16 @@ void TestSweepWindow::radiusCaptions() {
   QFETCH(QStringList, captions);
   for (const bool grid : {true, false}) {
     Sweep s(locale);
-    Form3->CheckBox3->setChecked(grid);
+    Form3->gridBox->setChecked(grid);
     s.Small(1, 36);
     if (!floor.isEmpty()) {
-      QTest::mouseClick(s.w.CheckBox2, Qt::LeftButton);
-      TypeInto(s.w.Edit9, floor);
+      QTest::mouseClick(s.w.decibelBox, Qt::LeftButton);
+      TypeInto(s.w.floorEdit, floor);
     }
-    QTest::mouseClick(s.w.RadioButton3, Qt::LeftButton);
+    QTest::mouseClick(s.w.circumferenceButton, Qt::LeftButton);
     s.Start();
     QVERIFY(s.fake.messages.isEmpty());
-    const QLabel* labels[] = {s.w.Label13, s.w.Label14, s.w.Label15, s.w.Label16};
+    const QLabel* labels[] = {s.w.radiusLabel1, s.w.radiusLabel2, s.w.radiusLabel3, s.w.radiusLabel4};
     for (int j = 0; j < 4; ++j) {
       QCOMPARE(labels[j]->text(), captions[j]);
       QCOMPARE(labels[j]->isVisible(), grid);
@@ -778,13 +778,13 @@ void TestSweepWindow::frameOnShow() {
                         {QColor(255, 255, 200), true, false}};
   for (const Case& c : cases) {
     Form3->SetFillColour(c.fill);
-    Form3->CheckBox3->setChecked(c.grid);
-    Form3->CheckBox4->setChecked(c.transparent);
+    Form3->gridBox->setChecked(c.grid);
+    Form3->transparentBox->setChecked(c.transparent);
     s.w.hide();
     s.w.show();
     const QColor brush = c.transparent ? QColor(128, 0, 128) : ResolveColour(c.fill);
-    QCOMPARE(s.w.Image1->Image().copy(0, 0, 404, 404), ReferenceFrame(brush, c.grid));
-    for (QLabel* l : {s.w.Label13, s.w.Label14, s.w.Label15, s.w.Label16})
+    QCOMPARE(s.w.plot->Image().copy(0, 0, 404, 404), ReferenceFrame(brush, c.grid));
+    for (QLabel* l : {s.w.radiusLabel1, s.w.radiusLabel2, s.w.radiusLabel3, s.w.radiusLabel4})
       QCOMPARE(l->isVisible(), c.grid);
     QCOMPARE(platform::ColourKeyMask(&s.w).isEmpty(), !c.transparent);
   }
@@ -793,7 +793,7 @@ void TestSweepWindow::frameOnShow() {
 void TestSweepWindow::plotFrameAndTrace() {
   Sweep s;
   SweepWindow& w = s.w;
-  const QImage& img = w.Image1->Image();
+  const QImage& img = w.plot->Image();
   const QColor face = ResolveColour(QColor());
   const QColor trace(0, 160, 0);
   Form3->SetTraceColour(trace);
@@ -811,24 +811,24 @@ void TestSweepWindow::plotFrameAndTrace() {
 
   // A run: the trace is drawn and the main lobe reaches the top of the outer circle.
   s.Small(1, 360);
-  QTest::mouseClick(w.RadioButton3, Qt::LeftButton);
-  w.Edit5->setText(D("1,1"));
-  w.Edit6->setText(D("1,2"));
-  w.Edit3->setText(D("13,5"));
-  w.Edit1->setText("10");
+  QTest::mouseClick(w.circumferenceButton, Qt::LeftButton);
+  w.circumferenceFromEdit->setText(D("1,1"));
+  w.circumferenceToEdit->setText(D("1,2"));
+  w.pitchFromEdit->setText(D("13,5"));
+  w.turnsFromEdit->setText("10");
   s.Start();
   QVERIFY(s.fake.messages.isEmpty());
   QVERIFY(CountPixels(img, trace) > 300);
   QCOMPARE(img.pixelColor(202, 0), trace);
 
   // See-through chart: the disc's inside takes the key colour and is cut out of the window.
-  Form3->CheckBox4->setChecked(true);
+  Form3->transparentBox->setChecked(true);
   s.Start();
   QVERIFY(CountPixels(img, QColor(128, 0, 128)) > 10000);
   QVERIFY(!platform::ColourKeyMask(&w).isEmpty());
   QVERIFY(!platform::ColourKeyMask(&w).contains(QPoint(30 + 300, 200 + 300)));
   QVERIFY(platform::ColourKeyMask(&w).contains(QPoint(30 + 202, 200)));  // the trace stays
-  Form3->CheckBox4->setChecked(false);
+  Form3->transparentBox->setChecked(false);
   s.Start();
   QVERIFY(platform::ColourKeyMask(&w).isEmpty());
   QCOMPARE(CountPixels(img, QColor(128, 0, 128)), 0);
@@ -837,17 +837,17 @@ void TestSweepWindow::plotFrameAndTrace() {
 void TestSweepWindow::stopWithoutDelay() {
   Sweep s;
   s.Small(1000, 36);
-  QTest::mouseClick(s.w.RadioButton1, Qt::LeftButton);
+  QTest::mouseClick(s.w.turnsButton, Qt::LeftButton);
   int calls = 0;
   s.fake.onProcessMessages = [&] {
-    if (++calls == 3) QTest::mouseClick(s.w.BitBtn2, Qt::LeftButton);
+    if (++calls == 3) QTest::mouseClick(s.w.stopButton, Qt::LeftButton);
   };
   s.Start();
   // Clicked while step 3 was shown: step 4 is drawn in full, then the run ends.
   QCOMPARE(Progress(s.w), 4);
   QCOMPARE(calls, 3);
   QVERIFY(s.Idle());
-  QVERIFY(s.w.CheckBox1->isEnabled());
+  QVERIFY(s.w.wholeTurnsBox->isEnabled());
   QVERIFY(SweepStopRequested);
   // Start clears the flag and sweeps again.
   s.fake.onProcessMessages = nullptr;
@@ -859,14 +859,14 @@ void TestSweepWindow::stopWithoutDelay() {
 void TestSweepWindow::stopWithinTheDelay() {
   Sweep s;
   s.Small(1000, 36);
-  QTest::mouseClick(s.w.RadioButton3, Qt::LeftButton);
-  QTest::mouseClick(s.w.CheckBox3, Qt::LeftButton);
-  TypeInto(s.w.Edit10, QStringLiteral("1000"));
+  QTest::mouseClick(s.w.circumferenceButton, Qt::LeftButton);
+  QTest::mouseClick(s.w.delayBox, Qt::LeftButton);
+  TypeInto(s.w.delayEdit, QStringLiteral("1000"));
   long long calls = 0;
   s.fake.onProcessMessages = [&] {
     ++calls;
-    QVERIFY(!s.w.CheckBox3->isEnabled() && !s.w.CheckBox2->isEnabled());
-    if (calls == 1 + 1000 + 1 + 5) QTest::mouseClick(s.w.BitBtn2, Qt::LeftButton);
+    QVERIFY(!s.w.delayBox->isEnabled() && !s.w.decibelBox->isEnabled());
+    if (calls == 1 + 1000 + 1 + 5) QTest::mouseClick(s.w.stopButton, Qt::LeftButton);
   };
   s.Start();
   // Step 1 and its 1000 rounds, step 2 and 5 rounds of its delay: Stop ends the run there.
@@ -880,15 +880,15 @@ void TestSweepWindow::blocksChosenDuringARun() {
   {  // N chosen while O runs: swept after it, with its own checks.
     Sweep s;
     s.Small(3, 36);
-    QTest::mouseClick(s.w.RadioButton3, Qt::LeftButton);
+    QTest::mouseClick(s.w.circumferenceButton, Qt::LeftButton);
     bool chosen = false;
     QStringList blocks;
     s.fake.onProcessMessages = [&] {
-      const QString t = s.w.Label11->text().section(QLatin1Char(' '), 0, 0);
+      const QString t = s.w.sweptValueLabel->text().section(QLatin1Char(' '), 0, 0);
       if (blocks.isEmpty() || blocks.back() != t) blocks << t;
       if (!chosen) {
         chosen = true;
-        QTest::mouseClick(s.w.RadioButton1, Qt::LeftButton);
+        QTest::mouseClick(s.w.turnsButton, Qt::LeftButton);
       }
     };
     s.Start();
@@ -898,29 +898,29 @@ void TestSweepWindow::blocksChosenDuringARun() {
   {  // O chosen while N runs: not swept by this command.
     Sweep s;
     s.Small(3, 36);
-    QTest::mouseClick(s.w.RadioButton1, Qt::LeftButton);
+    QTest::mouseClick(s.w.turnsButton, Qt::LeftButton);
     s.fake.onProcessMessages = [&] {
-      if (!s.w.RadioButton3->isChecked()) QTest::mouseClick(s.w.RadioButton3, Qt::LeftButton);
+      if (!s.w.circumferenceButton->isChecked()) QTest::mouseClick(s.w.circumferenceButton, Qt::LeftButton);
     };
     s.Start();
-    QVERIFY(s.w.Label11->text().startsWith(QStringLiteral("N = ")));
+    QVERIFY(s.w.sweptValueLabel->text().startsWith(QStringLiteral("N = ")));
     QCOMPARE(static_cast<int>(s.fake.processed), 4);
   }
   {  // A bad range of the later block ends the command with its message.
     Sweep s;
     s.Small(1, 36);
-    QTest::mouseClick(s.w.RadioButton3, Qt::LeftButton);
+    QTest::mouseClick(s.w.circumferenceButton, Qt::LeftButton);
     s.fake.onProcessMessages = [&] {
-      if (!s.w.RadioButton2->isChecked()) {
-        QTest::mouseClick(s.w.RadioButton2, Qt::LeftButton);
-        s.w.Edit4->setText("90");
+      if (!s.w.pitchButton->isChecked()) {
+        QTest::mouseClick(s.w.pitchButton, Qt::LeftButton);
+        s.w.pitchToEdit->setText("90");
       }
     };
     s.Start();
     QCOMPARE(s.fake.messages.size(), 1);
     QCOMPARE(s.fake.messages[0].text,
              QStringLiteral("Konečná hodnota uhla stúpania závitumusí byť menšia ako 90°"));
-    QVERIFY(platform::FieldMarked(s.w.Edit4));
+    QVERIFY(platform::FieldMarked(s.w.pitchToEdit));
     QVERIFY(s.Idle());
   }
 }
@@ -928,8 +928,8 @@ void TestSweepWindow::blocksChosenDuringARun() {
 void TestSweepWindow::closingTheMainWindowEndsTheRun() {
   Sweep s;
   s.Small(1000, 36);
-  QTest::mouseClick(s.w.RadioButton1, Qt::LeftButton);
-  QTest::mouseClick(s.w.CheckBox3, Qt::LeftButton);
+  QTest::mouseClick(s.w.turnsButton, Qt::LeftButton);
+  QTest::mouseClick(s.w.delayBox, Qt::LeftButton);
   s.fake.onProcessMessages = [&] {
     if (s.fake.processed == 2) Form1->close();
   };
@@ -944,22 +944,22 @@ void TestSweepWindow::closingTheMainWindowEndsTheRun() {
 void TestSweepWindow::enterAndEscape() {
   Sweep s;
   s.Small(1000, 36);
-  QTest::mouseClick(s.w.RadioButton2, Qt::LeftButton);
+  QTest::mouseClick(s.w.pitchButton, Qt::LeftButton);
   s.fake.onProcessMessages = [&] {
-    if (s.fake.processed == 2) QTest::keyClick(s.w.Edit3, Qt::Key_Escape);
+    if (s.fake.processed == 2) QTest::keyClick(s.w.pitchFromEdit, Qt::Key_Escape);
   };
-  QTest::keyClick(s.w.Edit8, Qt::Key_Return);  // Enter from a field presses Start
+  QTest::keyClick(s.w.stepCountEdit, Qt::Key_Return);  // Enter from a field presses Start
   QCOMPARE(Progress(s.w), 3);
   QVERIFY(s.Idle());
   // Esc while idle and Enter while running do nothing.
   s.fake.onProcessMessages = [&] {
-    if (s.fake.processed == 1) QTest::keyClick(s.w.Edit3, Qt::Key_Return);
+    if (s.fake.processed == 1) QTest::keyClick(s.w.pitchFromEdit, Qt::Key_Return);
   };
   s.Small(1, 36);
   s.fake.processed = 0;
-  QTest::keyClick(s.w.Edit3, Qt::Key_Escape);
+  QTest::keyClick(s.w.pitchFromEdit, Qt::Key_Escape);
   QCOMPARE(static_cast<int>(s.fake.processed), 0);
-  QTest::keyClick(s.w.Edit3, Qt::Key_Enter);
+  QTest::keyClick(s.w.pitchFromEdit, Qt::Key_Enter);
   QCOMPARE(static_cast<int>(s.fake.processed), 2);
   QVERIFY(s.Idle());
 }
