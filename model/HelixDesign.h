@@ -23,15 +23,15 @@ THelixDesign ComputeHelixDesign(const TDesignInput& in);
 
 // The nine values of the output fields, each formed in the order the fields show them.
 struct TDesignOutputs {
-  long double G;       // Edit5, dBi
-  long double R;       // Edit6, Ohm
-  long double L;       // Edit8, cm
-  long double D;       // Edit11, cm
-  long double Lambda;  // Edit12, m
-  long double RZ;      // Edit13, cm
-  long double LZ;      // Edit10, cm
-  long double LV;      // Edit9, cm: length of wire
-  long double DR;      // Edit14, cm: smallest reflector diameter
+  long double G;       // gain, dBi
+  long double R;       // input resistance, Ohm
+  long double L;       // axial length, cm
+  long double D;       // diameter, cm
+  long double Lambda;  // wavelength, m
+  long double RZ;      // spacing of turns, cm
+  long double LZ;      // length of one turn, cm
+  long double LV;      // length of wire, cm
+  long double DR;      // smallest reflector diameter, cm
 };
 
 TDesignOutputs DesignOutputs(const THelixDesign& d, std::int32_t n);

@@ -113,7 +113,7 @@ std::variant<TSweepOptions, TSweepInputFailure> ValidateSweepOptions(const TSwee
   TSweepOptions o;
   o.Delay = t.Delay;
   if (o.Delay) {
-    if (auto f = ReadCount(t.DelayMs, F::Edit10,
+    if (auto f = ReadCount(t.DelayMs, F::DelayMs,
                            "V políčku: \"Oneskorenie\" sa nenachádza žiadne číslo. Zadajte prosím "
                            "kladné celé číslo.",
                            1, "Oneskorenie musí byť kladné celé číslo väčšie ako 0.", o.DelayMs))
@@ -123,20 +123,20 @@ std::variant<TSweepOptions, TSweepInputFailure> ValidateSweepOptions(const TSwee
   if (o.Decibel) {
     const auto v = numtext::TryStrToFloat(t.Fmin, sep);
     if (!v)
-      return Information(F::Edit9,
+      return Information(F::Floor,
                          "V políčku: \"Fmin\" sa nenachádza žiadne číslo alebo je v ňom viac ako "
                          "jeden znak \"-\".");
     if (!FloorInRange(*v, SweepFloor))
-      return Warning(F::Edit9, "Minimálna hodnota F(theta) musí byť v rozsahu (-1000 až -3)dB.");
+      return Warning(F::Floor, "Minimálna hodnota F(theta) musí byť v rozsahu (-1000 až -3)dB.");
     o.Fmin = *v;
   }
-  if (auto f = ReadCount(t.PK, F::Edit8,
+  if (auto f = ReadCount(t.PK, F::StepCount,
                          "V políčku: \"Počet krokov\" sa nenachádza žiadne číslo. Zadajte prosím "
                          "kladné celé číslo.",
                          1, "Počet krokov musí byť kladné celé číslo väčšie ako 0.", o.PK))
     return *f;
   if (auto f =
-          ReadCount(t.PU, F::Edit7,
+          ReadCount(t.PU, F::AnglePrecision,
                     "V políčku: \"Presnosť uhla\" sa nenachádza žiadne číslo. Zadajte prosím "
                     "kladné celé číslo.",
                     36, "Presnosť uhla musí byť kladné celé číslo. Minimálna hodnota je 36.", o.PU))
@@ -155,27 +155,27 @@ std::variant<TSweepRange, TSweepInputFailure> ValidateSweepRange(TSweepParameter
   TRangeReader in(r, sep);
   switch (p) {
     case TSweepParameter::O:
-      in.Read({t.Edit5, F::Edit5, NoStartO, BadStartO}, r.O);
+      in.Read({t.CircumferenceFrom, F::CircumferenceFrom, NoStartO, BadStartO}, r.O);
       in.ReadEnd(
-          {t.Edit6, F::Edit6,
+          {t.CircumferenceTo, F::CircumferenceTo,
            "V políčku: \"Konečná hodnota obvodu špirály\" sa nenachádza žiadne číslo.",
            "Konečná hodnota obvodu špirály musí byť kladné reálne číslo väčšie ako 0."},
           r.O,
           "Konečná hodnota obvodu špirály musí byť väčšia ako počiatočná hodnota obvodu špirály.");
-      in.Read({t.Edit3, F::Edit3, NoFixedAlfa, BadFixedAlfa}, r.Alfa);
-      in.Read({t.Edit1, F::Edit1, NoFixedN, BadFixedN}, r.N);
+      in.Read({t.PitchFrom, F::PitchFrom, NoFixedAlfa, BadFixedAlfa}, r.Alfa);
+      in.Read({t.TurnsFrom, F::TurnsFrom, NoFixedN, BadFixedN}, r.N);
       break;
     case TSweepParameter::Alfa:
-      in.Read({t.Edit5, F::Edit5, NoStartO, BadStartO}, r.O);
-      in.Read({t.Edit1, F::Edit1, NoFixedN, BadFixedN}, r.N);
-      in.Read({t.Edit3, F::Edit3,
+      in.Read({t.CircumferenceFrom, F::CircumferenceFrom, NoStartO, BadStartO}, r.O);
+      in.Read({t.TurnsFrom, F::TurnsFrom, NoFixedN, BadFixedN}, r.N);
+      in.Read({t.PitchFrom, F::PitchFrom,
                "V políčku: \"Počiatočná hodnota uhola stúpania závitu\" sa nenachádza žiadne "
                "číslo.",
                "Počiatočná hodnota uhola stúpania závitu závitu musí byť kladné reálne číslo "
                "väčšie ako 0."},
               r.Alfa);
       in.ReadEnd(
-          {t.Edit4, F::Edit4,
+          {t.PitchTo, F::PitchTo,
            "V políčku: \"Konečná hodnota uhla stúpania zaávitu\" sa nenachádza žiadne "
            "číslo.",
            "Konečná hodnota uhla stúpania závitu musí byť kladné reálne číslo cäčšie ako 0."},
@@ -184,17 +184,17 @@ std::variant<TSweepRange, TSweepInputFailure> ValidateSweepRange(TSweepParameter
           "stúpania závitu.");
       if (!in.failure && r.End >= 90)
         in.failure =
-            Warning(F::Edit4, "Konečná hodnota uhla stúpania závitumusí byť menšia ako 90°");
+            Warning(F::PitchTo, "Konečná hodnota uhla stúpania závitumusí byť menšia ako 90°");
       break;
     case TSweepParameter::N:
-      in.Read({t.Edit5, F::Edit5, NoStartO, BadStartO}, r.O);
-      in.Read({t.Edit3, F::Edit3, NoFixedAlfa, BadFixedAlfa}, r.Alfa);
-      in.Read({t.Edit1, F::Edit1,
+      in.Read({t.CircumferenceFrom, F::CircumferenceFrom, NoStartO, BadStartO}, r.O);
+      in.Read({t.PitchFrom, F::PitchFrom, NoFixedAlfa, BadFixedAlfa}, r.Alfa);
+      in.Read({t.TurnsFrom, F::TurnsFrom,
                "V políčku: \"Počiatočná hodnota počtu závitov\" sa nenachádza žiadne číslo.",
                "Počiatočná hodnota počtu závitov musí byť kladné reálne číslo väčšie ako 0."},
               r.N);
       in.ReadEnd(
-          {t.Edit2, F::Edit2,
+          {t.TurnsTo, F::TurnsTo,
            "V políčku: \"Konečná hodnota početu závitov\" sa nenachádza žiadne číslo.",
            "Konečná hodnota počtu závitov musí byť kladné reálne číslo väčšie ako 0."},
           r.N,
@@ -209,9 +209,9 @@ std::variant<TSweepRange, TSweepInputFailure> ValidateSweepRange(TSweepParameter
 std::variant<TSweepPlan, TSweepInputFailure> PlanSweep(TSweepParameter p, const TSweepRange& r,
                                                        std::int32_t PK) {
   if (const auto plan = SweepPlan(p, r, PK)) return *plan;
-  const F end = p == TSweepParameter::O      ? F::Edit6
-                : p == TSweepParameter::Alfa ? F::Edit4
-                                             : F::Edit2;
+  const F end = p == TSweepParameter::O      ? F::CircumferenceTo
+                : p == TSweepParameter::Alfa ? F::PitchTo
+                                             : F::TurnsTo;
   return Warning(end,
                  "Simulácia môže mať najviac 2147483648 krokov. Zadajte prosím menšiu konečnú "
                  "hodnotu.");

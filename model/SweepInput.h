@@ -13,19 +13,19 @@
 
 namespace model {
 
-// The sweep's fields, by the names of their controls.
+// The sweep's fields, by their roles.
 enum class TSweepField {
-  Edit10,  // delay [ms]
-  Edit9,   // Fmin
-  Edit8,   // step count PK
-  Edit7,   // angle precision PU
-  Edit5,   // O: start of its range, or fixed
-  Edit6,   // O: end of its range
-  Edit3,   // Alfa: start of its range, or fixed
-  Edit4,   // Alfa: end of its range
-  Edit1,   // N: start of its range, or fixed
-  Edit2,   // N: end of its range
-  None,    // the choice of the parameter: no field
+  DelayMs,            // delay [ms]
+  Floor,              // Fmin
+  StepCount,          // step count PK
+  AnglePrecision,     // angle precision PU
+  CircumferenceFrom,  // O: start of its range, or fixed
+  CircumferenceTo,    // O: end of its range
+  PitchFrom,          // Alfa: start of its range, or fixed
+  PitchTo,            // Alfa: end of its range
+  TurnsFrom,          // N: start of its range, or fixed
+  TurnsTo,            // N: end of its range
+  None,               // the choice of the parameter: no field
 };
 
 struct TSweepInputFailure {
@@ -55,10 +55,10 @@ struct TSweepOptionTexts {
 
 // The texts of the range fields; which of them count depends on the swept parameter.
 struct TSweepRangeTexts {
-  std::string Edit5, Edit6;  // O start (or fixed) and end
-  std::string Edit3, Edit4;  // Alfa start (or fixed) and end
-  std::string Edit1, Edit2;  // N start (or fixed) and end
-  bool WholeN = false;       // "N-celé číslo"
+  std::string CircumferenceFrom, CircumferenceTo;  // O start (or fixed) and end
+  std::string PitchFrom, PitchTo;                  // Alfa start (or fixed) and end
+  std::string TurnsFrom, TurnsTo;                  // N start (or fixed) and end
+  bool WholeN = false;                             // "N-celé číslo"
 };
 
 std::variant<TSweepOptions, TSweepInputFailure> ValidateSweepOptions(const TSweepOptionTexts& t,

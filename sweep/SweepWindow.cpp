@@ -16,6 +16,10 @@
 #include <cmath>
 
 #include "charts/ChartSettings.h"
+#include "platform/desktop/LocaleText.h"
+#include "platform/desktop/VectorState.h"
+#include "platform/desktop/WindowPlacement.h"
+#include "platform/session/MainWindowLink.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/ChartPicture.h"
 #include "platform/widgets/ColourKey.h"
@@ -24,10 +28,6 @@
 #include "platform/widgets/FieldColour.h"
 #include "platform/widgets/FieldText.h"
 #include "platform/widgets/Gauge.h"
-#include "platform/desktop/LocaleText.h"
-#include "platform/session/MainWindowLink.h"
-#include "platform/desktop/VectorState.h"
-#include "platform/desktop/WindowPlacement.h"
 #include "sweep/StepPicture.h"
 #include "sweep/SweepWindowLayout.h"
 
@@ -74,8 +74,10 @@ SweepWindow::~SweepWindow() = default;
 
 platform::TPictureSource SweepWindow::PlotPicture() {
   QRect area = plot->geometry();
-  for (QLabel* l : {maximumLabel, radiusLabel1, radiusLabel2, radiusLabel3, radiusLabel4, angle90Label, angleMinus60Label, angleMinus30Label, angle0Label,
-                    angle30Label, angle60Label, angleMinus90Label, angleMinus120Label, angleMinus150Label, angle180Label, angle150Label, angle120Label})
+  for (QLabel* l : {maximumLabel, radiusLabel1, radiusLabel2, radiusLabel3, radiusLabel4,
+                    angle90Label, angleMinus60Label, angleMinus30Label, angle0Label, angle30Label,
+                    angle60Label, angleMinus90Label, angleMinus120Label, angleMinus150Label,
+                    angle180Label, angle150Label, angle120Label})
     area |= l->geometry();
   // A little room around the outermost labels, short of the options' row above the maximum.
   area.adjust(-4, -2, 4, 4);
@@ -224,8 +226,9 @@ void SweepWindow::RefreshColourKey() {
 
 QLineEdit* SweepWindow::Field(model::TSweepField f) const {
   // In the order of model::TSweepField; None names no field.
-  QLineEdit* const fields[] = {delayEdit, floorEdit, stepCountEdit, anglePrecisionEdit, circumferenceFromEdit,
-                               circumferenceToEdit,  pitchFromEdit, pitchToEdit, turnsFromEdit, turnsToEdit};
+  QLineEdit* const fields[] = {
+      delayEdit,           floorEdit,     stepCountEdit, anglePrecisionEdit, circumferenceFromEdit,
+      circumferenceToEdit, pitchFromEdit, pitchToEdit,   turnsFromEdit,      turnsToEdit};
   return f == model::TSweepField::None ? nullptr : fields[static_cast<int>(f)];
 }
 
@@ -252,12 +255,12 @@ std::variant<TSweepOptions, TSweepFailure> SweepWindow::ValidateSweepOptions() {
 
 std::variant<model::TSweepRange, TSweepFailure> SweepWindow::ValidateSweepRange(TSweepParameter p) {
   model::TSweepRangeTexts t;
-  t.Edit5 = circumferenceFromEdit->text().toStdString();
-  t.Edit6 = circumferenceToEdit->text().toStdString();
-  t.Edit3 = pitchFromEdit->text().toStdString();
-  t.Edit4 = pitchToEdit->text().toStdString();
-  t.Edit1 = turnsFromEdit->text().toStdString();
-  t.Edit2 = turnsToEdit->text().toStdString();
+  t.CircumferenceFrom = circumferenceFromEdit->text().toStdString();
+  t.CircumferenceTo = circumferenceToEdit->text().toStdString();
+  t.PitchFrom = pitchFromEdit->text().toStdString();
+  t.PitchTo = pitchToEdit->text().toStdString();
+  t.TurnsFrom = turnsFromEdit->text().toStdString();
+  t.TurnsTo = turnsToEdit->text().toStdString();
   t.WholeN = wholeTurnsBox->isChecked();
   const auto r = model::ValidateSweepRange(p, t, platform::DecimalSeparator());
   if (const auto* f = std::get_if<model::TSweepInputFailure>(&r)) return Failure(*f);
@@ -305,7 +308,9 @@ void SweepWindow::Fail(const TSweepFailure& f) {
   EnterIdle();
 }
 
-bool SweepWindow::EndRequested() const { return SweepStopRequested || platform::ApplicationClosing(); }
+bool SweepWindow::EndRequested() const {
+  return SweepStopRequested || platform::ApplicationClosing();
+}
 
 void SweepWindow::Start() {
   if (running_) return;  // Start is hidden while a sweep runs
@@ -325,8 +330,8 @@ void SweepWindow::Start() {
     const char* prefix;
   };
   const Block blocks[] = {
-      {circumferenceButton, TSweepParameter::O, "Velmorat - Prebieha simulácia zmeny obvodu špirály...",
-       "O/Lambda = "},
+      {circumferenceButton, TSweepParameter::O,
+       "Velmorat - Prebieha simulácia zmeny obvodu špirály...", "O/Lambda = "},
       {pitchButton, TSweepParameter::Alfa,
        "Velmorat - Prebieha simulácia zmeny uhla stúpania špirály...", "Alfa = "},
       {turnsButton, TSweepParameter::N,
@@ -354,8 +359,8 @@ void SweepWindow::Start() {
 }
 
 bool SweepWindow::RunBlock(TSweepParameter p, const model::TSweepRange& range,
-                      const model::TSweepPlan& plan, const TSweepOptions& options,
-                      const QString& caption, const QString& prefix) {
+                           const model::TSweepPlan& plan, const TSweepOptions& options,
+                           const QString& caption, const QString& prefix) {
   const bool nBlock = p == TSweepParameter::N;
   SetMainCaption(caption);
 

@@ -29,12 +29,12 @@ model::TSweepOptionTexts Options() {
 
 model::TSweepRangeTexts Range() {
   model::TSweepRangeTexts t;
-  t.Edit5 = "0,5";
-  t.Edit6 = "5";
-  t.Edit3 = "5";
-  t.Edit4 = "20";
-  t.Edit1 = "3";
-  t.Edit2 = "50";
+  t.CircumferenceFrom = "0,5";
+  t.CircumferenceTo = "5";
+  t.PitchFrom = "5";
+  t.PitchTo = "20";
+  t.TurnsFrom = "3";
+  t.TurnsTo = "50";
   return t;
 }
 
@@ -73,7 +73,7 @@ TEST(SweepOptions, ChecksInOrder) {
          t.Delay = true;
          t.DelayMs = "";
        },
-       {TSweepField::Edit10, Info,
+       {TSweepField::DelayMs, Info,
         "V políčku: \"Oneskorenie\" sa nenachádza žiadne číslo. Zadajte prosím kladné celé "
         "číslo."}},
       {"delay 0 before a bad floor",
@@ -83,45 +83,45 @@ TEST(SweepOptions, ChecksInOrder) {
          t.Decibel = true;
          t.Fmin = "x";
        },
-       {TSweepField::Edit10, Warn, "Oneskorenie musí byť kladné celé číslo väčšie ako 0."}},
+       {TSweepField::DelayMs, Warn, "Oneskorenie musí byť kladné celé číslo väčšie ako 0."}},
       {"floor --5",
        [](auto& t) {
          t.Decibel = true;
          t.Fmin = "--5";
        },
-       {TSweepField::Edit9, Info, NoFmin}},
+       {TSweepField::Floor, Info, NoFmin}},
       {"floor -2,9",
        [](auto& t) {
          t.Decibel = true;
          t.Fmin = "-2,9";
        },
-       {TSweepField::Edit9, Warn, BadFmin}},
+       {TSweepField::Floor, Warn, BadFmin}},
       {"floor -1001",
        [](auto& t) {
          t.Decibel = true;
          t.Fmin = "-1001";
        },
-       {TSweepField::Edit9, Warn, BadFmin}},
+       {TSweepField::Floor, Warn, BadFmin}},
       {"floor -3 and -1000 pass",
        [](auto& t) {
          t.Decibel = true;
          t.Fmin = "-3";
          t.PK = "0";
        },
-       {TSweepField::Edit8, Warn, BadPK}},
+       {TSweepField::StepCount, Warn, BadPK}},
       {"unused delay and floor ignored",
        [](auto& t) {
          t.DelayMs = "";
          t.Fmin = "abc";
          t.PK = "";
        },
-       {TSweepField::Edit8, Info,
+       {TSweepField::StepCount, Info,
         "V políčku: \"Počet krokov\" sa nenachádza žiadne číslo. Zadajte prosím kladné celé "
         "číslo."}},
-      {"PK -1", [](auto& t) { t.PK = "-1"; }, {TSweepField::Edit8, Warn, BadPK}},
+      {"PK -1", [](auto& t) { t.PK = "-1"; }, {TSweepField::StepCount, Warn, BadPK}},
       {"PU 35",
        [](auto& t) { t.PU = "35"; },
-       {TSweepField::Edit7, Warn,
+       {TSweepField::AnglePrecision, Warn,
         "Presnosť uhla musí byť kladné celé číslo. Minimálna hodnota je 36."}},
       {"no parameter",
        [](auto& t) { t.ParameterChosen = false; },
@@ -153,55 +153,55 @@ TEST(SweepRange, ChecksInTheOrderOfEachBlock) {
       // O: its range, then the fixed Alfa and N.
       {TSweepParameter::O,
        [](auto& t) {
-         t.Edit5 = "";
-         t.Edit6 = "";
+         t.CircumferenceFrom = "";
+         t.CircumferenceTo = "";
        },
-       {TSweepField::Edit5, Info,
+       {TSweepField::CircumferenceFrom, Info,
         "V políčku: \"Počiatočná hodnota obvodu špirály\" sa nenachádza žiadne číslo."}},
       {TSweepParameter::O,
        [](auto& t) {
-         t.Edit5 = "20";
-         t.Edit6 = "20";
+         t.CircumferenceFrom = "20";
+         t.CircumferenceTo = "20";
        },
-       {TSweepField::Edit6, Warn,
+       {TSweepField::CircumferenceTo, Warn,
         "Konečná hodnota obvodu špirály musí byť väčšia ako počiatočná hodnota obvodu "
         "špirály."}},
       {TSweepParameter::O,
        [](auto& t) {
-         t.Edit3 = "0";
-         t.Edit1 = "";
+         t.PitchFrom = "0";
+         t.TurnsFrom = "";
        },
-       {TSweepField::Edit3, Warn,
+       {TSweepField::PitchFrom, Warn,
         "Hodnota uhla stúpania závitu musí byť kladné reálne číslo väčšie ako 0."}},
       {TSweepParameter::O,
-       [](auto& t) { t.Edit1 = "1E4932"; },
-       {TSweepField::Edit1, Warn,
+       [](auto& t) { t.TurnsFrom = "1E4932"; },
+       {TSweepField::TurnsFrom, Warn,
         "Hodnota počtu závitov musí byť kladné reálne číslo väčšie ako 0."}},
       // Alfa: the fixed O and N first, then its range, below 90°.
       {TSweepParameter::Alfa,
        [](auto& t) {
-         t.Edit1 = "";
-         t.Edit3 = "";
+         t.TurnsFrom = "";
+         t.PitchFrom = "";
        },
-       {TSweepField::Edit1, Info, "V políčku: \"Počet závitov\" sa nenachádza žiadne číslo."}},
+       {TSweepField::TurnsFrom, Info, "V políčku: \"Počet závitov\" sa nenachádza žiadne číslo."}},
       {TSweepParameter::Alfa,
-       [](auto& t) { t.Edit4 = "90"; },
-       {TSweepField::Edit4, Warn, "Konečná hodnota uhla stúpania závitumusí byť menšia ako 90°"}},
+       [](auto& t) { t.PitchTo = "90"; },
+       {TSweepField::PitchTo, Warn, "Konečná hodnota uhla stúpania závitumusí byť menšia ako 90°"}},
       {TSweepParameter::Alfa,
-       [](auto& t) { t.Edit4 = ""; },
-       {TSweepField::Edit4, Info,
+       [](auto& t) { t.PitchTo = ""; },
+       {TSweepField::PitchTo, Info,
         "V políčku: \"Konečná hodnota uhla stúpania zaávitu\" sa nenachádza žiadne číslo."}},
       // N: the fixed O and Alfa, then its range.
       {TSweepParameter::N,
-       [](auto& t) { t.Edit5 = "1e4932"; },
-       {TSweepField::Edit5, Warn,
+       [](auto& t) { t.CircumferenceFrom = "1e4932"; },
+       {TSweepField::CircumferenceFrom, Warn,
         "Počiatočná hodnota obvodu špirály musí byť kladné reálne číslo väčšie ako 0."}},
       {TSweepParameter::N,
        [](auto& t) {
-         t.Edit1 = "7";
-         t.Edit2 = "3";
+         t.TurnsFrom = "7";
+         t.TurnsTo = "3";
        },
-       {TSweepField::Edit2, Warn,
+       {TSweepField::TurnsTo, Warn,
         "Konečná hodnota počtu závitov musí byť väčšia ako počiatočná hodnota počtu závitov."}},
   };
   for (const Case& c : cases) {
@@ -211,19 +211,19 @@ TEST(SweepRange, ChecksInTheOrderOfEachBlock) {
   }
   // A fixed pitch angle has no upper bound in the O and N blocks.
   auto t = Range();
-  t.Edit3 = "95";
+  t.PitchFrom = "95";
   EXPECT_TRUE(std::holds_alternative<model::TSweepRange>(
       model::ValidateSweepRange(TSweepParameter::O, t, ",")));
 }
 
 TEST(SweepRange, PlansThatCannotBeCountedBlameTheEndField) {
   auto t = Range();
-  t.Edit2 = "1e308";
+  t.TurnsTo = "1e308";
   t.WholeN = true;
   const auto r = model::ValidateSweepRange(TSweepParameter::N, t, ",");
   ASSERT_TRUE(std::holds_alternative<model::TSweepRange>(r));
   ExpectFailure(model::PlanSweep(TSweepParameter::N, std::get<model::TSweepRange>(r), 1),
-                {TSweepField::Edit2, Warn,
+                {TSweepField::TurnsTo, Warn,
                  "Simulácia môže mať najviac 2147483648 krokov. Zadajte prosím menšiu konečnú "
                  "hodnotu."},
                 "whole turns to 1e308");
