@@ -8,13 +8,11 @@
 #include <QScreen>
 #include <QUrlQuery>
 
+#include "platform/desktop/Services.h"
+#include "platform/desktop/WindowPlacement.h"
 #include "platform/widgets/ColourKey.h"
 #include "platform/widgets/Controls.h"
-#include "platform/desktop/Services.h"
 #include "platform/widgets/SvgPicture.h"
-#include "platform/desktop/WindowPlacement.h"
-
-AboutBox* Form5 = nullptr;
 
 namespace {
 
@@ -74,9 +72,11 @@ AboutBox::AboutBox(QWidget* parent)
 
   titleLabel = label("Label1", QStringLiteral(" Velmorat "), Face("Tahoma", 24, true), 60, 12);
   SetTextColour(titleLabel, QColor(255, 0, 0));
-  versionLabel = label("Label2", QStringLiteral(" Verzia: 1.0   32bit"), Face("Arial", 13, true), 64, 40);
-  descriptionLabel = label("Label3", QStringLiteral("Program pre výpočet a simuláciu špirálovej antény."),
-                 font(), 16, 56);
+  versionLabel =
+      label("Label2", QStringLiteral(" Verzia: 1.0   32bit"), Face("Arial", 13, true), 64, 40);
+  descriptionLabel =
+      label("Label3", QStringLiteral("Program pre výpočet a simuláciu špirálovej antény."), font(),
+            16, 56);
   rule = new QFrame(this);
   rule->setObjectName(QStringLiteral("Panel1"));
   rule->setGeometry(16, 72, 337, 1);
@@ -86,18 +86,19 @@ AboutBox::AboutBox(QWidget* parent)
     line.setColor(QPalette::Window, QColor(0, 96, 96));
     rule->setPalette(line);
   }
-  purposeLabel = label("Label4", QStringLiteral("Návrh rozmerov, zisku a vyžarovacej charakteristiky"),
-                 font(), 16, 84);
+  purposeLabel =
+      label("Label4", QStringLiteral("Návrh rozmerov, zisku a vyžarovacej charakteristiky"), font(),
+            16, 84);
   purposeLabel2 =
       label("Label5", QStringLiteral("axiálnej špirálovej antény s reflektorom."), font(), 16, 102);
   mailCaption = label("Label6", QStringLiteral("e-mail: "), font(), 16, 140);
   mailLink = label("Label7", MailAddress, font(), 16 + mailCaption->width(), 140);
   webLink = label("Label8", WebAddress, font(), 16, 160);
 
-  for (QWidget* w :
-       {static_cast<QWidget*>(background), static_cast<QWidget*>(icon), static_cast<QWidget*>(titleLabel),
-        static_cast<QWidget*>(versionLabel), static_cast<QWidget*>(descriptionLabel), static_cast<QWidget*>(purposeLabel),
-        static_cast<QWidget*>(purposeLabel2), static_cast<QWidget*>(mailCaption)})
+  for (QWidget* w : {static_cast<QWidget*>(background), static_cast<QWidget*>(icon),
+                     static_cast<QWidget*>(titleLabel), static_cast<QWidget*>(versionLabel),
+                     static_cast<QWidget*>(descriptionLabel), static_cast<QWidget*>(purposeLabel),
+                     static_cast<QWidget*>(purposeLabel2), static_cast<QWidget*>(mailCaption)})
     w->setToolTip(CloseHint);
   for (QLabel* link : {mailLink, webLink}) {
     link->setCursor(Qt::PointingHandCursor);

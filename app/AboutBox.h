@@ -19,19 +19,19 @@ class AboutBox : public QWidget {
   // The mailto link with its subject and body.
   static QUrl MailUrl();
 
-  QLabel* background = nullptr;  // background
-  QLabel* icon = nullptr;  // program icon
-  QLabel* titleLabel = nullptr;  // title
-  QLabel* versionLabel = nullptr;  // version
+  QLabel* background = nullptr;        // background
+  QLabel* icon = nullptr;              // program icon
+  QLabel* titleLabel = nullptr;        // title
+  QLabel* versionLabel = nullptr;      // version
   QLabel* descriptionLabel = nullptr;  // description
-  QFrame* rule = nullptr;  // the line under the description
-  QLabel* purposeLabel = nullptr;  // first further line
-  QLabel* purposeLabel2 = nullptr;  // second further line
-  QLabel* mailCaption = nullptr;  // "e-mail: "
-  QLabel* mailLink = nullptr;  // e-mail link
-  QLabel* webLink = nullptr;  // web link
+  QFrame* rule = nullptr;              // the line under the description
+  QLabel* purposeLabel = nullptr;      // first further line
+  QLabel* purposeLabel2 = nullptr;     // second further line
+  QLabel* mailCaption = nullptr;       // "e-mail: "
+  QLabel* mailLink = nullptr;          // e-mail link
+  QLabel* webLink = nullptr;           // web link
 
-  void OpenMail();  // open the mail client
+  void OpenMail();     // open the mail client
   void OpenWebPage();  // open the web page
 
  protected:
@@ -43,5 +43,3 @@ class AboutBox : public QWidget {
  private:
   void SetLinkHot(QLabel* link, bool hot);
 };
-
-extern AboutBox* Form5;

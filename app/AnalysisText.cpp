@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AnalysisText.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QLocale>
 #include <cmath>
 #include <utility>
 
+#include "app/AnalysisInputs.h"
+#include "app/ProjectReport.h"
 #include "platform/desktop/LocaleText.h"
+#include "platform/session/DesignDocument.h"
 
 namespace app {
 
@@ -201,6 +206,35 @@ QStringList AnalysisReportLines(const TAnalysisReport& r) {
     }
   }
   return lines;
+}
+
+std::optional<model::TAnalysis> AnalyseLastRun(const platform::DesignDocument& doc) {
+  const std::optional<platform::TRunRecord>& run = doc.Run().Record();
+  if (!run) return std::nullopt;
+  return model::AnalyseDesign(run->Input, run->Design, LineImpedance(doc.Analysis()).value_or(0));
+}
+
+QString AnalysisFigureText(const TAnalysisRow& row, const model::TAnalysis& a) {
+  return row.value ? AnalysisNumber(row.value(a), row.decimals) : QString();
+}
+
+QStringList AnalysisLines(const platform::DesignDocument& doc, const model::TAnalysis& a,
+                          const std::function<QString(const QString&)>& necText) {
+  const std::optional<platform::TRunRecord>& run = doc.Run().Record();
+  if (!run) return {};
+  TAnalysisReport report{run->fText,
+                         run->OText,
+                         run->AlfaText,
+                         run->nText,
+                         doc.Analysis().lineImpedance,
+                         ReportDateText(QDateTime::currentDateTime(), QLocale()),
+                         {},
+                         {}};
+  for (const TAnalysisRow& row : AnalysisRows()) {
+    report.values << AnalysisFigureText(row, a);
+    report.necValues << (row.nec.isEmpty() ? QString() : necText(row.nec));
+  }
+  return AnalysisReportLines(report);
 }
 
 }  // namespace app

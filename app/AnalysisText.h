@@ -13,6 +13,10 @@
 #include "model/Analysis.h"
 #include "model/NecOutput.h"
 
+namespace platform {
+class DesignDocument;
+}  // namespace platform
+
 namespace app {
 
 enum class TAnalysisGroup { Pattern, Formulas, BandFeed };
@@ -51,5 +55,18 @@ struct TAnalysisReport {
   QStringList necValues;
 };
 QStringList AnalysisReportLines(const TAnalysisReport& report);
+
+// The analysis of the document's last run at its line impedance (0 while the text holds no
+// positive number); nothing before a run has completed.
+std::optional<model::TAnalysis> AnalyseLastRun(const platform::DesignDocument& doc);
+
+// A row's figure of an analysis as the window shows it ("" for a figure only NEC-2 gives).
+QString AnalysisFigureText(const TAnalysisRow& row, const model::TAnalysis& a);
+
+// The saved analysis of the document's last run: its design and Z0 as typed, today's date, the
+// figures of `a`, and the NEC-2 column as `necText` gives each NEC-2 field's text (empty where
+// NEC-2 has not run). Nothing before a run.
+QStringList AnalysisLines(const platform::DesignDocument& doc, const model::TAnalysis& a,
+                          const std::function<QString(const QString&)>& necText);
 
 }  // namespace app

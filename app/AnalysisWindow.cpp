@@ -8,17 +8,16 @@
 #include <QTimer>
 #include <cmath>
 
+#include "app/AnalysisInputs.h"
 #include "app/AnalysisText.h"
 #include "app/ProjectReport.h"
 #include "app/TextExport.h"
 #include "model/NecDeck.h"
-#include "platform/widgets/FieldColour.h"
 #include "platform/desktop/LocaleText.h"
-#include "platform/nec/NecRunner.h"
-#include "platform/session/LastRun.h"
 #include "platform/desktop/Services.h"
-
-AnalysisWindow* FormAnalysis = nullptr;
+#include "platform/nec/NecRunner.h"
+#include "platform/session/DesignDocument.h"
+#include "platform/widgets/FieldColour.h"
 
 namespace {
 
@@ -33,12 +32,14 @@ QString DesignLine(const platform::TRunRecord& r) {
 
 }  // namespace
 
-AnalysisWindow::AnalysisWindow(QWidget* parent) : QWidget(parent) {
+AnalysisWindow::AnalysisWindow(platform::DesignDocument& doc, QWidget* parent)
+    : QWidget(parent), doc_(doc) {
   runner_ = new platform::NecRunner(this);
   necPoll_ = new QTimer(this);
   necPoll_->setInterval(250);
   CreateControls();
-  connect(&platform::LastRun(), &platform::TLastRun::Changed, this, [this] { RunChanged(); });
+  ConnectDocument();
+  connect(&doc_.Run(), &platform::TLastRun::Changed, this, [this] { RunChanged(); });
   connect(runner_, &platform::NecRunner::Finished, this,
           [this](const platform::TNecRunResult& r) { NecFinished(r); });
   connect(necPoll_, &QTimer::timeout, this, [this] { PollNecProgress(); });
@@ -62,7 +63,7 @@ void AnalysisWindow::RunChanged() {
 
 void AnalysisWindow::Analyse() {
   stale_ = false;
-  const std::optional<platform::TRunRecord>& run = platform::LastRun().Record();
+  const std::optional<platform::TRunRecord>& run = doc_.Run().Record();
   if (!run) {
     analysis_.reset();
   } else {
@@ -72,24 +73,58 @@ void AnalysisWindow::Analyse() {
   ShowFigures();
 }
 
+void AnalysisWindow::ConnectDocument() {
+  ShowSettings();
+  connect(lineImpedanceEdit, &QLineEdit::textChanged, this, [this] {
+    if (!showingSettings_) {
+      platform::TAnalysisSettings s = doc_.Analysis();
+      s.lineImpedance = lineImpedanceEdit->text();
+      doc_.SetAnalysis(s);
+    }
+    Z0Changed();
+  });
+  // The wire is the user's only as typed: the proposal shown in its place is not passed back,
+  // and a field emptied by typing stays empty until the next run.
+  connect(wireDiameterEdit, &QLineEdit::textEdited, this, [this] {
+    platform::TAnalysisSettings s = doc_.Analysis();
+    s.wireDiameter = wireDiameterEdit->text();
+    typingWire_ = true;
+    doc_.SetAnalysis(s);
+    typingWire_ = false;
+  });
+  connect(&doc_, &platform::DesignDocument::AnalysisChanged, this, [this] {
+    if (!typingWire_) ShowSettings();
+  });
+}
+
+void AnalysisWindow::ShowSettings() {
+  const platform::TAnalysisSettings s = doc_.Analysis();
+  const std::optional<platform::TRunRecord>& run = doc_.Run().Record();
+  const QString wire = !s.wireDiameter.isEmpty() || !run
+                           ? s.wireDiameter
+                           : app::AnalysisNumber(model::NecDefaultWireDiameterMm(run->Input), 2);
+  showingSettings_ = true;
+  if (lineImpedanceEdit->text() != s.lineImpedance) lineImpedanceEdit->setText(s.lineImpedance);
+  if (wireDiameterEdit->text() != wire) wireDiameterEdit->setText(wire);
+  showingSettings_ = false;
+}
+
 std::optional<long double> AnalysisWindow::LineImpedance() const {
-  const std::optional<long double> z0 = platform::ReadFloat(lineImpedanceEdit->text());
-  if (!z0 || !(*z0 > 0) || !std::isfinite(*z0)) return std::nullopt;
-  return z0;
+  return app::LineImpedance(doc_.Analysis());
 }
 
 void AnalysisWindow::Z0Changed() {
   const std::optional<long double> z0 = LineImpedance();
   if (!z0 && !lineImpedanceEdit->text().isEmpty()) platform::MarkFieldError(lineImpedanceEdit);
   if (necAtF_) ShowNecFigures();
-  const std::optional<platform::TRunRecord>& run = platform::LastRun().Record();
+  const std::optional<platform::TRunRecord>& run = doc_.Run().Record();
   if (!analysis_ || !run) return;
   analysis_->BandFeed = model::BandAndFeed(run->Input, run->Design, z0.value_or(0));
   ShowFigures();
 }
 
 void AnalysisWindow::ShowFigures() {
-  const std::optional<platform::TRunRecord>& run = platform::LastRun().Record();
+  const std::optional<platform::TRunRecord>& run = doc_.Run().Record();
   statusLabel->setText(run && analysis_ ? DesignLine(*run) : NoRunYet);
   for (const app::TAnalysisRow& row : app::AnalysisRows()) {
     if (!row.value) continue;
@@ -102,19 +137,8 @@ void AnalysisWindow::ShowFigures() {
   UpdateNecButtons();
 }
 
-void AnalysisWindow::SetWireDiameterText(const QString& text) {
-  wireTyped_ = !text.isEmpty();
-  wireDiameterEdit->setText(text);
-}
-
-long double AnalysisWindow::WireDiameterFor(const model::TDesignInput& in) const {
-  const std::optional<long double> typed = platform::ReadFloat(wireDiameterEdit->text());
-  if (typed && *typed > 0 && std::isfinite(*typed)) return *typed;
-  return model::NecDefaultWireDiameterMm(in);
-}
-
 void AnalysisWindow::SaveAnalysis() {
-  const std::optional<platform::TRunRecord>& run = platform::LastRun().Record();
+  const std::optional<platform::TRunRecord>& run = doc_.Run().Record();
   if (!run || !analysis_) return;
   platform::SaveAsAsked(
       this,
@@ -127,18 +151,10 @@ void AnalysisWindow::SaveAnalysis() {
 
 QStringList AnalysisWindow::AnalysisLines() {
   if (stale_) Analyse();
-  const std::optional<platform::TRunRecord>& run = platform::LastRun().Record();
-  if (!run || !analysis_) return {};
-  app::TAnalysisReport report{
-      run->fText, run->OText, run->AlfaText,
-      run->nText, lineImpedanceEdit->text(), app::ReportDateText(QDateTime::currentDateTime(), QLocale()),
-      {},         {}};
-  for (const app::TAnalysisRow& row : app::AnalysisRows()) {
-    report.values << (row.value ? figures_.value(row.name)->text() : QString());
-    report.necValues << (necAtF_ && !row.nec.isEmpty() ? figures_.value(row.nec)->text()
-                                                       : QString());
-  }
-  return app::AnalysisReportLines(report);
+  if (!analysis_) return {};
+  return app::AnalysisLines(doc_, *analysis_, [this](const QString& nec) {
+    return necAtF_ ? figures_.value(nec)->text() : QString();
+  });
 }
 
 bool AnalysisWindow::SaveAnalysisTo(const QString& path) {

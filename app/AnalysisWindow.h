@@ -20,6 +20,7 @@ class QPushButton;
 class QTimer;
 class TBandChart;
 namespace platform {
+class DesignDocument;
 class NecRunner;
 struct TNecRunResult;
 }  // namespace platform
@@ -27,29 +28,23 @@ struct TNecRunResult;
 class AnalysisWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit AnalysisWindow(QWidget* parent = nullptr);
+  explicit AnalysisWindow(platform::DesignDocument& doc, QWidget* parent = nullptr);
   ~AnalysisWindow() override;
 
   QLabel* statusLabel = nullptr;  // which design the figures belong to, or that none ran yet
-  QLineEdit* lineImpedanceEdit = nullptr;   // line impedance [Ω]
+  QLineEdit* lineImpedanceEdit = nullptr;  // line impedance [Ω]
   QPushButton* saveButton = nullptr;
   // The NEC-2 check.
   QLineEdit* wireDiameterEdit = nullptr;  // [mm]
-  QPushButton* necCheckButton = nullptr;      // "Overiť v NEC-2"
-  QPushButton* necBandButton = nullptr;     // "Pásmo"
-  QPushButton* necStopButton = nullptr;     // "Stop"
+  QPushButton* necCheckButton = nullptr;  // "Overiť v NEC-2"
+  QPushButton* necBandButton = nullptr;   // "Pásmo"
+  QPushButton* necStopButton = nullptr;   // "Stop"
   QProgressBar* necProgress = nullptr;
   QLabel* necStatusLabel = nullptr;
   TBandChart* bandChart = nullptr;
 
   // The read-only field of a figure by its name ("HpbwPattern", "Vswr", "NecGain", ...).
   QLineEdit* Figure(const QString& name) const { return figures_.value(name); }
-
-  // The wire the NEC-2 model is built with: the field's diameter, or 0,016 λ of the design
-  // while the field holds no usable number.
-  long double WireDiameterFor(const model::TDesignInput& in) const;
-  // A diameter as typed (a design file opened); empty: the design's own proposal again.
-  void SetWireDiameterText(const QString& text);
 
   // nec2c as the window runs it (tests point it at stand-ins).
   platform::NecRunner* NecProcess() const { return runner_; }
@@ -103,7 +98,12 @@ class AnalysisWindow : public QWidget {
   model::TDesignInput necDesign_;               // the design of the check going or shown
   std::optional<model::TNecFrequency> necAtF_;  // the pattern check's result
   std::vector<double> necBand_;                 // the band check's frequencies [MHz]
-  bool wireTyped_ = false;                      // the user has typed a diameter
-};
+  // The line impedance and the wire are the document's as typed; the wire field shows the
+  // design's own proposal while none is typed.
+  void ConnectDocument();
+  void ShowSettings();
 
-extern AnalysisWindow* FormAnalysis;
+  platform::DesignDocument& doc_;
+  bool showingSettings_ = false;
+  bool typingWire_ = false;
+};

@@ -10,11 +10,11 @@
 #include <QVBoxLayout>
 
 #include "app/AnalysisText.h"
-#include "app/BandChart.h"
 #include "app/AnalysisWindow.h"
+#include "app/BandChart.h"
+#include "platform/desktop/WindowPlacement.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/EntryFilterQt.h"
-#include "platform/desktop/WindowPlacement.h"
 
 using namespace platform;
 
@@ -95,7 +95,7 @@ void AnalysisWindow::CreateControls() {
   column->addWidget(statusLabel);
   for (int g = 0; g < 3; ++g) column->addWidget(CreateGroup(g));
   saveButton = MakeButton(this, QStringLiteral("SaveAnalysis"), QStringLiteral("Uložiť analýzu"),
-                            QRect(0, 0, 120, 25));
+                          QRect(0, 0, 120, 25));
   saveButton->setToolTip(
       QStringLiteral("Uloží zobrazené hodnoty ako textový súbor (Windows-1250)."));
   column->addWidget(saveButton, 0, Qt::AlignRight);
@@ -145,11 +145,10 @@ QWidget* AnalysisWindow::CreateNecGroup() {
   const QString hint = QStringLiteral(
       "Priemer vodiča špirály v modeli NEC-2; prázdne pole: 0,016 λ. Vhodný je 0,006 λ až 0,05 λ.");
   wireDiameterEdit = MakeField(box, QStringLiteral("WireDiameter"), QString(),
-                           QRect(0, 0, FieldWidth, 21), 10, hint);
+                               QRect(0, 0, FieldWidth, 21), 10, hint);
   wireDiameterEdit->setAlignment(Qt::AlignRight);
   wireDiameterEdit->setFixedWidth(FieldWidth);
   AttachEntryFilter(wireDiameterEdit, TEntryFilterKind::UnsignedDecimal);
-  connect(wireDiameterEdit, &QLineEdit::textEdited, this, [this] { wireTyped_ = true; });
   AddCaptionedRow(grid, 0, box, QStringLiteral("Priemer vodiča"), wireDiameterEdit,
                   QStringLiteral("mm"), hint);
   auto* buttons = new QHBoxLayout();
@@ -178,12 +177,11 @@ QWidget* AnalysisWindow::CreateNecGroup() {
 void AnalysisWindow::CreateLineImpedance(QWidget* group, QGridLayout* grid, int row) {
   const QString hint = QStringLiteral(
       "Impedancia napájacieho vedenia, ku ktorému sa anténa pripojí (zvyčajne 50 alebo 75 Ohm).");
-  lineImpedanceEdit = MakeField(group, QStringLiteral("Z0"), QStringLiteral("50"), QRect(0, 0, FieldWidth, 21), 10,
-                 hint);
+  lineImpedanceEdit = MakeField(group, QStringLiteral("Z0"), QStringLiteral("50"),
+                                QRect(0, 0, FieldWidth, 21), 10, hint);
   lineImpedanceEdit->setAlignment(Qt::AlignRight);
   lineImpedanceEdit->setFixedWidth(FieldWidth);
   AttachEntryFilter(lineImpedanceEdit, TEntryFilterKind::UnsignedDecimal);
   AddCaptionedRow(grid, row, group, QStringLiteral("Impedancia vedenia Z0"), lineImpedanceEdit,
                   QStringLiteral("Ohm"), hint);
-  connect(lineImpedanceEdit, &QLineEdit::textChanged, this, [this] { Z0Changed(); });
 }

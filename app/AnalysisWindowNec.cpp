@@ -10,15 +10,15 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "app/AnalysisInputs.h"
 #include "app/AnalysisText.h"
-#include "app/BandChart.h"
 #include "app/AnalysisWindow.h"
+#include "app/BandChart.h"
 #include "model/NecDeck.h"
 #include "platform/desktop/LocaleText.h"
-#include "platform/nec/NecRunner.h"
-#include "platform/session/NecTrace.h"
-#include "platform/session/LastRun.h"
 #include "platform/desktop/Services.h"
+#include "platform/nec/NecRunner.h"
+#include "platform/session/DesignDocument.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ std::vector<platform::TNecTracePoint> PhiZeroCut(const model::TNecFrequency& f) 
 void AnalysisWindow::UpdateNecButtons() {
   const bool available = runner_->Available();
   const bool running = runner_->Running();
-  const bool haveRun = platform::LastRun().Record().has_value();
+  const bool haveRun = doc_.Run().Record().has_value();
   necCheckButton->setEnabled(available && haveRun && !running);
   necBandButton->setEnabled(available && haveRun && !running);
   necCheckButton->setToolTip(available ? RunHint() : NotInstalled);
@@ -70,9 +70,9 @@ void AnalysisWindow::RunNecBand() { StartNec(TNecMode::Band); }
 void AnalysisWindow::StopNec() { runner_->Stop(); }
 
 bool AnalysisWindow::StartNec(TNecMode mode) {
-  const std::optional<platform::TRunRecord>& run = platform::LastRun().Record();
+  const std::optional<platform::TRunRecord>& run = doc_.Run().Record();
   if (!run || runner_->Running() || !runner_->Available()) return false;
-  const long double wire = WireDiameterFor(run->Input);
+  const long double wire = app::NecWireDiameterMm(doc_.Analysis(), run->Input);
   const model::TNecDeckResult deck = mode == TNecMode::Pattern
                                          ? model::NecPatternDeck(run->Input, wire)
                                          : model::NecBandDeck(run->Input, wire);
@@ -92,8 +92,8 @@ bool AnalysisWindow::StartNec(TNecMode mode) {
   necProgress->setRange(0, parts);  // a pattern check has no parts: the bar only moves
   necProgress->setValue(0);
   necStatusLabel->setText(mode == TNecMode::Pattern
-                         ? QStringLiteral("NEC-2 počíta návrh…")
-                         : QStringLiteral("NEC-2 počíta pásmo (%1 kmitočtov)…").arg(parts));
+                              ? QStringLiteral("NEC-2 počíta návrh…")
+                              : QStringLiteral("NEC-2 počíta pásmo (%1 kmitočtov)…").arg(parts));
   necPoll_->start();
   UpdateNecButtons();
   return true;
@@ -115,7 +115,7 @@ void AnalysisWindow::NecFinished(const platform::TNecRunResult& result) {
   } else if (result.status == platform::TNecRunStatus::Failed || !result.output) {
     if (necMode_ == TNecMode::Pattern) {
       ClearNecFigures();
-      platform::NecTrace().Clear();
+      doc_.Nec().Clear();
     }
     necStatusLabel->setText(QStringLiteral("Výpočet NEC-2 zlyhal."));
     platform::MessageDlg(QStringLiteral("Výpočet NEC-2 zlyhal: ") + result.message,
@@ -134,7 +134,7 @@ void AnalysisWindow::NecFinished(const platform::TNecRunResult& result) {
 void AnalysisWindow::ShowPatternCheck(const model::TNecOutput& output) {
   necAtF_ = output.frequencies.front();
   ShowNecFigures();
-  platform::NecTrace().Set(necDesign_, PhiZeroCut(*necAtF_));
+  doc_.Nec().Set(necDesign_, PhiZeroCut(*necAtF_));
 }
 
 void AnalysisWindow::ShowBandCheck(const model::TNecOutput& output) {
@@ -174,13 +174,12 @@ void AnalysisWindow::ClearNecFigures() {
 // A check belongs to its design: another design stops it and clears what it showed, and the
 // proposed wire follows the new wavelength until the user types one.
 void AnalysisWindow::DesignChangedUnderNec() {
-  const std::optional<platform::TRunRecord>& run = platform::LastRun().Record();
+  const std::optional<platform::TRunRecord>& run = doc_.Run().Record();
   if (!run || !model::SameDesign(run->Input, necDesign_)) {
     if (runner_->Running()) runner_->Stop();
     ClearNecFigures();
     bandChart->SetPoints({});
   }
-  if (run && !wireTyped_)
-    wireDiameterEdit->setText(app::AnalysisNumber(model::NecDefaultWireDiameterMm(run->Input), 2));
+  ShowSettings();
   UpdateNecButtons();
 }

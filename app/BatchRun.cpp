@@ -1,38 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The command line. A batch run drives the real windows without ever showing them: the
-// fields are filled as a user would fill them, Compute runs, and the figures and files are
-// the windows' own, so that they cannot differ from what the windows show and save.
+// The command line. A batch run puts the design file and the options into a design document,
+// runs Compute on it as the main window does, and prints and writes what the windows would show
+// and save for the same run.
 #include "app/BatchRun.h"
 
 #include <unistd.h>
 
-#include <QCheckBox>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QRadioButton>
 #include <cstdio>
 #include <functional>
 
+#include "app/AnalysisInputs.h"
 #include "app/AnalysisText.h"
+#include "app/Compute.h"
 #include "app/DesignFile.h"
-#include "app/AnalysisWindow.h"
-#include "app/Startup.h"
 #include "app/TextExport.h"
-#include "app/MainWindow.h"
-#include "app/ValuesWindow.h"
-#include "charts/ChartSettingsDialog.h"
 #include "model/NecDeck.h"
 #include "platform/desktop/LocaleText.h"
-#include "platform/widgets/MemoList.h"
 #include "platform/desktop/QuietServices.h"
-#include "platform/session/LastRun.h"
 #include "platform/desktop/SafeSave.h"
 #include "platform/desktop/Services.h"
+#include "platform/session/DesignDocument.h"
 
 namespace app {
 
@@ -101,16 +93,7 @@ TStart UsageError(const QString& text) {
   return {ExitInvalidInput, {}};
 }
 
-// The windows for the length of a batch run.
-class Windows {
- public:
-  Windows() { CreateForms(); }
-  ~Windows() { DestroyForms(); }
-  Windows(const Windows&) = delete;
-  Windows& operator=(const Windows&) = delete;
-};
-
-// Either separator is taken on the command line, whatever the locale; the fields take the
+// Either separator is taken on the command line, whatever the locale; the document holds the
 // locale's, as a user would type it.
 QString LocaleNumber(QString text) {
   const QString separator = QString::fromStdString(platform::DecimalSeparator());
@@ -123,7 +106,7 @@ QString Lower(const QCommandLineParser& p, const char* option) {
   return p.value(QString::fromLatin1(option)).toLower();
 }
 
-// The choices the parser cannot check itself, before any window exists.
+// The choices the parser cannot check itself, before anything is read.
 std::optional<QString> ChoiceError(const QCommandLineParser& p) {
   const QString scale = Lower(p, "scale");
   if (p.isSet(QStringLiteral("scale")) && scale != QLatin1String("db") &&
@@ -140,66 +123,57 @@ std::optional<QString> ChoiceError(const QCommandLineParser& p) {
 
 // The design file first, then the options over it; false when the file was refused (its
 // message is out).
-bool PutDesign(const QCommandLineParser& p, const QString& designPath) {
+bool PutDesign(const QCommandLineParser& p, const QString& designPath,
+               platform::DesignDocument& doc) {
   if (!designPath.isEmpty()) {
-    const TDesignReadResult read = ReadDesignFile(designPath);
-    if (!read.document) {
+    const TDesignReadResult read = ReadDesignFile(designPath, ContentOf(doc));
+    if (!read.content) {
       PrintError(read.message);
       return false;
     }
-    ApplyDesign(*read.document);
+    ApplyContent(*read.content, doc);
   }
-  const std::pair<const char*, QLineEdit*> fields[] = {
-      {"f", Form1->frequencyEdit}, {"O", Form1->circumferenceEdit}, {"alfa", Form1->pitchEdit},
-      {"n", Form1->turnsEdit}, {"k", Form1->stepEdit}, {"fmin", Form3->floorEdit}};
+  platform::TDesignTexts in = doc.Inputs();
+  TChartSettings chart = doc.Chart();
+  const std::pair<const char*, QString*> fields[] = {{"f", &in.f},       {"O", &in.O},
+                                                     {"alfa", &in.Alfa}, {"n", &in.n},
+                                                     {"k", &in.k},       {"fmin", &chart.FminText}};
   for (const auto& [option, field] : fields)
     if (p.isSet(QString::fromLatin1(option)))
-      field->setText(LocaleNumber(p.value(QString::fromLatin1(option))));
+      *field = LocaleNumber(p.value(QString::fromLatin1(option)));
+  if (p.isSet(QStringLiteral("scale")))
+    chart.DecibelScale = Lower(p, "scale") == QLatin1String("db");
+  if (p.isSet(QStringLiteral("chart"))) {
+    chart.ShowRectangular = Lower(p, "chart") != QLatin1String("polar");
+    chart.ShowPolar = Lower(p, "chart") != QLatin1String("rect");
+  }
+  doc.SetInputs(in);
+  doc.SetChart(chart);
   return true;
 }
 
-void PutChartOptions(const QCommandLineParser& p) {
-  if (p.isSet(QStringLiteral("scale")))
-    (Lower(p, "scale") == QLatin1String("db") ? Form3->decibelButton : Form3->absoluteButton)
-        ->setChecked(true);
-  if (p.isSet(QStringLiteral("chart"))) {
-    Form3->rectangularBox->setChecked(Lower(p, "chart") != QLatin1String("polar"));
-    Form3->polarBox->setChecked(Lower(p, "chart") != QLatin1String("rect"));
-  }
-  // The charts are computed, never shown.
-  Form3->autoShowBox->setChecked(false);
-}
-
-// The main window's nine outputs, then the analysis window's figures, as "name = value".
-void PrintFigures() {
+// The design's nine figures, then the analysis' figures, as "name = value".
+void PrintFigures(const platform::DesignDocument& doc, const model::TAnalysis& analysis) {
   QString text;
-  for (const TOutputField& f : OutputFields)
-    text += QStringLiteral("%1 = %2\n").arg(QLatin1String(f.name), (Form1->*f.field)->text());
-  // The hidden analysis window analyses the run when its saved text is asked for.
-  FormAnalysis->AnalysisLines();
+  for (const TOutputFigure& f : OutputFigures)
+    text += QStringLiteral("%1 = %2\n").arg(QLatin1String(f.name), (*doc.Outputs()).*f.text);
   for (const TAnalysisRow& row : AnalysisRows())
     if (row.value)
-      text += QStringLiteral("%1 = %2\n").arg(row.name, FormAnalysis->Figure(row.name)->text());
+      text += QStringLiteral("%1 = %2\n").arg(row.name, AnalysisFigureText(row, analysis));
   Print(stdout, text);
 }
 
 // The deck the main window's export writes for the design just run; none, with its message
 // out, when NEC-2 cannot model it.
-std::optional<QByteArray> NecDeckBytes() {
-  const model::TDesignInput& input = platform::LastRun().Record()->Input;
+std::optional<QByteArray> NecDeckBytes(const platform::DesignDocument& doc) {
+  const model::TDesignInput& input = doc.Run().Record()->Input;
   const model::TNecDeckResult deck =
-      model::NecPatternDeck(input, FormAnalysis->WireDiameterFor(input));
+      model::NecPatternDeck(input, NecWireDiameterMm(doc.Analysis(), input));
   if (!deck.deck) {
     PrintError(QString::fromStdString(deck.message));
     return std::nullopt;
   }
   return QByteArray::fromStdString(deck.deck->text);
-}
-
-bool SaveReport(const QString& path) {
-  const QString report = Form6->report->toPlainText();
-  const QStringList lines = report.isEmpty() ? QStringList() : report.split(QLatin1Char('\n'));
-  return SaveLinesCp1250(path, lines.size(), [&](std::int64_t i) { return lines[i]; });
 }
 
 struct TFileWrite {
@@ -209,15 +183,21 @@ struct TFileWrite {
 };
 
 // Every file asked for, each whether or not another failed.
-int WriteFiles(const QCommandLineParser& p, const QByteArray& necDeck) {
+int WriteFiles(const QCommandLineParser& p, const platform::DesignDocument& doc,
+               const model::TAnalysis& analysis, const QByteArray& necDeck) {
   const TFileWrite writes[] = {
       {"csv", QStringLiteral("Hodnoty grafu sa nepodarilo uložiť."),
-       [](const QString& path) {
-         return SaveSampleListCp1250(path, *Form6->sampleList, [](std::int64_t, std::int64_t) {});
+       [&](const QString& path) {
+         return SaveSampleListCp1250(path, doc.Samples(), [](std::int64_t, std::int64_t) {});
        }},
-      {"report", QStringLiteral("Projekt sa nepodarilo uložiť."), SaveReport},
+      {"report", QStringLiteral("Projekt sa nepodarilo uložiť."),
+       [&](const QString& path) { return SaveReportCp1250(path, doc); }},
       {"analysis", QStringLiteral("Analýzu sa nepodarilo uložiť."),
-       [](const QString& path) { return FormAnalysis->SaveAnalysisTo(path); }},
+       [&](const QString& path) {
+         const QStringList lines =
+             AnalysisLines(doc, analysis, [](const QString&) { return QString(); });
+         return SaveLinesCp1250(path, lines.size(), [&](std::int64_t i) { return lines[i]; });
+       }},
       {"nec", QStringLiteral("Model NEC-2 sa nepodarilo uložiť."),
        [&](const QString& path) {
          return platform::SaveWhole(
@@ -235,20 +215,25 @@ int WriteFiles(const QCommandLineParser& p, const QByteArray& necDeck) {
   return status;
 }
 
-int RunInWindows(const QCommandLineParser& p, const QString& designPath) {
-  if (!PutDesign(p, designPath)) return ExitInvalidInput;
-  PutChartOptions(p);
-  Form1->Compute();
-  // A refused input leaves no run behind; Compute's message is already out.
-  if (!platform::LastRun().Record()) return ExitInvalidInput;
+// The design, Compute on it as the main window runs it (without a view: nothing is drawn), then
+// the figures and the files.
+int RunDesign(const QCommandLineParser& p, const QString& designPath) {
+  platform::DesignDocument doc;
+  if (!PutDesign(p, designPath, doc)) return ExitInvalidInput;
+  const TComputeResult result = Compute(doc);
+  if (result.refused) {
+    PrintError(QString::fromStdString(result.refused->message));
+    return ExitInvalidInput;
+  }
   QByteArray necDeck;
   if (p.isSet(QStringLiteral("nec"))) {
-    const std::optional<QByteArray> deck = NecDeckBytes();
+    const std::optional<QByteArray> deck = NecDeckBytes(doc);
     if (!deck) return ExitInvalidInput;
     necDeck = *deck;
   }
-  PrintFigures();
-  return WriteFiles(p, necDeck);
+  const std::optional<model::TAnalysis> analysis = AnalyseLastRun(doc);
+  PrintFigures(doc, *analysis);
+  return WriteFiles(p, doc, *analysis, necDeck);
 }
 
 TStart RunBatch(const QCommandLineParser& p) {
@@ -259,8 +244,7 @@ TStart RunBatch(const QCommandLineParser& p) {
   const QString design = files.isEmpty() ? p.value(QStringLiteral("design")) : files.first();
   // The windows' messages go to the standard error output; no dialog ever waits for anyone.
   platform::QuietServices services(PrintError);
-  Windows windows;
-  return {RunInWindows(p, design), {}};
+  return {RunDesign(p, design), {}};
 }
 
 }  // namespace

@@ -6,11 +6,10 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "platform/desktop/WindowPlacement.h"
+#include "platform/session/DesignDocument.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/MemoList.h"
-#include "platform/desktop/WindowPlacement.h"
-
-ChartValuesWindow* Form11 = nullptr;
 
 namespace {
 QLabel* Heading(const QString& text, const char* name, QWidget* parent) {
@@ -26,7 +25,7 @@ QLabel* Heading(const QString& text, const char* name, QWidget* parent) {
 }
 }  // namespace
 
-ChartValuesWindow::ChartValuesWindow(platform::SampleStore* store, QWidget* parent)
+ChartValuesWindow::ChartValuesWindow(platform::DesignDocument& doc, QWidget* parent)
     : QWidget(parent, platform::FixedWindowFlags) {
   platform::SetUpFixedWindow(this, QStringLiteral("Form11"), QStringLiteral("Hodnoty grafu"), 425,
                              315);
@@ -34,10 +33,10 @@ ChartValuesWindow::ChartValuesWindow(platform::SampleStore* store, QWidget* pare
   angleCaption->setGeometry(8, 4, 200, 18);
   valueCaption = Heading(QStringLiteral("F(Theta)"), "Label2", this);
   valueCaption->setGeometry(216, 4, 200, 18);
-  angleList = new platform::MemoList(store, platform::MemoList::TColumn::Angle, this);
+  angleList = new platform::MemoList(&doc.Samples(), platform::MemoList::TColumn::Angle, this);
   angleList->setObjectName(QStringLiteral("Memo1"));
   angleList->setGeometry(8, 24, 200, 249);
-  valueList = new platform::MemoList(store, platform::MemoList::TColumn::Value, this);
+  valueList = new platform::MemoList(&doc.Samples(), platform::MemoList::TColumn::Value, this);
   valueList->setObjectName(QStringLiteral("Memo2"));
   valueList->setGeometry(216, 24, 200, 249);
   closeButton = platform::MakeCloseButton(this, this, QRect((425 - 90) / 2, 281, 90, 25));

@@ -8,17 +8,17 @@
 class QLabel;
 class QPushButton;
 namespace platform {
+class DesignDocument;
 class MemoList;
-class SampleStore;
 }  // namespace platform
 
 class ChartValuesWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit ChartValuesWindow(platform::SampleStore* store, QWidget* parent = nullptr);
+  explicit ChartValuesWindow(platform::DesignDocument& doc, QWidget* parent = nullptr);
 
-  QLabel* angleCaption = nullptr;             // "Uhol [deg]"
-  QLabel* valueCaption = nullptr;             // "F(Theta)"
+  QLabel* angleCaption = nullptr;           // "Uhol [deg]"
+  QLabel* valueCaption = nullptr;           // "F(Theta)"
   platform::MemoList* angleList = nullptr;  // angles
   platform::MemoList* valueList = nullptr;  // values
   QPushButton* closeButton = nullptr;       // "&Close"
@@ -29,5 +29,3 @@ class ChartValuesWindow : public QWidget {
  private:
   bool centred_ = false;
 };
-
-extern ChartValuesWindow* Form11;

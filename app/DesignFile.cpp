@@ -5,7 +5,11 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
+#include <cmath>
+#include <functional>
 
+#include "platform/desktop/LocaleText.h"
 #include "platform/desktop/SafeSave.h"
 
 namespace app {
@@ -14,123 +18,295 @@ namespace {
 
 const QString FormatName = QStringLiteral("velmorat-design");
 
-// The chart settings' keys, each with its place in the settings.
-struct TFlag {
-  const char* key;
-  bool TChartSettings::*field;
-};
-const TFlag ChartFlags[] = {
-    {"polar", &TChartSettings::ShowPolar},      {"rectangular", &TChartSettings::ShowRectangular},
-    {"decibel", &TChartSettings::DecibelScale}, {"grid", &TChartSettings::ShowGrid},
-    {"autoShow", &TChartSettings::AutoShow},    {"transparent", &TChartSettings::TransparentChart},
-    {"mainOnTop", &TChartSettings::MainOnTop},  {"redrawOnResize", &TChartSettings::RedrawOnResize},
-    {"hints", &TChartSettings::ShowHints},      {"necTrace", &TChartSettings::ShowNecTrace},
-};
-struct TColourKey {
-  const char* key;
-  QColor TChartSettings::*field;
-};
-const TColourKey ChartColours[] = {
-    {"background", &TChartSettings::BackgroundColour},
-    {"fill", &TChartSettings::FillColour},
-    {"trace", &TChartSettings::TraceColour},
-    {"necTraceColour", &TChartSettings::NecTraceColour},
-};
-const char* const DesignKeys[] = {"f", "O", "Alfa", "n", "k"};
+// ---- Numbers in the file and in the fields ----------------------------------------------------
 
-QString* DesignText(TDesignDocument& d, int i) {
-  QString* texts[] = {&d.f, &d.O, &d.Alfa, &d.n, &d.k};
-  return texts[i];
+QString DesktopMark() { return QString::fromStdString(platform::DecimalSeparator()); }
+
+// A field's text with a point for the desktop's mark.
+QString PointText(QString text) { return text.replace(DesktopMark(), QStringLiteral(".")); }
+
+// A number text of a file in the desktop's mark: either mark is taken (a version 1 file kept
+// the mark of the desktop that saved it).
+QString DesktopText(QString text) {
+  const QString mark = DesktopMark();
+  text.replace(QLatin1Char('.'), mark);
+  text.replace(QLatin1Char(','), mark);
+  return text;
+}
+
+// A whole number as its canonical digits: those go into the file as a JSON number.
+std::optional<qint64> WholeNumber(const QString& text) {
+  static const QRegularExpression whole(QStringLiteral("^-?(0|[1-9][0-9]{0,14})$"));
+  if (!whole.match(text).hasMatch()) return std::nullopt;
+  return text.toLongLong();
 }
 
 // An invalid colour is the button face: written as "".
 QString ColourText(const QColor& c) { return c.isValid() ? c.name(QColor::HexRgb) : QString(); }
 
-QJsonObject ChartJson(const TChartSettings& s) {
-  QJsonObject o;
-  for (const TFlag& f : ChartFlags) o.insert(QLatin1String(f.key), s.*f.field);
-  for (const TColourKey& c : ChartColours) o.insert(QLatin1String(c.key), ColourText(s.*c.field));
-  o.insert(QStringLiteral("fmin"), s.FminText);
-  return o;
+// ---- The fields of a file ---------------------------------------------------------------------
+
+enum class TKind { Decimal, Whole, Flag, Colour };
+
+// One value of the file: its section and key (and its control's name in version 1 files, where
+// the sweep and the integrals were saved by their controls), its kind, and where it lives in
+// the content. Problems name the key, qualified by the section where version 1 did so.
+struct TField {
+  const char* section;
+  const char* key;
+  const char* keyV1;
+  TKind kind;
+  std::function<QString*(TDesignContent&)> text;
+  std::function<bool*(TDesignContent&)> flag;
+  std::function<QColor*(TDesignContent&)> colour;
+};
+
+template <typename Part>
+std::function<QString*(TDesignContent&)> Text(Part TDesignContent::*part, QString Part::*field) {
+  return [=](TDesignContent& c) { return &(c.*part.*field); };
+}
+template <typename Part>
+std::function<bool*(TDesignContent&)> Flag(Part TDesignContent::*part, bool Part::*field) {
+  return [=](TDesignContent& c) { return &(c.*part.*field); };
+}
+std::function<QColor*(TDesignContent&)> Colour(QColor TChartSettings::*field) {
+  return [=](TDesignContent& c) { return &(c.chart.*field); };
 }
 
-QJsonObject InputsJson(const QMap<QString, QVariant>& inputs) {
-  QJsonObject o;
-  for (auto it = inputs.begin(); it != inputs.end(); ++it)
-    o.insert(it.key(), it.value().toJsonValue());
-  return o;
+using C = TDesignContent;
+using D = platform::TDesignTexts;
+using S = platform::TSweepSettings;
+using I = platform::TIntegralSettings;
+using A = platform::TAnalysisSettings;
+using H = TChartSettings;
+
+TField TextField(const char* section, const char* key, const char* keyV1, TKind kind,
+                 std::function<QString*(TDesignContent&)> text) {
+  return {section, key, keyV1, kind, std::move(text), {}, {}};
+}
+TField FlagField(const char* section, const char* key, const char* keyV1,
+                 std::function<bool*(TDesignContent&)> flag) {
+  return {section, key, keyV1, TKind::Flag, {}, std::move(flag), {}};
 }
 
-// Reads the fields of a parsed file, noting the first that is missing or of the wrong type.
+const std::vector<TField>& Fields() {
+  static const std::vector<TField> fields = {
+      TextField("design", "f", "f", TKind::Decimal, Text(&C::inputs, &D::f)),
+      TextField("design", "O", "O", TKind::Decimal, Text(&C::inputs, &D::O)),
+      TextField("design", "Alfa", "Alfa", TKind::Decimal, Text(&C::inputs, &D::Alfa)),
+      TextField("design", "n", "n", TKind::Whole, Text(&C::inputs, &D::n)),
+      TextField("design", "k", "k", TKind::Decimal, Text(&C::inputs, &D::k)),
+      FlagField("chart", "polar", "polar", Flag(&C::chart, &H::ShowPolar)),
+      FlagField("chart", "rectangular", "rectangular", Flag(&C::chart, &H::ShowRectangular)),
+      FlagField("chart", "decibel", "decibel", Flag(&C::chart, &H::DecibelScale)),
+      FlagField("chart", "grid", "grid", Flag(&C::chart, &H::ShowGrid)),
+      FlagField("chart", "autoShow", "autoShow", Flag(&C::chart, &H::AutoShow)),
+      FlagField("chart", "transparent", "transparent", Flag(&C::chart, &H::TransparentChart)),
+      FlagField("chart", "mainOnTop", "mainOnTop", Flag(&C::chart, &H::MainOnTop)),
+      FlagField("chart", "redrawOnResize", "redrawOnResize", Flag(&C::chart, &H::RedrawOnResize)),
+      FlagField("chart", "hints", "hints", Flag(&C::chart, &H::ShowHints)),
+      FlagField("chart", "necTrace", "necTrace", Flag(&C::chart, &H::ShowNecTrace)),
+      {"chart", "background", "background", TKind::Colour, {}, {}, Colour(&H::BackgroundColour)},
+      {"chart", "fill", "fill", TKind::Colour, {}, {}, Colour(&H::FillColour)},
+      {"chart", "trace", "trace", TKind::Colour, {}, {}, Colour(&H::TraceColour)},
+      {"chart",
+       "necTraceColour",
+       "necTraceColour",
+       TKind::Colour,
+       {},
+       {},
+       Colour(&H::NecTraceColour)},
+      TextField("chart", "fmin", "fmin", TKind::Decimal, Text(&C::chart, &H::FminText)),
+      FlagField("sweep", "wholeTurns", "CheckBox1", Flag(&C::sweep, &S::wholeTurns)),
+      FlagField("sweep", "decibel", "CheckBox2", Flag(&C::sweep, &S::decibel)),
+      FlagField("sweep", "delay", "CheckBox3", Flag(&C::sweep, &S::delay)),
+      TextField("sweep", "turnsFrom", "Edit1", TKind::Decimal, Text(&C::sweep, &S::turnsFrom)),
+      TextField("sweep", "turnsTo", "Edit2", TKind::Decimal, Text(&C::sweep, &S::turnsTo)),
+      TextField("sweep", "pitchFrom", "Edit3", TKind::Decimal, Text(&C::sweep, &S::pitchFrom)),
+      TextField("sweep", "pitchTo", "Edit4", TKind::Decimal, Text(&C::sweep, &S::pitchTo)),
+      TextField("sweep", "circumferenceFrom", "Edit5", TKind::Decimal,
+                Text(&C::sweep, &S::circumferenceFrom)),
+      TextField("sweep", "circumferenceTo", "Edit6", TKind::Decimal,
+                Text(&C::sweep, &S::circumferenceTo)),
+      TextField("sweep", "anglePrecision", "Edit7", TKind::Whole,
+                Text(&C::sweep, &S::anglePrecision)),
+      TextField("sweep", "stepCount", "Edit8", TKind::Whole, Text(&C::sweep, &S::stepCount)),
+      TextField("sweep", "floor", "Edit9", TKind::Decimal, Text(&C::sweep, &S::floor)),
+      TextField("sweep", "delayMs", "Edit10", TKind::Whole, Text(&C::sweep, &S::delayMs)),
+      TextField("integrals", "siCiX", "Edit1", TKind::Decimal, Text(&C::integrals, &I::siCiX)),
+      TextField("integrals", "siCiPrecision", "ComboBox4", TKind::Whole,
+                Text(&C::integrals, &I::siCiPrecision)),
+      TextField("integrals", "fresnelX", "Edit3", TKind::Decimal,
+                Text(&C::integrals, &I::fresnelX)),
+      TextField("integrals", "fresnelPrecision", "ComboBox3", TKind::Whole,
+                Text(&C::integrals, &I::fresnelPrecision)),
+      TextField("integrals", "besselX", "Edit7", TKind::Decimal, Text(&C::integrals, &I::besselX)),
+      TextField("integrals", "besselPrecision", "ComboBox2", TKind::Whole,
+                Text(&C::integrals, &I::besselPrecision)),
+      TextField("integrals", "besselOrder", "ComboBox1", TKind::Whole,
+                Text(&C::integrals, &I::besselOrder)),
+      TextField("analysis", "lineImpedance", "Z0", TKind::Decimal,
+                Text(&C::analysis, &A::lineImpedance)),
+      TextField("analysis", "wireDiameter", "wireDiameter", TKind::Decimal,
+                Text(&C::analysis, &A::wireDiameter)),
+  };
+  return fields;
+}
+
+// The sweep's parameter: one key in version 2, three radio buttons in version 1.
+const struct {
+  model::TSweepParameter p;
+  const char* name;
+  const char* radioV1;
+} Parameters[] = {{model::TSweepParameter::N, "N", "RadioButton1"},
+                  {model::TSweepParameter::Alfa, "Alfa", "RadioButton2"},
+                  {model::TSweepParameter::O, "O", "RadioButton3"}};
+
+// Version 1 kept the sweep's and the integrals' values loose (absent ones stayed as the windows
+// were) and named their problems with the section.
+bool LooseV1(const char* section) {
+  return QLatin1String(section) == QLatin1String("sweep") ||
+         QLatin1String(section) == QLatin1String("integrals");
+}
+
+QString ProblemName(const TField& f, const char* key) {
+  return LooseV1(f.section) ? QString::fromLatin1(f.section) + QLatin1Char('.') + QLatin1String(key)
+                            : QString::fromLatin1(key);
+}
+
+// ---- Reading ------------------------------------------------------------------------------------
+
 class TReader {
  public:
+  TReader(const QJsonObject& root, int version) : root_(root), version_(version) {}
   QString problem;
 
-  QJsonObject Object(const QJsonObject& o, const char* key) {
-    return Check(o, key, o.value(QLatin1String(key)).isObject())
-               ? o.value(QLatin1String(key)).toObject()
-               : QJsonObject();
+  void Read(const TField& f, TDesignContent& c) {
+    const QJsonValue section = root_.value(QLatin1String(f.section));
+    if (!section.isObject()) return Fail(QString::fromLatin1(f.section));
+    const char* key = version_ == 1 ? f.keyV1 : f.key;
+    const QJsonValue v = section.toObject().value(QLatin1String(key));
+    if (v.isUndefined() && version_ == 1 && LooseV1(f.section)) return;  // stays as it was
+    if (!ReadValue(f, v, c)) Fail(ProblemName(f, key));
   }
-  QString Text(const QJsonObject& o, const char* key) {
-    return Check(o, key, o.value(QLatin1String(key)).isString())
-               ? o.value(QLatin1String(key)).toString()
-               : QString();
-  }
-  bool Flag(const QJsonObject& o, const char* key) {
-    return Check(o, key, o.value(QLatin1String(key)).isBool()) &&
-           o.value(QLatin1String(key)).toBool();
-  }
-  QColor Colour(const QJsonObject& o, const char* key) {
-    const QString text = Text(o, key);
-    if (text.isEmpty()) return {};
-    const QColor c = QColor::fromString(text);
-    Check(o, key, c.isValid());
-    return c;
-  }
-  // A window's inputs: texts and states only.
-  QMap<QString, QVariant> Inputs(const QJsonObject& o, const char* key) {
-    QMap<QString, QVariant> inputs;
-    const QJsonObject section = Object(o, key);
-    for (auto it = section.begin(); it != section.end(); ++it) {
-      if (!it->isString() && !it->isBool()) {
-        if (problem.isEmpty()) problem = QLatin1String(key) + QLatin1Char('.') + it.key();
-        continue;
+
+  void ReadParameter(TDesignContent& c) {
+    const QJsonObject sweep = root_.value(QStringLiteral("sweep")).toObject();
+    if (version_ == 1) {
+      for (const auto& p : Parameters) {
+        const QJsonValue v = sweep.value(QLatin1String(p.radioV1));
+        if (v.isUndefined()) continue;
+        if (!v.isBool()) return Fail(QStringLiteral("sweep.") + QLatin1String(p.radioV1));
+        if (v.toBool())
+          c.sweep.parameter = p.p;
+        else if (c.sweep.parameter == p.p)
+          c.sweep.parameter.reset();
       }
-      inputs.insert(it.key(), it->toVariant());
+      return;
     }
-    return inputs;
+    const QJsonValue v = sweep.value(QStringLiteral("parameter"));
+    if (v.isNull()) return c.sweep.parameter.reset();
+    for (const auto& p : Parameters)
+      if (v.isString() && v.toString() == QLatin1String(p.name)) {
+        c.sweep.parameter = p.p;
+        return;
+      }
+    Fail(QStringLiteral("sweep.parameter"));
   }
 
  private:
-  bool Check(const QJsonObject&, const char* key, bool ok) {
-    if (!ok && problem.isEmpty()) problem = QString::fromLatin1(key);
-    return ok;
+  bool ReadValue(const TField& f, const QJsonValue& v, TDesignContent& c) {
+    switch (f.kind) {
+      case TKind::Flag:
+        if (!v.isBool()) return false;
+        *f.flag(c) = v.toBool();
+        return true;
+      case TKind::Colour: {
+        if (!v.isString()) return false;
+        const QColor colour = v.toString().isEmpty() ? QColor() : QColor::fromString(v.toString());
+        if (!v.toString().isEmpty() && !colour.isValid()) return false;
+        *f.colour(c) = colour;
+        return true;
+      }
+      case TKind::Whole:
+        if (version_ >= 2 && v.isDouble()) {
+          const double x = v.toDouble();
+          if (x != std::trunc(x) || std::fabs(x) > 1e15) return false;
+          *f.text(c) = QString::number(static_cast<qint64>(x));
+          return true;
+        }
+        [[fallthrough]];
+      case TKind::Decimal:
+        if (!v.isString()) return false;
+        *f.text(c) = DesktopText(v.toString());
+        return true;
+    }
+    return false;
   }
+
+  void Fail(const QString& name) {
+    if (problem.isEmpty()) problem = name;
+  }
+
+  const QJsonObject& root_;
+  int version_;
 };
 
 TDesignReadResult Refused(const QString& message) { return {std::nullopt, message}; }
 
 }  // namespace
 
-QByteArray DesignJson(const TDesignDocument& d) {
-  QJsonObject design;
-  TDesignDocument copy = d;
-  for (int i = 0; i < 5; ++i) design.insert(QLatin1String(DesignKeys[i]), *DesignText(copy, i));
-  QJsonObject analysis;
-  analysis.insert(QStringLiteral("Z0"), d.z0);
-  analysis.insert(QStringLiteral("wireDiameter"), d.wireDiameter);
+TDesignContent ContentOf(const platform::DesignDocument& doc) {
+  return {doc.Inputs(), doc.Chart(), doc.Sweep(), doc.Integrals(), doc.Analysis()};
+}
+
+void ApplyContent(const TDesignContent& c, platform::DesignDocument& doc) {
+  doc.SetInputs(c.inputs);
+  doc.SetChart(c.chart);
+  doc.SetSweep(c.sweep);
+  doc.SetIntegrals(c.integrals);
+  doc.SetAnalysis(c.analysis);
+}
+
+QByteArray DesignJson(const TDesignContent& d) {
+  TDesignContent c = d;
+  QJsonObject sections[5];
+  const QStringList names = {QStringLiteral("design"), QStringLiteral("chart"),
+                             QStringLiteral("sweep"), QStringLiteral("integrals"),
+                             QStringLiteral("analysis")};
+  for (const TField& f : Fields()) {
+    QJsonObject& section = sections[names.indexOf(QLatin1String(f.section))];
+    const QString key = QString::fromLatin1(f.key);
+    switch (f.kind) {
+      case TKind::Flag:
+        section.insert(key, *f.flag(c));
+        break;
+      case TKind::Colour:
+        section.insert(key, ColourText(*f.colour(c)));
+        break;
+      case TKind::Whole:
+        if (const std::optional<qint64> n = WholeNumber(*f.text(c))) {
+          section.insert(key, static_cast<double>(*n));
+          break;
+        }
+        [[fallthrough]];
+      case TKind::Decimal:
+        section.insert(key, PointText(*f.text(c)));
+        break;
+    }
+  }
+  QJsonValue parameter = QJsonValue::Null;
+  for (const auto& p : Parameters)
+    if (c.sweep.parameter == p.p) parameter = QLatin1String(p.name);
+  sections[2].insert(QStringLiteral("parameter"), parameter);
   QJsonObject root;
   root.insert(QStringLiteral("format"), FormatName);
   root.insert(QStringLiteral("version"), DesignFormatVersion);
-  root.insert(QStringLiteral("design"), design);
-  root.insert(QStringLiteral("chart"), ChartJson(d.chart));
-  root.insert(QStringLiteral("sweep"), InputsJson(d.sweep));
-  root.insert(QStringLiteral("integrals"), InputsJson(d.integrals));
-  root.insert(QStringLiteral("analysis"), analysis);
+  for (int i = 0; i < 5; ++i) root.insert(names[i], sections[i]);
   return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
-TDesignReadResult ParseDesignJson(const QByteArray& json) {
+TDesignReadResult ParseDesignJson(const QByteArray& json, const TDesignContent& defaults) {
   QJsonParseError error;
   const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
   if (error.error != QJsonParseError::NoError || !doc.isObject())
@@ -139,31 +315,23 @@ TDesignReadResult ParseDesignJson(const QByteArray& json) {
   if (root.value(QStringLiteral("format")).toString() != FormatName)
     return Refused(QStringLiteral("nie je súbor návrhu Velmorat"));
   const QJsonValue version = root.value(QStringLiteral("version"));
-  if (!version.isDouble() || version.toDouble() < 1)
+  if (!version.isDouble() || version.toDouble() < 1 ||
+      version.toDouble() != std::trunc(version.toDouble()))
     return Refused(QStringLiteral("nemá platnú verziu formátu"));
   if (version.toDouble() > DesignFormatVersion)
     return Refused(QStringLiteral("je z novšej verzie programu (formát %1, tento program číta %2)")
                        .arg(version.toDouble())
                        .arg(DesignFormatVersion));
-  TReader r;
-  TDesignDocument d;
-  const QJsonObject design = r.Object(root, "design");
-  for (int i = 0; i < 5; ++i) *DesignText(d, i) = r.Text(design, DesignKeys[i]);
-  const QJsonObject chart = r.Object(root, "chart");
-  for (const TFlag& f : ChartFlags) d.chart.*f.field = r.Flag(chart, f.key);
-  for (const TColourKey& c : ChartColours) d.chart.*c.field = r.Colour(chart, c.key);
-  d.chart.FminText = r.Text(chart, "fmin");
-  d.sweep = r.Inputs(root, "sweep");
-  d.integrals = r.Inputs(root, "integrals");
-  const QJsonObject analysis = r.Object(root, "analysis");
-  d.z0 = r.Text(analysis, "Z0");
-  d.wireDiameter = r.Text(analysis, "wireDiameter");
+  TReader r(root, static_cast<int>(version.toDouble()));
+  TDesignContent c = defaults;
+  for (const TField& f : Fields()) r.Read(f, c);
+  if (r.problem.isEmpty()) r.ReadParameter(c);
   if (!r.problem.isEmpty())
     return Refused(QStringLiteral("má chybnú alebo chýbajúcu hodnotu „%1“").arg(r.problem));
-  return {d, {}};
+  return {c, {}};
 }
 
-TDesignReadResult ReadDesignFile(const QString& path) {
+TDesignReadResult ReadDesignFile(const QString& path, const TDesignContent& defaults) {
   QFile file(path);
   const QString name = QFileInfo(path).fileName();
   if (!file.open(QIODevice::ReadOnly))
@@ -171,12 +339,12 @@ TDesignReadResult ReadDesignFile(const QString& path) {
   // A design is a few kilobytes: anything far larger is not one.
   if (file.size() > 4 * 1024 * 1024)
     return Refused(QStringLiteral("Súbor %1 nie je súbor návrhu Velmorat.").arg(name));
-  TDesignReadResult r = ParseDesignJson(file.readAll());
-  if (!r.document) r.message = QStringLiteral("Súbor %1 %2.").arg(name, r.message);
+  TDesignReadResult r = ParseDesignJson(file.readAll(), defaults);
+  if (!r.content) r.message = QStringLiteral("Súbor %1 %2.").arg(name, r.message);
   return r;
 }
 
-bool WriteDesignFile(const QString& path, const TDesignDocument& d) {
+bool WriteDesignFile(const QString& path, const TDesignContent& d) {
   const QByteArray bytes = DesignJson(d);
   return platform::SaveWhole(path,
                              [&](const platform::TChunkWriter& write) { return write(bytes); });

@@ -1,52 +1,50 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Design files (*.velmorat): a helix design with everything around it — the five inputs as
-// typed, the chart settings, the sweep's and the integrals' fields, the analysis window's line
-// impedance and wire — as JSON with a format version. Reading checks the whole file before
-// anything changes; writing goes through the safe save.
+// typed, the chart settings, the sweep's, the integrals' and the analysis' settings — as JSON
+// with a format version. Numbers are written whatever the desktop's decimal mark: whole numbers
+// as JSON numbers, the others as texts with a point, so that a file saved on a Slovak desktop
+// opens with the same digits on an English one. Files of version 1 (texts in the saving
+// desktop's mark, the windows' fields by their control names) open in either mark. Reading
+// checks the whole file before anything changes; writing goes through the safe save.
 
 #include <QByteArray>
-#include <QMap>
 #include <QString>
-#include <QVariant>
 #include <optional>
 
-#include "charts/ChartSettings.h"
+#include "platform/session/DesignDocument.h"
 
 namespace app {
 
-inline constexpr int DesignFormatVersion = 1;
+inline constexpr int DesignFormatVersion = 2;
 
-struct TDesignDocument {
-  // The main window's inputs as typed.
-  QString f, O, Alfa, n, k;
+// What a design file holds: the document's inputs and settings, not its run.
+struct TDesignContent {
+  platform::TDesignTexts inputs;
   TChartSettings chart;
-  // The sweep window's and the integral window's inputs by objectName: a field's text
-  // (QString) or a check or radio button's state (bool).
-  QMap<QString, QVariant> sweep;
-  QMap<QString, QVariant> integrals;
-  // The analysis window's line impedance and wire diameter as typed.
-  QString z0, wireDiameter;
+  platform::TSweepSettings sweep;
+  platform::TIntegralSettings integrals;
+  platform::TAnalysisSettings analysis;
+  bool operator==(const TDesignContent&) const = default;
 };
 
+TDesignContent ContentOf(const platform::DesignDocument& doc);
+// Puts the content into the document (its windows follow); nothing runs.
+void ApplyContent(const TDesignContent& content, platform::DesignDocument& doc);
+
 struct TDesignReadResult {
-  std::optional<TDesignDocument> document;
+  std::optional<TDesignContent> content;
   QString message;  // why the file was refused
 };
 
-QByteArray DesignJson(const TDesignDocument& d);
-TDesignReadResult ParseDesignJson(const QByteArray& json);
-TDesignReadResult ReadDesignFile(const QString& path);
+QByteArray DesignJson(const TDesignContent& d);
+// `defaults` fills what a version 1 file leaves out (the windows as they start). Texts come
+// back in the desktop's decimal mark.
+TDesignReadResult ParseDesignJson(const QByteArray& json, const TDesignContent& defaults);
+// The one reading of a design file, for the windows and the command line alike: the message
+// names the file and says why it was refused.
+TDesignReadResult ReadDesignFile(const QString& path, const TDesignContent& defaults);
 // False when the file could not be written whole (an old file then stays as it was).
-bool WriteDesignFile(const QString& path, const TDesignDocument& d);
-
-// The windows' state as a document, and a document put into the windows: every field and
-// setting as saved; nothing runs.
-TDesignDocument CaptureDesign();
-void ApplyDesign(const TDesignDocument& d);
-
-// Opens a design file into the windows as the menu does, with its message on refusal; for
-// the file named on the command line at start.
-bool OpenDesignFile(const QString& path);
+bool WriteDesignFile(const QString& path, const TDesignContent& d);
 
 }  // namespace app

@@ -12,10 +12,8 @@
 #include <algorithm>
 
 #include "app/HelpColumns.h"
-#include "platform/widgets/Controls.h"
 #include "platform/desktop/WindowPlacement.h"
-
-HelpWindow* Form4 = nullptr;
+#include "platform/widgets/Controls.h"
 
 namespace {
 

@@ -19,5 +19,3 @@ class HelpWindow : public QWidget {
   QGroupBox* frame = nullptr;
   QPushButton* closeButton = nullptr;  // "&Close"
 };
-
-extern HelpWindow* Form4;

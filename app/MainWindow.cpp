@@ -18,31 +18,28 @@
 #include <functional>
 #include <optional>
 
-#include "app/AnalysisWindow.h"
-#include "app/Splash.h"
-#include "app/HelpWindow.h"
 #include "app/AboutBox.h"
+#include "app/AnalysisWindow.h"
+#include "app/HelpWindow.h"
+#include "app/Splash.h"
 #include "app/ValuesWindow.h"
-#include "charts/ChartSettings.h"
-#include "charts/RectChartWindow.h"
 #include "charts/ChartSettingsDialog.h"
 #include "charts/PolarChartWindow.h"
-#include "platform/widgets/EntryFilterQt.h"
-#include "platform/widgets/FieldText.h"
+#include "charts/RectChartWindow.h"
 #include "platform/desktop/Fonts.h"
-#include "platform/widgets/Gauge.h"
 #include "platform/desktop/Hints.h"
 #include "platform/desktop/LocaleText.h"
 #include "platform/desktop/PrintFile.h"
 #include "platform/desktop/Services.h"
-#include "platform/widgets/SvgPicture.h"
 #include "platform/desktop/WindowPlacement.h"
 #include "platform/desktop/WindowSize.h"
+#include "platform/session/DesignDocument.h"
+#include "platform/widgets/EntryFilterQt.h"
+#include "platform/widgets/FieldText.h"
+#include "platform/widgets/Gauge.h"
+#include "platform/widgets/SvgPicture.h"
 #include "specfun/IntegralsWindow.h"
 #include "sweep/SweepWindow.h"
-
-bool StopRequested = false;
-MainWindow* Form1 = nullptr;
 
 namespace {
 
@@ -70,7 +67,8 @@ void PrintChart(QWidget* owner, const std::function<bool(QPrinter&)>& print) {
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent, platform::FixedWindowFlags) {
+MainWindow::MainWindow(platform::DesignDocument& doc, QWidget* parent)
+    : QMainWindow(parent, platform::FixedWindowFlags), doc_(doc) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Velmorat"));
   // FormCreate: the application's hints and faces.
@@ -78,6 +76,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent, platform::FixedWin
   platform::InstallHints();
   CreateControls();
   CreateMenu();
+  ConnectDocument();
   // Fixed border: the window is exactly the menu plus the 695 × 351 client area.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   adjustSize();
@@ -108,27 +107,30 @@ void MainWindow::CreateActions() {
     connect(a, &QAction::triggered, this, [command = std::move(command)] { command(); });
     return a;
   };
-  showValuesAction = act("Zobrazihodnoty1", "Zobraziť hodnoty", [] { ShowWindow(Form6); });
+  showValuesAction =
+      act("Zobrazihodnoty1", "Zobraziť hodnoty", [this] { ShowWindow(shell_.values); });
   saveReportAction = act("Uloi1", "Uložiť projekt *.TXT*", [this] { SaveReport(); });
   saveChartValuesAction =
       act("Uloihodnotygrafu1", "Uložiť hodnoty grafu *.CSV*", [this] { SaveChartValues(); });
   printRectChartAction = act("Pravouhlgraf1", "Pravouhlý graf", [this] { PrintRectChart(); });
   printPolarChartAction = act("Polrnygraf1", "Polárny graf", [this] { PrintPolarChart(); });
-  exportNecAction = act("ExportovamodelNEC21", "Exportovať model NEC-2 *.NEC*",
-                            [this] { ExportNecDeck(); });
+  exportNecAction =
+      act("ExportovamodelNEC21", "Exportovať model NEC-2 *.NEC*", [this] { ExportNecDeck(); });
   openDesignAction = act("OpenDesign", "Otvoriť návrh…", [this] { OpenDesign(); });
   openDesignAction->setShortcut(QKeySequence::Open);
   saveDesignAction = act("SaveDesign", "Uložiť návrh…", [this] { SaveDesign(); });
   saveDesignAction->setShortcut(QKeySequence::Save);
   quitAction = act("Koniec1", "Koniec !", [this] { close(); });
-  settingsAction = act("Nstaveniaprogramu1", "Nstavenia programu", [] { ShowWindow(Form3); });
-  sweepAction =
-      act("Simulciapirlovejantny1", "Simulácia špirálovej antény", [] { ShowWindow(Form9); });
-  integralsAction =
-      act("Vpoetintegrlnychfunkci1", "Výpočet integrálnych funkcií", [] { ShowWindow(Form7); });
-  analysisAction = act("Analzaantny1", "Analýza antény", [] { ShowWindow(FormAnalysis); });
-  helpAction = act("Opirlovchantnach1", "O špirálových anténach", [] { ShowWindow(Form4); });
-  aboutAction = act("Oprograme1", "O programe", [] { ShowWindow(Form5); });
+  settingsAction =
+      act("Nstaveniaprogramu1", "Nstavenia programu", [this] { ShowWindow(shell_.settings); });
+  sweepAction = act("Simulciapirlovejantny1", "Simulácia špirálovej antény",
+                    [this] { ShowWindow(shell_.sweep); });
+  integralsAction = act("Vpoetintegrlnychfunkci1", "Výpočet integrálnych funkcií",
+                        [this] { ShowWindow(shell_.integrals); });
+  analysisAction = act("Analzaantny1", "Analýza antény", [this] { ShowWindow(shell_.analysis); });
+  helpAction =
+      act("Opirlovchantnach1", "O špirálových anténach", [this] { ShowWindow(shell_.help); });
+  aboutAction = act("Oprograme1", "O programe", [this] { ShowWindow(shell_.about); });
 }
 
 void MainWindow::CreateMenu() {
@@ -163,9 +165,9 @@ void MainWindow::CreateMenu() {
 }
 
 void MainWindow::ShowCharts() {
-  const TChartSettings settings = CurrentChartSettings();
-  if (settings.ShowRectangular) ShowWindow(Form2);
-  if (settings.ShowPolar) ShowWindow(Form8);
+  const TChartSettings& settings = doc_.Chart();
+  if (settings.ShowRectangular) ShowWindow(shell_.rectChart);
+  if (settings.ShowPolar) ShowWindow(shell_.polarChart);
 }
 
 void MainWindow::FrequencyChanged() {
@@ -183,11 +185,13 @@ void MainWindow::FrequencyChanged() {
 }
 
 void MainWindow::PrintRectChart() {
-  PrintChart(this, [](QPrinter& p) { return Form2 && Form2->PrintWindow(p); });
+  RectChartWindow* chart = shell_.rectChart;
+  PrintChart(this, [chart](QPrinter& p) { return chart && chart->PrintWindow(p); });
 }
 
 void MainWindow::PrintPolarChart() {
-  PrintChart(this, [](QPrinter& p) { return Form8 && Form8->PrintWindow(p); });
+  PolarChartWindow* chart = shell_.polarChart;
+  PrintChart(this, [chart](QPrinter& p) { return chart && chart->PrintWindow(p); });
 }
 
 void MainWindow::showEvent(QShowEvent* e) {
@@ -201,28 +205,31 @@ void MainWindow::showEvent(QShowEvent* e) {
 void MainWindow::RunStartUpSequence() {
   // The splash keeps the user company while both chart windows are shown once at their
   // largest and the rectangular one is brought to its working size.
-  auto step = [](const char* text, int ms) {
-    if (Form10) {
-      Form10->stepLabel->setText(QString::fromUtf8(text));
-      Form10->raise();  // over the chart windows even where no window manager keeps it there
+  Splash* splash = shell_.splash;
+  RectChartWindow* rect = shell_.rectChart;
+  PolarChartWindow* polar = shell_.polarChart;
+  auto step = [splash](const char* text, int ms) {
+    if (splash) {
+      splash->ShowStep(QString::fromUtf8(text));
+      splash->raise();  // over the chart windows even where no window manager keeps it there
     }
     platform::ProcessMessages();
     platform::Sleep(ms);
   };
-  if (Form10) ShowWindow(Form10);
+  if (splash) ShowWindow(splash);
   step("            Alokácia pamäte", 300);
-  if (Form2) {
-    platform::ResizeNow(Form2, QSize(984, 662));
-    Form2->show();
+  if (rect) {
+    platform::ResizeNow(rect, QSize(984, 662));
+    rect->show();
   }
   step("Inicializácia pravouhlého grfau", 300);
-  if (Form2) Form2->close();
-  if (Form8) Form8->show();
+  if (rect) rect->close();
+  if (polar) polar->show();
   step("   Inicializácia polárneho grfau", 300);
-  if (Form8) Form8->close();
-  if (Form2) platform::ResizeNow(Form2, QSize(654, 464));
+  if (polar) polar->close();
+  if (rect) platform::ResizeNow(rect, QSize(654, 464));
   step("                        OK", 500);
-  if (Form10) Form10->close();
+  if (splash) splash->close();
   activateWindow();
   computeButton->setFocus();
 }
@@ -248,7 +255,7 @@ void MainWindow::keyPressEvent(QKeyEvent* e) {
 
 void MainWindow::closeEvent(QCloseEvent* e) {
   // Any running computation ends at its next event point; then the program ends.
-  StopRequested = true;
+  command_.RequestStop();
   platform::SetApplicationClosing(true);
   QMainWindow::closeEvent(e);
   QApplication::quit();

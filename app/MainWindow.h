@@ -1,81 +1,106 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: inputs, the Compute and Stop buttons, the gauge, the helix picture, the
-// computed values and the menu.
+// computed values and the menu. It shows and edits the design document's five inputs, shows
+// the figures of the design last computed, and runs Compute on the document.
 
 #include <QMainWindow>
 #include <optional>
 
 #include "model/DesignInput.h"
-#include "model/HelixDesign.h"
+#include "platform/desktop/LongCommand.h"
 
 class QAction;
 class QGroupBox;
-class QLabel;
 class QKeyEvent;
 class QLineEdit;
 class QMenu;
 class QPushButton;
 class QFrame;
 class QWidget;
+class AboutBox;
+class AnalysisWindow;
+class ChartSettingsDialog;
+class ChartValuesWindow;
+class HelpWindow;
+class IntegralsWindow;
+class PolarChartWindow;
+class RectChartWindow;
+class Splash;
+class SweepWindow;
+class ValuesWindow;
 namespace platform {
+class DesignDocument;
 class Gauge;
-}
+}  // namespace platform
 
-// Set by Stop (button or Esc), cleared when Compute starts, polled once per chart sample.
-extern bool StopRequested;
+// The windows the main window's menu shows and a Compute draws on; start-up hands them over.
+struct TShellWindows {
+  RectChartWindow* rectChart = nullptr;
+  ChartSettingsDialog* settings = nullptr;
+  HelpWindow* help = nullptr;
+  AboutBox* about = nullptr;
+  ValuesWindow* values = nullptr;
+  IntegralsWindow* integrals = nullptr;
+  PolarChartWindow* polarChart = nullptr;
+  SweepWindow* sweep = nullptr;
+  Splash* splash = nullptr;
+  ChartValuesWindow* chartValues = nullptr;
+  AnalysisWindow* analysis = nullptr;
+};
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
-  explicit MainWindow(QWidget* parent = nullptr);
+  explicit MainWindow(platform::DesignDocument& doc, QWidget* parent = nullptr);
   ~MainWindow() override;
 
+  // The windows the menu shows and the charts a Compute draws on.
+  void SetShellWindows(const TShellWindows& windows) { shell_ = windows; }
+
   // Inputs: f [MHz], O, Alfa, n, k, and Lambda (read-only).
-  QLineEdit *frequencyEdit = nullptr, *circumferenceEdit = nullptr, *pitchEdit = nullptr, *turnsEdit = nullptr,
-            *stepEdit = nullptr, *wavelengthEdit = nullptr;
+  QLineEdit *frequencyEdit = nullptr, *circumferenceEdit = nullptr, *pitchEdit = nullptr,
+            *turnsEdit = nullptr, *stepEdit = nullptr, *wavelengthEdit = nullptr;
   // Outputs: G, R, L, RZ, D, LZ, then LV and DR (both editable).
-  QLineEdit *gainEdit = nullptr, *resistanceEdit = nullptr, *axialLengthEdit = nullptr, *spacingEdit = nullptr,
-            *diameterEdit = nullptr, *turnLengthEdit = nullptr, *wireLengthEdit = nullptr, *reflectorDiameterEdit = nullptr;
+  QLineEdit *gainEdit = nullptr, *resistanceEdit = nullptr, *axialLengthEdit = nullptr,
+            *spacingEdit = nullptr, *diameterEdit = nullptr, *turnLengthEdit = nullptr,
+            *wireLengthEdit = nullptr, *reflectorDiameterEdit = nullptr;
 
   // "Vypočítaj", "Stop" and "Zobraziť graf".
   QPushButton *computeButton = nullptr, *stopButton = nullptr, *showChartsButton = nullptr;
   platform::Gauge* gauge = nullptr;
-  QFrame* pictureFrame = nullptr;
-  QWidget* helixPicture = nullptr;
-  // " Vstupné parametre ", " Výpočet " and " Vypočítané hodnoty ".
-  QGroupBox *inputGroup = nullptr, *runGroup = nullptr, *outputGroup = nullptr;
 
-  // Menus and their commands, named by their captions: " Súbor ", "Vytlačiť graf",
-  // " Nastavenia ", "Nástroje", " Pomoc " and "Posledné návrhy".
-  QMenu *fileMenu = nullptr, *printChartMenu = nullptr, *settingsMenu = nullptr, *toolsMenu = nullptr,
-        *helpMenu = nullptr, *recentDesignsMenu = nullptr;
+  // Menus and their commands: " Súbor ", "Vytlačiť graf", " Nastavenia ", "Nástroje",
+  // " Pomoc " and "Posledné návrhy".
+  QMenu *fileMenu = nullptr, *printChartMenu = nullptr, *settingsMenu = nullptr,
+        *toolsMenu = nullptr, *helpMenu = nullptr, *recentDesignsMenu = nullptr;
   // Súbor: the design files ("Otvoriť návrh…", "Uložiť návrh…"), the values, the report, the
   // chart values, "Exportovať model NEC-2 *.NEC*" and Koniec; Vytlačiť graf: its two charts.
   QAction *openDesignAction = nullptr, *saveDesignAction = nullptr, *showValuesAction = nullptr,
           *saveReportAction = nullptr, *saveChartValuesAction = nullptr, *exportNecAction = nullptr,
           *quitAction = nullptr, *printRectChartAction = nullptr, *printPolarChartAction = nullptr;
   // Nastavenia, Nástroje ("Analýza antény" last) and Pomoc.
-  QAction *settingsAction = nullptr, *sweepAction = nullptr,
-          *integralsAction = nullptr, *analysisAction = nullptr, *helpAction = nullptr,
-          *aboutAction = nullptr;
+  QAction *settingsAction = nullptr, *sweepAction = nullptr, *integralsAction = nullptr,
+          *analysisAction = nullptr, *helpAction = nullptr, *aboutAction = nullptr;
 
   // Commands.
-  void Compute();              // Compute
-  void Stop();              // Stop
-  void ShowCharts();              // show the chosen charts
-  void FrequencyChanged();               // wavelength preview
-  void SaveReport();                // save the report
-  void SaveChartValues();    // save the chart values
-  void PrintRectChart();        // print the rectangular chart
-  void PrintPolarChart();          // print the polar chart
-  void ExportNecDeck();  // write the design as a NEC-2 deck
-  void OpenDesign();           // a design file into every window
-  void SaveDesign();           // every window's inputs as a design file
-  void FillRecentDesigns();         // the recent designs' menu, newest first
+  void Compute();
+  void Stop();
+  void ShowCharts();        // the chosen charts
+  void FrequencyChanged();  // wavelength preview
+  void SaveReport();
+  void SaveChartValues();
+  void PrintRectChart();
+  void PrintPolarChart();
+  void ExportNecDeck();      // the design as a NEC-2 deck
+  void OpenDesign();         // a design file into the document
+  void SaveDesign();         // the document as a design file
+  void FillRecentDesigns();  // the recent designs' menu, newest first
 
-  // True while a Compute run is in progress.
-  bool Running() const { return running_; }
+  // True while a Compute (or a long save) is in progress.
+  bool Running() const { return command_.Running(); }
+  // Stop was asked (its button, Esc, or the window closing) since the last Compute began.
+  bool StopRequested() const { return command_.StopRequested(); }
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -84,7 +109,7 @@ class MainWindow : public QMainWindow {
   void keyPressEvent(QKeyEvent* e) override;
 
  private:
-  // Construction (Unit1Controls.cpp).
+  // Construction (MainWindowControls.cpp).
   void CreateControls();
   void CreateInputs(QWidget* client, int* labels);
   void CreateRunGroup(QWidget* client, int* labels);
@@ -93,21 +118,17 @@ class MainWindow : public QMainWindow {
   void SetUpFields();
   void CreateActions();
   void CreateMenu();
-  void RunStartUpSequence();  // the start-up sequence, on the first showing
-  // The inputs as Compute checks them; a failed check marks the field and says why.
-  std::optional<model::TDesignInput> CheckedInput();
+  // The document and the fields: the inputs both ways, the figures into their fields, a
+  // refused input marked.
+  void ConnectDocument();
+  void ShowInputs();
+  void ShowOutputs();
+  void MarkRejected(model::TInputField field);
+  void RunStartUpSequence();  // on the first showing
 
-  bool running_ = false;
+  platform::DesignDocument& doc_;
+  TShellWindows shell_;
+  platform::LongCommand command_;
   bool shownOnce_ = false;
+  bool showingInputs_ = false;
 };
-
-extern MainWindow* Form1;
-
-// The nine output fields in the order a run fills them and the command line prints them: the
-// name printed, the field, and the figure of the design's outputs it shows.
-struct TOutputField {
-  const char* name;
-  QLineEdit* MainWindow::*field;
-  long double model::TDesignOutputs::*value;
-};
-extern const TOutputField OutputFields[9];

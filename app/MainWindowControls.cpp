@@ -8,10 +8,10 @@
 #include <QPushButton>
 
 #include "app/MainWindow.h"
+#include "platform/desktop/LocaleText.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/EntryFilterQt.h"
 #include "platform/widgets/Gauge.h"
-#include "platform/desktop/LocaleText.h"
 #include "platform/widgets/SvgPicture.h"
 
 using namespace platform;
@@ -64,8 +64,9 @@ void MainWindow::CreateControls() {
 }
 
 void MainWindow::CreateInputs(QWidget* client, int* labels) {
-  inputGroup = MakeGroup(client, QStringLiteral("GroupBox1"), QStringLiteral(" Vstupné parametre "),
-                        QColor(0, 0, 255), QRect(7, 8, 217, 217));
+  QGroupBox* inputGroup =
+      MakeGroup(client, QStringLiteral("GroupBox1"), QStringLiteral(" Vstupné parametre "),
+                QColor(0, 0, 255), QRect(7, 8, 217, 217));
   const TLabels l(labels);
   QWidget* g = inputGroup;
   const int editX = 42, editW = 56, unitX = editX + editW + 5;
@@ -92,8 +93,8 @@ void MainWindow::CreateInputs(QWidget* client, int* labels) {
 
 // Compute, Stop, progress and the charts.
 void MainWindow::CreateRunGroup(QWidget* client, int* labels) {
-  runGroup = MakeGroup(client, QStringLiteral("GroupBox2"), QStringLiteral(" Výpočet "),
-                        QColor(0, 128, 0), QRect(243, 8, 129, 217));
+  QGroupBox* runGroup = MakeGroup(client, QStringLiteral("GroupBox2"), QStringLiteral(" Výpočet "),
+                                  QColor(0, 128, 0), QRect(243, 8, 129, 217));
   const TLabels l(labels);
   QWidget* g = runGroup;
   l.At(g, QStringLiteral("Najmenší krok uhla :"), 8, 20);
@@ -101,10 +102,10 @@ void MainWindow::CreateRunGroup(QWidget* client, int* labels) {
   stepEdit = Field(g, "Edit7", FloatText(0.1L), 34, 35, 58);
   l.At(g, QStringLiteral("Deg"), 97, 39);
   computeButton = MakeButton(g, QStringLiteral("BitBtn1"), QStringLiteral("Vypočítaj"),
-                       QRect(8, 66, 113, 27), QStringLiteral(":/glyph_compute.svg"));
+                             QRect(8, 66, 113, 27), QStringLiteral(":/glyph_compute.svg"));
   computeButton->setDefault(true);
-  stopButton = MakeButton(g, QStringLiteral("BitBtn2"), QStringLiteral("Stop"), QRect(8, 98, 113, 27),
-                       QStringLiteral(":/glyph_stop.svg"));
+  stopButton = MakeButton(g, QStringLiteral("BitBtn2"), QStringLiteral("Stop"),
+                          QRect(8, 98, 113, 27), QStringLiteral(":/glyph_stop.svg"));
   l.At(g, QStringLiteral("Postup výpočtu :"), 8, 134);
   gauge = new Gauge(g);
   gauge->setObjectName(QStringLiteral("Gauge1"));
@@ -113,12 +114,12 @@ void MainWindow::CreateRunGroup(QWidget* client, int* labels) {
   gauge->SetBackColor(QColor());  // the button face
   gauge->SetProgress(0);
   showChartsButton = MakeButton(g, QStringLiteral("Button1"), QStringLiteral("Zobraziť graf"),
-                       QRect(8, 180, 113, 25));
+                                QRect(8, 180, 113, 25));
 }
 
 // The helix picture in its sunken panel.
 void MainWindow::CreatePicture(QWidget* client) {
-  pictureFrame = new QFrame(client);
+  auto* pictureFrame = new QFrame(client);
   pictureFrame->setObjectName(QStringLiteral("Panel2"));
   pictureFrame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   pictureFrame->setLineWidth(1);
@@ -127,13 +128,13 @@ void MainWindow::CreatePicture(QWidget* client) {
   picture->setObjectName(QStringLiteral("Image1"));
   picture->setGeometry(2, 2, 293, 205);
   picture->setPixmap(SvgPixmap(QStringLiteral(":/helix.svg"), picture->size(), devicePixelRatio()));
-  helixPicture = picture;
 }
 
 // The results: four columns of caption, symbol, field and unit, in two rows.
 void MainWindow::CreateOutputs(QWidget* client, int* labels) {
-  outputGroup = MakeGroup(client, QStringLiteral("GroupBox3"), QStringLiteral(" Vypočítané hodnoty "),
-                        QColor(255, 0, 0), QRect(7, 232, 681, 113));
+  QGroupBox* outputGroup =
+      MakeGroup(client, QStringLiteral("GroupBox3"), QStringLiteral(" Vypočítané hodnoty "),
+                QColor(255, 0, 0), QRect(7, 232, 681, 113));
   const TLabels l(labels);
   struct Output {
     const char* name;
@@ -165,7 +166,9 @@ void MainWindow::CreateOutputs(QWidget* client, int* labels) {
 
 // Read-only outputs, the grey wavelength, and the inputs' lengths, hints and key filters.
 void MainWindow::SetUpFields() {
-  for (QLineEdit* e : {gainEdit, resistanceEdit, axialLengthEdit, spacingEdit, diameterEdit, turnLengthEdit}) e->setReadOnly(true);
+  for (QLineEdit* e :
+       {gainEdit, resistanceEdit, axialLengthEdit, spacingEdit, diameterEdit, turnLengthEdit})
+    e->setReadOnly(true);
   // The wavelength shows the frequency's result at once; grey as it cannot be typed into.
   wavelengthEdit->setReadOnly(true);
   QPalette p = wavelengthEdit->palette();
@@ -180,7 +183,8 @@ void MainWindow::SetUpFields() {
   };
   const Input inputs[] = {
       {frequencyEdit, TEntryFilterKind::UnsignedDecimal, "f: Kladné reálne číslo, napríklad: 2400"},
-      {circumferenceEdit, TEntryFilterKind::UnsignedDecimal, "O: Kladné reálne číslo, napríklad: 1"},
+      {circumferenceEdit, TEntryFilterKind::UnsignedDecimal,
+       "O: Kladné reálne číslo, napríklad: 1"},
       {pitchEdit, TEntryFilterKind::UnsignedDecimal,
        "Alfa: Kladné reálne číslo v rozsahu 1° až 89°, napríklad: 13,5°"},
       {turnsEdit, TEntryFilterKind::UnsignedInteger, "n: Kladné celé číslo, napríklad: 10"},

@@ -4,8 +4,9 @@
 #include <QMenu>
 
 #include "app/DesignFile.h"
-#include "app/RecentDesigns.h"
+#include "app/DesignOpen.h"
 #include "app/MainWindow.h"
+#include "app/RecentDesigns.h"
 #include "platform/desktop/Services.h"
 
 namespace {
@@ -16,7 +17,7 @@ void MainWindow::OpenDesign() {
   platform::TSaveRequest request;
   request.filter = DesignFilter;
   if (const std::optional<QString> name = platform::services().OpenFileName(this, request))
-    app::OpenDesignFile(*name);
+    app::OpenDesignFile(*name, doc_);
 }
 
 void MainWindow::SaveDesign() {
@@ -25,7 +26,7 @@ void MainWindow::SaveDesign() {
       {.initialName = QStringLiteral("Návrh helix.velmorat"),
        .filter = DesignFilter,
        .defaultSuffix = QStringLiteral("velmorat")},
-      [](const QString& path) { return app::WriteDesignFile(path, app::CaptureDesign()); },
+      [this](const QString& path) { return app::WriteDesignFile(path, app::ContentOf(doc_)); },
       QStringLiteral("Návrh sa nepodarilo uložiť."));
   if (name) app::AddRecentDesign(*name);
 }
@@ -36,9 +37,10 @@ void MainWindow::FillRecentDesigns() {
   for (const QString& path : recent) {
     QAction* a = recentDesignsMenu->addAction(QFileInfo(path).fileName());
     a->setToolTip(path);
-    connect(a, &QAction::triggered, this, [path] {
+    connect(a, &QAction::triggered, this, [this, path] {
       // A file that is gone leaves the list once it has said so.
-      if (!app::OpenDesignFile(path) && !QFileInfo::exists(path)) app::RemoveRecentDesign(path);
+      if (!app::OpenDesignFile(path, doc_) && !QFileInfo::exists(path))
+        app::RemoveRecentDesign(path);
     });
   }
   if (recent.isEmpty()) recentDesignsMenu->addAction(QStringLiteral("(žiadne)"))->setEnabled(false);

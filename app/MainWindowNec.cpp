@@ -1,18 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's NEC-2 export: the design in its fields as a card deck for nec2c.
 
-#include "app/AnalysisWindow.h"
+#include "app/AnalysisInputs.h"
+#include "app/Compute.h"
 #include "app/MainWindow.h"
 #include "model/NecDeck.h"
+#include "platform/desktop/ModelMessage.h"
 #include "platform/desktop/SafeSave.h"
 #include "platform/desktop/Services.h"
+#include "platform/session/DesignDocument.h"
 
 void MainWindow::ExportNecDeck() {
-  const std::optional<model::TDesignInput> input = CheckedInput();
-  if (!input) return;
-  const long double wire = FormAnalysis ? FormAnalysis->WireDiameterFor(*input)
-                                        : model::NecDefaultWireDiameterMm(*input);
-  const model::TNecDeckResult deck = model::NecPatternDeck(*input, wire);
+  const model::TValidationResult checked = app::CheckedInput(doc_);
+  if (const auto* failure = std::get_if<model::TInputFailure>(&checked)) {
+    doc_.RejectInput(failure->field);
+    platform::ShowModelMessage(failure->message, failure->kind);
+    return;
+  }
+  const model::TDesignInput& input = std::get<model::TDesignInput>(checked);
+  const model::TNecDeckResult deck =
+      model::NecPatternDeck(input, app::NecWireDiameterMm(doc_.Analysis(), input));
   if (!deck.deck) {
     platform::MessageDlg(QString::fromStdString(deck.message), platform::TMsgDlgType::mtWarning);
     return;

@@ -6,10 +6,8 @@
 #include <QLabel>
 #include <QScreen>
 
-#include "platform/widgets/Controls.h"
 #include "platform/desktop/WindowPlacement.h"
-
-Splash* Form10 = nullptr;
+#include "platform/widgets/Controls.h"
 
 Splash::Splash(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
@@ -33,3 +31,5 @@ Splash::Splash(QWidget* parent)
 
   platform::CentreOnScreen(this);
 }
+
+void Splash::ShowStep(const QString& text) { stepLabel->setText(text); }

@@ -14,6 +14,7 @@ class Splash : public QWidget {
 
   QFrame* frame = nullptr;
   QLabel* stepLabel = nullptr;
-};
 
-extern Splash* Form10;
+  // What the start-up is doing now.
+  void ShowStep(const QString& text);
+};

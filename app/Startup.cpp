@@ -1,95 +1,86 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Startup.h"
 
-#include <QLineEdit>
-
+#include "app/AboutBox.h"
 #include "app/AnalysisWindow.h"
-#include "app/MainWindow.h"
-#include "app/Splash.h"
 #include "app/ChartValuesWindow.h"
 #include "app/HelpWindow.h"
-#include "app/AboutBox.h"
+#include "app/Splash.h"
 #include "app/ValuesWindow.h"
-#include "charts/RectChartWindow.h"
 #include "charts/ChartSettingsDialog.h"
 #include "charts/PolarChartWindow.h"
-#include "platform/session/MainWindowLink.h"
-#include "platform/widgets/MemoList.h"
-#include "platform/session/NecTrace.h"
-#include "platform/session/LastRun.h"
-#include "platform/session/SampleStore.h"
+#include "charts/RectChartWindow.h"
+#include "platform/session/DesignDocument.h"
 #include "specfun/IntegralsWindow.h"
 #include "sweep/SweepWindow.h"
 
 namespace {
-platform::SampleStore* samples = nullptr;
 
-// What the windows below the application may ask of the main window and its lists.
-void LinkMainWindow() {
-  platform::TMainWindowLink& link = platform::MainWindowLink();
-  link.StepText = [] { return Form1 ? Form1->stepEdit->text() : QString(); };
-  link.SetCaption = [](const QString& text) {
-    if (Form1) Form1->setWindowTitle(text);
-  };
-  link.SetStayOnTop = [](bool onTop) {
-    if (!Form1 || Form1->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop) return;
-    const bool visible = Form1->isVisible();
-    Form1->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-    if (visible) Form1->show();
-  };
-  link.ListedAngles = []() -> const platform::MemoList* {
-    return Form11 ? Form11->angleList : nullptr;
-  };
-  link.ListedValues = []() -> const platform::MemoList* {
-    return Form11 ? Form11->valueList : nullptr;
-  };
+TAppWindows windows;
+
+// A window's Show: visible, in front, modeless.
+void ShowWindow(QWidget* w) {
+  w->show();
+  w->raise();
+  w->activateWindow();
 }
+
+// What the windows ask of each other: the main window's caption and place in the stacking
+// order, and the chart values window from the values window.
+void Connect(const TAppWindows& w) {
+  MainWindow* main = w.main;
+  auto caption = [main](const QString& text) { main->setWindowTitle(text); };
+  QObject::connect(w.sweep, &SweepWindow::MainCaptionAsked, main, caption);
+  QObject::connect(w.integrals, &IntegralsWindow::MainCaptionAsked, main, caption);
+  QObject::connect(w.settings, &ChartSettingsDialog::MainOnTopChosen, main, [main](bool onTop) {
+    if (main->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop) return;
+    const bool visible = main->isVisible();
+    main->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (visible) main->show();
+  });
+  ChartValuesWindow* chartValues = w.chartValues;
+  QObject::connect(w.values, &ValuesWindow::ChartValuesAsked, chartValues,
+                   [chartValues] { ShowWindow(chartValues); });
+}
+
 }  // namespace
 
-void CreateForms() {
-  samples = new platform::SampleStore();
-  Form1 = new MainWindow();
+void CreateWindows() {
+  auto* doc = new platform::DesignDocument();
+  TAppWindows w;
+  w.document = doc;
+  w.main = new MainWindow(*doc);
   // The settings dialog, the about box and the splash belong to the main window; the others
   // are top-level windows with task-bar buttons of their own.
-  Form2 = new RectChartWindow();
-  Form3 = new ChartSettingsDialog(Form1);
-  Form4 = new HelpWindow();
-  Form5 = new AboutBox(Form1);
-  Form6 = new ValuesWindow(samples);
-  Form7 = new IntegralsWindow();
-  Form8 = new PolarChartWindow();
-  Form9 = new SweepWindow();
-  Form10 = new Splash(Form1);
-  Form11 = new ChartValuesWindow(samples);
-  FormAnalysis = new AnalysisWindow();
-  LinkMainWindow();
+  w.rectChart = new RectChartWindow(*doc);
+  w.settings = new ChartSettingsDialog(*doc, w.main);
+  w.help = new HelpWindow();
+  w.about = new AboutBox(w.main);
+  w.values = new ValuesWindow(*doc);
+  w.integrals = new IntegralsWindow(*doc);
+  w.polarChart = new PolarChartWindow(*doc);
+  w.sweep = new SweepWindow(*doc);
+  w.splash = new Splash(w.main);
+  w.chartValues = new ChartValuesWindow(*doc);
+  w.analysis = new AnalysisWindow(*doc);
+  w.main->SetShellWindows(w);
+  Connect(w);
+  windows = w;
 }
 
-void DestroyForms() {
-  platform::MainWindowLink() = {};
-  delete FormAnalysis;
-  FormAnalysis = nullptr;
-  platform::LastRun().Clear();
-  platform::NecTrace().Clear();
-  delete Form11;
-  Form11 = nullptr;
-  delete Form9;
-  Form9 = nullptr;
-  delete Form8;
-  Form8 = nullptr;
-  delete Form7;
-  Form7 = nullptr;
-  delete Form6;
-  Form6 = nullptr;
-  delete Form4;
-  Form4 = nullptr;
-  delete Form2;
-  Form2 = nullptr;
-  delete Form1;  // owns Form3, Form5 and Form10
-  Form1 = nullptr;
-  Form3 = nullptr;
-  Form5 = nullptr;
-  Form10 = nullptr;
-  delete samples;
-  samples = nullptr;
+void DestroyWindows() {
+  TAppWindows w = windows;
+  windows = {};
+  delete w.analysis;
+  delete w.chartValues;
+  delete w.sweep;
+  delete w.polarChart;
+  delete w.integrals;
+  delete w.values;
+  delete w.help;
+  delete w.rectChart;
+  delete w.main;  // owns the settings dialog, the about box and the splash
+  delete w.document;
 }
+
+const TAppWindows& Windows() { return windows; }

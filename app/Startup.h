@@ -1,8 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Creates the eleven windows in order, Form1 first, and destroys them again.
+// Start-up: the design document and the windows over it, created in order with the main window
+// first, wired to each other, and destroyed again.
 
-// Creates Form1 … Form11 and the store of the listed samples.
-void CreateForms();
-// Destroys every window (tests create them afresh).
-void DestroyForms();
+#include "app/MainWindow.h"
+#include "platform/session/DesignDocument.h"
+
+struct TAppWindows : TShellWindows {
+  platform::DesignDocument* document = nullptr;
+  MainWindow* main = nullptr;
+};
+
+// Creates the document and every window over it (the windows' texts follow the locale in
+// force), and connects what one window asks of another.
+void CreateWindows();
+// Destroys every window and the document (tests create them afresh).
+void DestroyWindows();
+// The windows and the document start-up made; all empty before CreateWindows.
+const TAppWindows& Windows();

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "model/Pattern.h"
-#include "platform/widgets/MemoList.h"
 #include "platform/desktop/SafeSave.h"
+#include "platform/session/DesignDocument.h"
 #include "platform/session/SampleStore.h"
 
 namespace app {
@@ -37,15 +37,17 @@ bool SaveLinesCp1250(const QString& path, std::int64_t count,
   });
 }
 
-bool SaveSampleListCp1250(const QString& path, const platform::MemoList& list,
+bool SaveSampleListCp1250(const QString& path, const platform::SampleStore& list,
                           const std::function<void(std::int64_t, std::int64_t)>& progress) {
-  const platform::SampleStore* store = list.Store();
+  const platform::SampleStore* store = &list;
   const std::string& sep = store->Separator();
+  const std::int64_t header = store->Listed() ? 1 : 0;
   // A separator outside ASCII would need the encoder after all.
   if (std::any_of(sep.begin(), sep.end(),
                   [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
-    return SaveLinesCp1250(path, list.LineCount(),
-                           [&list](std::int64_t i) { return list.Line(i); });
+    return SaveLinesCp1250(path, header + store->Count(), [&](std::int64_t i) {
+      return i < header ? SampleListHeader : store->SampleText(i - header);
+    });
   QStringEncoder encoder("windows-1250");
   if (!encoder.isValid()) return false;
   const std::int64_t total = store->Count();
@@ -58,9 +60,9 @@ bool SaveSampleListCp1250(const QString& path, const platform::MemoList& list,
       buf.clear();
       return ok;
     };
-    if (list.HasHeader()) {
-      const QByteArray header = encoder.encode(list.Line(0));
-      buf.append(header.constData(), static_cast<std::size_t>(header.size()));
+    if (header) {
+      const QByteArray headerBytes = encoder.encode(SampleListHeader);
+      buf.append(headerBytes.constData(), static_cast<std::size_t>(headerBytes.size()));
       buf += "\r\n";
     }
     constexpr std::int64_t Batch = 1024;
@@ -82,6 +84,12 @@ bool SaveSampleListCp1250(const QString& path, const platform::MemoList& list,
     if (progress) progress(total, total);
     return true;
   });
+}
+
+bool SaveReportCp1250(const QString& path, const platform::DesignDocument& doc) {
+  const auto& run = doc.Run().Record();
+  const QStringList lines = run ? run->Report : QStringList();
+  return SaveLinesCp1250(path, lines.size(), [&](std::int64_t i) { return lines[i]; });
 }
 
 }  // namespace app

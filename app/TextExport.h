@@ -9,8 +9,9 @@
 #include <functional>
 
 namespace platform {
-class MemoList;
-}
+class DesignDocument;
+class SampleStore;
+}  // namespace platform
 
 namespace app {
 
@@ -19,11 +20,17 @@ namespace app {
 bool SaveLinesCp1250(const QString& path, std::int64_t count,
                      const std::function<QString(std::int64_t)>& line);
 
+// The header of the chart values list, once a run has listed into it.
+inline const QString SampleListHeader = QStringLiteral("Uhol;F(Theta)");
+
 // The chart values list (its header, then "angle;value" per sample) as the same bytes
 // SaveLinesCp1250 writes for its lines. The sample lines, plain ASCII and so the same in
 // Windows-1250, are written straight into the file's buffer from the stored numbers, with
 // progress(done, total) after each part written.
-bool SaveSampleListCp1250(const QString& path, const platform::MemoList& list,
+bool SaveSampleListCp1250(const QString& path, const platform::SampleStore& store,
                           const std::function<void(std::int64_t, std::int64_t)>& progress);
+
+// The last completed run's report, as the values window shows it (nothing before a run).
+bool SaveReportCp1250(const QString& path, const platform::DesignDocument& doc);
 
 }  // namespace app

@@ -8,13 +8,12 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "app/ChartValuesWindow.h"
+#include "app/TextExport.h"
+#include "platform/desktop/WindowPlacement.h"
+#include "platform/session/DesignDocument.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/MemoList.h"
 #include "platform/widgets/SteadyScrollBar.h"
-#include "platform/desktop/WindowPlacement.h"
-
-ValuesWindow* Form6 = nullptr;
 
 namespace {
 constexpr int ListWidth = 193;
@@ -23,10 +22,10 @@ constexpr int ButtonWidth = 140;
 constexpr int ButtonHeight = 25;
 }  // namespace
 
-ValuesWindow::ValuesWindow(platform::SampleStore* store, QWidget* parent) : QWidget(parent) {
+ValuesWindow::ValuesWindow(platform::DesignDocument& doc, QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form6"));
   setWindowTitle(QStringLiteral("Vypočítané hodnoty"));
-  sampleList = new platform::MemoList(store, platform::MemoList::TColumn::Sample, this);
+  sampleList = new platform::MemoList(&doc.Samples(), platform::MemoList::TColumn::Sample, this);
   sampleList->setObjectName(QStringLiteral("Memo1"));
   report = new QPlainTextEdit(this);
   report->setObjectName(QStringLiteral("Memo2"));
@@ -40,17 +39,27 @@ ValuesWindow::ValuesWindow(platform::SampleStore* store, QWidget* parent) : QWid
   bottomStrip->setObjectName(QStringLiteral("Panel1"));
   chartValuesButton = new QPushButton(QStringLiteral("Hodnoty samostatne"), bottomStrip);
   chartValuesButton->setObjectName(QStringLiteral("Button1"));
-  closeButton = platform::MakeCloseButton(this, bottomStrip, QRect());  // placed with the window's size
+  closeButton =
+      platform::MakeCloseButton(this, bottomStrip, QRect());  // placed with the window's size
   connect(chartValuesButton, &QPushButton::clicked, this, [this] { ShowChartValues(); });
+  // The list's header comes with the first run that lists into it; the report with each run
+  // that completes.
+  auto header = [this, &doc] {
+    if (doc.Samples().Listed()) sampleList->SetHeader(app::SampleListHeader);
+  };
+  header();
+  connect(&doc.Samples(), &platform::SampleStore::Cleared, this, header);
+  auto showReport = [this, &doc] {
+    const auto& run = doc.Run().Record();
+    report->setPlainText(run ? run->Report.join(QLatin1Char('\n')) : QString());
+  };
+  showReport();
+  connect(&doc.Run(), &platform::TLastRun::Changed, this, showReport);
   resize(578, 408);
   PlaceControls();
 }
 
-void ValuesWindow::ShowChartValues() {
-  if (!Form11) return;
-  Form11->show();
-  Form11->raise();
-}
+void ValuesWindow::ShowChartValues() { emit ChartValuesAsked(); }
 
 void ValuesWindow::PlaceControls() {
   const int w = width();

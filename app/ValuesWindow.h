@@ -8,22 +8,25 @@ class QPushButton;
 class QPlainTextEdit;
 class QFrame;
 namespace platform {
+class DesignDocument;
 class MemoList;
-class SampleStore;
 }  // namespace platform
 
 class ValuesWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit ValuesWindow(platform::SampleStore* store, QWidget* parent = nullptr);
+  explicit ValuesWindow(platform::DesignDocument& doc, QWidget* parent = nullptr);
 
   platform::MemoList* sampleList = nullptr;  // header and sample lines
-  QPlainTextEdit* report = nullptr;      // the report
+  QPlainTextEdit* report = nullptr;          // the report
   QFrame* bottomStrip = nullptr;             // the bottom strip
-  QPushButton* chartValuesButton = nullptr;       // "Hodnoty samostatne"
-  QPushButton* closeButton = nullptr;       // "&Close"
+  QPushButton* chartValuesButton = nullptr;  // "Hodnoty samostatne"
+  QPushButton* closeButton = nullptr;        // "&Close"
 
-  void ShowChartValues();  // shows the chart values window
+  void ShowChartValues();  // asks for the chart values window
+
+ signals:
+  void ChartValuesAsked();
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
@@ -33,5 +36,3 @@ class ValuesWindow : public QWidget {
   void PlaceControls();
   bool centred_ = false;
 };
-
-extern ValuesWindow* Form6;

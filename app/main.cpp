@@ -9,12 +9,11 @@
 #include <QLocale>
 
 #include "app/BatchRun.h"
-#include "app/DesignFile.h"
+#include "app/DesignOpen.h"
 #include "app/Startup.h"
-#include "app/MainWindow.h"
 #include "platform/desktop/Fonts.h"
-#include "platform/widgets/SvgPicture.h"
 #include "platform/desktop/Translations.h"
+#include "platform/widgets/SvgPicture.h"
 
 int main(int argc, char** argv) {
   // A run without windows needs no display: Qt must be told before the application exists.
@@ -29,11 +28,11 @@ int main(int argc, char** argv) {
   platform::InstallQtTranslations(QLocale());
   const app::TStart start = app::HandleCommandLine(QApplication::arguments());
   if (start.exitStatus) return *start.exitStatus;
-  CreateForms();
-  Form1->show();
+  CreateWindows();
+  Windows().main->show();
   // A design named on the command line opens over the started windows, as from the menu.
-  if (!start.design.isEmpty()) app::OpenDesignFile(start.design);
+  if (!start.design.isEmpty()) app::OpenDesignFile(start.design, *Windows().document);
   const int rc = QApplication::exec();
-  DestroyForms();
+  DestroyWindows();
   return rc;
 }

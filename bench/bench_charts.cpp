@@ -10,18 +10,18 @@
 #include <QRadioButton>
 #include <cmath>
 
-#include "app/Startup.h"
-#include "app/MainWindow.h"
 #include "app/ChartValuesWindow.h"
-#include "charts/RectChartWindow.h"
+#include "app/MainWindow.h"
+#include "app/Startup.h"
 #include "charts/ChartSettingsDialog.h"
 #include "charts/PolarChartWindow.h"
+#include "charts/RectChartWindow.h"
 #include "model/HelixDesign.h"
 #include "model/Pattern.h"
-#include "platform/widgets/Canvas.h"
 #include "platform/desktop/LocaleText.h"
-#include "platform/widgets/MemoList.h"
 #include "platform/session/SampleStore.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/MemoList.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ model::TPatternParams DefaultParams() {
 void ListSamples(long double k, model::TScale scale) {
   const model::TPatternParams p = DefaultParams();
   const long double m = model::PatternMaximum(p, k);
-  platform::SampleStore* store = Form11->angleList->Store();
+  platform::SampleStore* store = Windows().chartValues->angleList->Store();
   store->Clear(platform::DecimalSeparator());
   const std::int64_t N = model::GridLastIndex(k);
   long double i = -1;
@@ -43,8 +43,10 @@ void ListSamples(long double k, model::TScale scale) {
     const long double theta = model::GridAngle(k, i);
     store->Append(theta, model::SampleValue(model::PatternFactor(p, theta), m, scale, -50));
   }
-  Form1->stepEdit->setText(platform::FloatText(k));
-  (scale == model::TScale::Decibel ? Form3->decibelButton : Form3->absoluteButton)->setChecked(true);
+  Windows().main->stepEdit->setText(platform::FloatText(k));
+  (scale == model::TScale::Decibel ? Windows().settings->decibelButton
+                                   : Windows().settings->absoluteButton)
+      ->setChecked(true);
 }
 
 template <class Form>
@@ -60,13 +62,21 @@ void Redraw(benchmark::State& state, Form* form, model::TScale scale) {
     flip = !flip;
   }
   form->hide();
-  state.counters["samples"] = static_cast<double>(Form11->angleList->LineCount());
+  state.counters["samples"] = static_cast<double>(Windows().chartValues->angleList->LineCount());
 }
 
-void BM_RectRedraw_dB(benchmark::State& s) { Redraw(s, Form2, model::TScale::Decibel); }
-void BM_RectRedraw_Absolute(benchmark::State& s) { Redraw(s, Form2, model::TScale::Absolute); }
-void BM_PolarRedraw_dB(benchmark::State& s) { Redraw(s, Form8, model::TScale::Decibel); }
-void BM_PolarRedraw_Absolute(benchmark::State& s) { Redraw(s, Form8, model::TScale::Absolute); }
+void BM_RectRedraw_dB(benchmark::State& s) {
+  Redraw(s, Windows().rectChart, model::TScale::Decibel);
+}
+void BM_RectRedraw_Absolute(benchmark::State& s) {
+  Redraw(s, Windows().rectChart, model::TScale::Absolute);
+}
+void BM_PolarRedraw_dB(benchmark::State& s) {
+  Redraw(s, Windows().polarChart, model::TScale::Decibel);
+}
+void BM_PolarRedraw_Absolute(benchmark::State& s) {
+  Redraw(s, Windows().polarChart, model::TScale::Absolute);
+}
 BENCHMARK(BM_RectRedraw_dB)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_RectRedraw_Absolute)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_PolarRedraw_dB)->Unit(benchmark::kMillisecond)->MinTime(2);
@@ -75,8 +85,8 @@ BENCHMARK(BM_PolarRedraw_Absolute)->Unit(benchmark::kMillisecond)->MinTime(2);
 // The floor under the redraws: reading both lists once, as a redraw does.
 void BM_ReadListedSamples(benchmark::State& state) {
   ListSamples(0.0001L, model::TScale::Decibel);
-  const platform::MemoList* angles = Form11->angleList;
-  const platform::MemoList* values = Form11->valueList;
+  const platform::MemoList* angles = Windows().chartValues->angleList;
+  const platform::MemoList* values = Windows().chartValues->valueList;
   const std::int64_t n = angles->LineCount();
   for (auto _ : state) {
     long double sum = 0;
@@ -97,16 +107,16 @@ void BM_PolarRunRepaintRate(benchmark::State& state) {
   const long double k = 0.001L;
   const long double m = model::PatternMaximum(p, k);
   const std::int64_t N = model::GridLastIndex(k);
-  Form8->show();
+  Windows().polarChart->show();
   QApplication::processEvents();
   double paints = 0, seconds = 0;
   for (auto _ : state) {
-    const long long before = Form8->canvas->PaintCount();
+    const long long before = Windows().polarChart->canvas->PaintCount();
     QElapsedTimer clock;
     clock.start();
     qint64 lastEvents = 0;
-    Form8->DrawPolarFrame(true, model::TScale::Decibel, -50);
-    Form8->BeginTrace(-50, model::TScale::Decibel, -50);
+    Windows().polarChart->DrawPolarFrame(true, model::TScale::Decibel, -50);
+    Windows().polarChart->BeginTrace(-50, model::TScale::Decibel, -50);
     long double i = -1;
     for (std::int64_t j = 0; j <= N; ++j) {
       i += 1;
@@ -114,17 +124,17 @@ void BM_PolarRunRepaintRate(benchmark::State& state) {
           model::Direction(model::PolarEvaluationRadians(model::GridAngle(k, i)));
       const long double v =
           model::SampleValue(model::PatternFactorAtCos(p, d.Cos), m, model::TScale::Decibel, -50);
-      Form8->ExtendTrace({&d, 1}, {&v, 1}, model::TScale::Decibel, -50);
+      Windows().polarChart->ExtendTrace({&d, 1}, {&v, 1}, model::TScale::Decibel, -50);
       if (clock.nsecsElapsed() - lastEvents >= 10'000'000) {
         QApplication::processEvents();
         lastEvents = clock.nsecsElapsed();
       }
     }
     QApplication::processEvents();
-    paints += static_cast<double>(Form8->canvas->PaintCount() - before);
+    paints += static_cast<double>(Windows().polarChart->canvas->PaintCount() - before);
     seconds += clock.nsecsElapsed() / 1e9;
   }
-  Form8->hide();
+  Windows().polarChart->hide();
   state.counters["paints_per_s"] = seconds > 0 ? paints / seconds : 0;
 }
 BENCHMARK(BM_PolarRunRepaintRate)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -135,10 +145,10 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
-  CreateForms();
+  CreateWindows();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  DestroyForms();
+  DestroyWindows();
   return 0;
 }

@@ -18,14 +18,14 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/Startup.h"
-#include "app/MainWindow.h"
 #include "app/ChartValuesWindow.h"
+#include "app/MainWindow.h"
+#include "app/Startup.h"
 #include "app/ValuesWindow.h"
 #include "bench/PairedTiming.h"
-#include "charts/RectChartWindow.h"
 #include "charts/ChartSettingsDialog.h"
 #include "charts/PolarChartWindow.h"
+#include "charts/RectChartWindow.h"
 #include "model/DesignInput.h"
 #include "model/HelixDesign.h"
 #include "model/Pattern.h"
@@ -36,10 +36,10 @@ namespace {
 constexpr long double BenchStep = 0.01L;
 
 void PrepareRun(long double k) {
-  Form1->stepEdit->setText(QLocale().toString(static_cast<double>(k), 'g', 6));
-  Form3->rectangularBox->setChecked(true);
-  Form3->polarBox->setChecked(true);
-  Form3->decibelButton->setChecked(true);
+  Windows().main->stepEdit->setText(QLocale().toString(static_cast<double>(k), 'g', 6));
+  Windows().settings->rectangularBox->setChecked(true);
+  Windows().settings->polarBox->setChecked(true);
+  Windows().settings->decibelButton->setChecked(true);
 }
 
 // The model alone: the maximum pass, a rectangular and a polar pass on the dB scale.
@@ -78,8 +78,10 @@ void BM_ComputeAgainstModel(benchmark::State& state) {
   bench::PairedTiming timing;
   for (auto _ : state)
     timing.Pair(
-        state, [] { Form1->Compute(); }, [] { benchmark::DoNotOptimize(BareModelPasses()); });
-  if (Form6->sampleList->LineCount() != 1 + 2 * (N + 1)) state.SkipWithError("incomplete run");
+        state, [] { Windows().main->Compute(); },
+        [] { benchmark::DoNotOptimize(BareModelPasses()); });
+  if (Windows().values->sampleList->LineCount() != 1 + 2 * (N + 1))
+    state.SkipWithError("incomplete run");
   timing.Report(state);
   state.SetItemsProcessed(state.iterations() * 3 * (N + 1));
 }
@@ -100,27 +102,29 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--peak-rss-run") == 0) peakRun = true;
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
-  CreateForms();
+  CreateWindows();
   // The windows a user watches during a run are on screen, so their repaints are counted.
   for (QWidget* w :
-       {static_cast<QWidget*>(Form1), static_cast<QWidget*>(Form6), static_cast<QWidget*>(Form11),
-        static_cast<QWidget*>(Form2), static_cast<QWidget*>(Form8)})
+       {static_cast<QWidget*>(Windows().main), static_cast<QWidget*>(Windows().values),
+        static_cast<QWidget*>(Windows().chartValues), static_cast<QWidget*>(Windows().rectChart),
+        static_cast<QWidget*>(Windows().polarChart)})
     w->show();
   QApplication::processEvents();
 
   if (peakRun) {
     const long before = PeakRssKiB();
     PrepareRun(model::SmallestAngleStep);
-    Form1->Compute();
+    Windows().main->Compute();
     std::printf("lines listed: %lld\npeak RSS before the run: %ld KiB\npeak RSS: %ld KiB\n",
-                static_cast<long long>(Form6->sampleList->LineCount()), before, PeakRssKiB());
-    DestroyForms();
+                static_cast<long long>(Windows().values->sampleList->LineCount()), before,
+                PeakRssKiB());
+    DestroyWindows();
     return 0;
   }
 
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  DestroyForms();
+  DestroyWindows();
   return 0;
 }

@@ -14,27 +14,27 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/ChartValuesWindow.h"
+#include "app/MainWindow.h"
 #include "app/Startup.h"
 #include "app/TextExport.h"
-#include "app/MainWindow.h"
-#include "app/ChartValuesWindow.h"
 #include "app/ValuesWindow.h"
 #include "charts/ChartSettingsDialog.h"
-#include "platform/widgets/MemoList.h"
 #include "platform/desktop/QuietServices.h"
 #include "platform/desktop/Services.h"
+#include "platform/widgets/MemoList.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   platform::QuietServices quiet;
   platform::SetServices(&quiet);
   const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::tempPath();
-  CreateForms();
-  Form1->stepEdit->setText(QLocale().toString(0.0001, 'g', 6));
-  Form3->rectangularBox->setChecked(true);
-  Form3->polarBox->setChecked(true);
-  Form1->computeButton->click();
-  const platform::MemoList* list = Form6->sampleList;
+  CreateWindows();
+  Windows().main->stepEdit->setText(QLocale().toString(0.0001, 'g', 6));
+  Windows().settings->rectangularBox->setChecked(true);
+  Windows().settings->polarBox->setChecked(true);
+  Windows().main->computeButton->click();
+  const platform::MemoList* list = Windows().values->sampleList;
   std::printf("lines: %lld\n", static_cast<long long>(list->LineCount()));
 
   QElapsedTimer t;
@@ -46,7 +46,8 @@ int main(int argc, char** argv) {
   qint64 lastRound = 0, longestGap = 0;  // between event rounds, and from the last to the end
   t.restart();
   const bool direct = app::SaveSampleListCp1250(
-      folder + "/bench_save_new.csv", *list, [&](std::int64_t, std::int64_t) {
+      folder + "/bench_save_new.csv", Windows().document->Samples(),
+      [&](std::int64_t, std::int64_t) {
         ++events;
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         const qint64 now = t.elapsed();
@@ -64,7 +65,7 @@ int main(int argc, char** argv) {
       oldMs, newMs, events, static_cast<long long>(longestGap), newMs / oldMs, same ? "yes" : "NO",
       lineByLine ? "yes" : "NO", direct ? "yes" : "NO");
   // Ctrl+A, Ctrl+C of the 3 600 001-line values list: the text the clipboard gets.
-  platform::MemoList* values = Form11->valueList;
+  platform::MemoList* values = Windows().chartValues->valueList;
   values->SelectAll();
   t.restart();
   const QString copied = values->SelectedText();
@@ -74,7 +75,7 @@ int main(int argc, char** argv) {
               static_cast<long long>(copied.size()), static_cast<long long>(copied.capacity()));
   QFile::remove(folder + "/bench_save_old.csv");
   QFile::remove(folder + "/bench_save_new.csv");
-  DestroyForms();
+  DestroyWindows();
   platform::SetServices(nullptr);
   return same && direct ? 0 : 1;
 }

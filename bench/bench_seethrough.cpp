@@ -19,11 +19,11 @@
 #include <string>
 #include <thread>
 
-#include "app/Startup.h"
 #include "app/MainWindow.h"
-#include "charts/RectChartWindow.h"
+#include "app/Startup.h"
 #include "charts/ChartSettingsDialog.h"
 #include "charts/PolarChartWindow.h"
+#include "charts/RectChartWindow.h"
 #include "platform/widgets/Gauge.h"
 #include "sweep/SweepWindow.h"
 
@@ -73,19 +73,19 @@ void StopXvfb() {
 bool haveDisplay = false;
 
 void SetSeeThrough(bool on) {
-  Form3->transparentBox->setChecked(on);
+  Windows().settings->transparentBox->setChecked(on);
   QApplication::processEvents();
 }
 
 void ComputeRun(benchmark::State& state, bool seeThrough) {
   if (!haveDisplay) return state.SkipWithError("Xvfb could not be started");
-  Form1->stepEdit->setText(QLocale().toString(0.001, 'g', 6));
-  Form3->rectangularBox->setChecked(true);
-  Form3->polarBox->setChecked(true);
-  Form3->decibelButton->setChecked(true);
+  Windows().main->stepEdit->setText(QLocale().toString(0.001, 'g', 6));
+  Windows().settings->rectangularBox->setChecked(true);
+  Windows().settings->polarBox->setChecked(true);
+  Windows().settings->decibelButton->setChecked(true);
   SetSeeThrough(seeThrough);
   for (auto _ : state) {
-    Form1->Compute();
+    Windows().main->Compute();
     QApplication::processEvents();
   }
 }
@@ -93,15 +93,16 @@ void ComputeRun(benchmark::State& state, bool seeThrough) {
 void SweepRun(benchmark::State& state, bool seeThrough) {
   if (!haveDisplay) return state.SkipWithError("Xvfb could not be started");
   SetSeeThrough(seeThrough);
-  Form9->hide();
-  Form9->show();  // the sweep reads the see-through setting as it is shown
-  Form9->circumferenceButton->setChecked(true);
-  Form9->stepCountEdit->setText(QStringLiteral("300"));
+  Windows().sweep->hide();
+  Windows().sweep->show();  // the sweep reads the see-through setting as it is shown
+  Windows().sweep->circumferenceButton->setChecked(true);
+  Windows().sweep->stepCountEdit->setText(QStringLiteral("300"));
   QApplication::processEvents();
   for (auto _ : state) {
-    Form9->Start();
+    Windows().sweep->Start();
     QApplication::processEvents();
-    if (Form9->gauge->Progress() != 301) state.SkipWithError("the sweep did not run 301 steps");
+    if (Windows().sweep->gauge->Progress() != 301)
+      state.SkipWithError("the sweep did not run 301 steps");
   }
 }
 
@@ -145,9 +146,10 @@ int main(int argc, char** argv) {
   }
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
-  CreateForms();
+  CreateWindows();
   for (QWidget* w :
-       {static_cast<QWidget*>(Form1), static_cast<QWidget*>(Form2), static_cast<QWidget*>(Form8)})
+       {static_cast<QWidget*>(Windows().main), static_cast<QWidget*>(Windows().rectChart),
+        static_cast<QWidget*>(Windows().polarChart)})
     w->show();
   QApplication::processEvents();
   benchmark::Initialize(&argc, argv);
@@ -157,7 +159,7 @@ int main(int argc, char** argv) {
               reporter.Ratio("BM_ComputeSeeThrough", "BM_ComputeOpaque"),
               reporter.Ratio("BM_SweepSeeThrough", "BM_SweepOpaque"));
   benchmark::Shutdown();
-  DestroyForms();
+  DestroyWindows();
   StopXvfb();
   return 0;
 }

@@ -70,9 +70,11 @@ long double BareSum(int tab, std::int32_t N) {
 
 // One run of tab `tab` in the window with x = 1 and the given precision text.
 void WindowRun(int tab, const QString& precision) {
-  IntegralsWindow& w = *Form7;
+  IntegralsWindow& w = *Windows().integrals;
   w.tabs->setCurrentIndex(tab);
-  QComboBox* combo = tab == 0 ? w.siCiPrecisionBox : tab == 1 ? w.fresnelPrecisionBox : w.besselPrecisionBox;
+  QComboBox* combo = tab == 0   ? w.siCiPrecisionBox
+                     : tab == 1 ? w.fresnelPrecisionBox
+                                : w.besselPrecisionBox;
   combo->setEditText(precision);
   if (tab == 0)
     w.ComputeSiCi();
@@ -126,13 +128,13 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   platform::InstallFontSubstitutions();
-  CreateForms();
-  Form7->show();
+  CreateWindows();
+  Windows().integrals->show();
   QApplication::processEvents();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  DestroyForms();
+  DestroyWindows();
   return 0;
 }

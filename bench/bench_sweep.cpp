@@ -60,22 +60,23 @@ void BM_SweepModel(benchmark::State& state) {
 BENCHMARK(BM_SweepModel)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_SweepWindow(benchmark::State& state) {
-  CreateForms();
-  Form9->show();
-  Form9->circumferenceButton->setChecked(true);
+  CreateWindows();
+  Windows().sweep->show();
+  Windows().sweep->circumferenceButton->setChecked(true);
   QCoreApplication::processEvents();
   bench::PairedTiming timing;
   for (auto _ : state) {
     timing.Pair(
-        state, [] { Form9->Start(); },
+        state, [] { Windows().sweep->Start(); },
         [] {
           CleanVectorState();  // the model alone runs as it would without any drawing before it
           benchmark::DoNotOptimize(ModelWork());
         });
-    if (Form9->gauge->Progress() != 1001) state.SkipWithError("the sweep did not run 1001 steps");
+    if (Windows().sweep->gauge->Progress() != 1001)
+      state.SkipWithError("the sweep did not run 1001 steps");
   }
   timing.Report(state);
-  DestroyForms();
+  DestroyWindows();
 }
 BENCHMARK(BM_SweepWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -15,18 +15,16 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "charts/ChartSettings.h"
 #include "charts/ChartSettingsDialogLayout.h"
 #include "model/FloorRule.h"
-#include "platform/widgets/EntryFilterQt.h"
-#include "platform/widgets/FieldColour.h"
 #include "platform/desktop/Hints.h"
 #include "platform/desktop/LocaleText.h"
-#include "platform/session/MainWindowLink.h"
 #include "platform/desktop/Services.h"
 #include "platform/desktop/WindowPlacement.h"
-
-ChartSettingsDialog* Form3 = nullptr;
+#include "platform/session/ChartSettings.h"
+#include "platform/session/DesignDocument.h"
+#include "platform/widgets/EntryFilterQt.h"
+#include "platform/widgets/FieldColour.h"
 
 namespace {
 
@@ -37,9 +35,10 @@ const QString FminOutOfRange = QString::fromUtf8(model::FloorOutOfRangeMessage);
 
 }  // namespace
 
-ChartSettingsDialog::ChartSettingsDialog(QWidget* parent)
+ChartSettingsDialog::ChartSettingsDialog(platform::DesignDocument& doc, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowStaysOnTopHint) {
+                          Qt::WindowStaysOnTopHint),
+      doc_(doc) {
   platform::SetUpFixedWindow(this, QStringLiteral("Form3"), QStringLiteral("Nastavenia"),
                              601 + settings_layout::Widening, 329);
   // The dialog's texts are laid out for a small sans-serif face of 8 points.
@@ -47,8 +46,14 @@ ChartSettingsDialog::ChartSettingsDialog(QWidget* parent)
   small.setPointSize(8);
   setFont(small);
   CreateControls();
+  ApplySettings(doc_.Chart());
   published_ = true;
-  Publish();
+  connect(&doc_, &platform::DesignDocument::ChartChanged, this, [this] {
+    if (!(doc_.Chart() == Settings())) ApplySettings(doc_.Chart());
+  });
+  connect(&doc_, &platform::DesignDocument::InputRejected, this, [this](model::TInputField f) {
+    if (f == model::TInputField::Fmin) platform::MarkFieldError(floorEdit);
+  });
 }
 
 void ChartSettingsDialog::ShowSwatch(QFrame* panel, const QColor& c) {
@@ -73,7 +78,12 @@ void ChartSettingsDialog::SetTraceColour(const QColor& c) {
   Publish();
 }
 
-void ChartSettingsDialog::ApplySettings(const TChartSettings& s) {
+void ChartSettingsDialog::ApplySettings(const TChartSettings& wanted) {
+  // Each control would publish a half-applied state as it changes: the settings are published
+  // once, whole, at the end (and `wanted` may be the document's own, which that changes).
+  const TChartSettings s = wanted;
+  const bool publishing = published_;
+  published_ = false;
   polarBox->setChecked(s.ShowPolar);
   rectangularBox->setChecked(s.ShowRectangular);
   (s.DecibelScale ? decibelButton : absoluteButton)->setChecked(true);
@@ -89,6 +99,8 @@ void ChartSettingsDialog::ApplySettings(const TChartSettings& s) {
   redrawOnResizeBox->setChecked(s.RedrawOnResize);
   hintsBox->setChecked(s.ShowHints);
   necTraceBox->setChecked(s.ShowNecTrace);
+  published_ = publishing;
+  Publish();
 }
 
 void ChartSettingsDialog::SetNecTraceColour(const QColor& c) {
@@ -177,8 +189,7 @@ void ChartSettingsDialog::showEvent(QShowEvent* e) {
 
 void ChartSettingsDialog::Accept() {
   // The main window's place in the stacking order changes whatever follows.
-  if (const auto& setOnTop = platform::MainWindowLink().SetStayOnTop)
-    setOnTop(mainOnTopBox->isChecked());
+  emit MainOnTopChosen(mainOnTopBox->isChecked());
   const auto Fmin = platform::ReadFloat(floorEdit->text());
   if (!Fmin) {
     platform::MarkFieldError(floorEdit);
@@ -216,5 +227,5 @@ TChartSettings ChartSettingsDialog::Settings() const {
 }
 
 void ChartSettingsDialog::Publish() {
-  if (published_) SetChartSettings(Settings());
+  if (published_) doc_.SetChart(Settings());
 }

@@ -6,7 +6,7 @@
 #include <QColor>
 #include <QWidget>
 
-#include "charts/ChartSettings.h"
+#include "platform/session/ChartSettings.h"
 
 class QCheckBox;
 class QRadioButton;
@@ -15,29 +15,34 @@ class QLabel;
 class QFrame;
 class QPushButton;
 class QGroupBox;
+namespace platform {
+class DesignDocument;
+}  // namespace platform
 
 class ChartSettingsDialog : public QWidget {
   Q_OBJECT
  public:
-  explicit ChartSettingsDialog(QWidget* parent = nullptr);
+  explicit ChartSettingsDialog(platform::DesignDocument& doc, QWidget* parent = nullptr);
 
   // "Po výpočte automaticky zobraziť graf", "Vykreslovať charakteristiku pri zmene", "Zobraziť
   // mriežku", "Priehľadný graf", "Hlavné okno na popredí", "Pravouhlý graf", "Polárny graf",
   // "Zobrazovať nápovedu" and "Priebeh NEC-2".
-  QCheckBox *autoShowBox = nullptr, *redrawOnResizeBox = nullptr, *gridBox = nullptr, *transparentBox = nullptr,
-            *mainOnTopBox = nullptr, *rectangularBox = nullptr, *polarBox = nullptr, *hintsBox = nullptr,
-            *necTraceBox = nullptr;
+  QCheckBox *autoShowBox = nullptr, *redrawOnResizeBox = nullptr, *gridBox = nullptr,
+            *transparentBox = nullptr, *mainOnTopBox = nullptr, *rectangularBox = nullptr,
+            *polarBox = nullptr, *hintsBox = nullptr, *necTraceBox = nullptr;
   QRadioButton *decibelButton = nullptr, *absoluteButton = nullptr;  // dB, absolute
-  QLineEdit* floorEdit = nullptr;                                     // Fmin
+  QLineEdit* floorEdit = nullptr;                                    // Fmin
   // "veľkosti okna grafu" (the second line of CheckBox2), "Farba okolia grafu :", "Farba výplne
   // grafu :", "Farba priebehu :", then "Minimálna hodnota F(Theta) =" and "dB" around Fmin.
-  QLabel *redrawOnResizeSecondLine = nullptr, *backgroundCaption = nullptr, *fillCaption = nullptr, *traceCaption = nullptr,
-         *floorCaption = nullptr, *floorUnit = nullptr;
+  QLabel *redrawOnResizeSecondLine = nullptr, *backgroundCaption = nullptr, *fillCaption = nullptr,
+         *traceCaption = nullptr, *floorCaption = nullptr, *floorUnit = nullptr;
   // The colour swatches: background, fill, trace and NEC-2 trace.
-  QFrame *backgroundSwatch = nullptr, *fillSwatch = nullptr, *traceSwatch = nullptr, *necTraceSwatch = nullptr;
+  QFrame *backgroundSwatch = nullptr, *fillSwatch = nullptr, *traceSwatch = nullptr,
+         *necTraceSwatch = nullptr;
   QLabel* statusLine = nullptr;  // status line
   // "Default" beside the background, fill and trace swatches.
-  QPushButton *backgroundDefaultButton = nullptr, *fillDefaultButton = nullptr, *traceDefaultButton = nullptr;
+  QPushButton *backgroundDefaultButton = nullptr, *fillDefaultButton = nullptr,
+              *traceDefaultButton = nullptr;
   QPushButton* okButton = nullptr;  // "&OK"
   // " Nastavenia grafu ", " Typ grafu " and " Hodnoty grafu ".
   QGroupBox *chartGroup = nullptr, *kindGroup = nullptr, *valuesGroup = nullptr;
@@ -51,7 +56,7 @@ class ChartSettingsDialog : public QWidget {
   void SetTraceColour(const QColor& c);
   QColor NecTraceColour() const { return necTrace_; }
   void SetNecTraceColour(const QColor& c);
-  // Puts every setting into the controls (a design file opened), publishing as it goes.
+  // Puts every setting into the controls (the document changed), publishing as it goes.
   void ApplySettings(const TChartSettings& s);
 
   void DecibelChosen();
@@ -65,6 +70,10 @@ class ChartSettingsDialog : public QWidget {
   void DefaultFill();
   void DefaultTrace();
   void Accept();
+
+ signals:
+  // OK was pressed with the main window asked to stay on top of the others, or not.
+  void MainOnTopChosen(bool onTop);
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -90,8 +99,7 @@ class ChartSettingsDialog : public QWidget {
   QColor necTrace_ = QColor(0, 0, 255);
   // The colour each of the colour dialogs last returned; they open with it.
   QColor chosen_[4] = {Qt::black, Qt::black, Qt::black, QColor(0, 0, 255)};
+  platform::DesignDocument& doc_;
   bool placed_ = false;
   bool published_ = false;  // set once every control exists
 };
-
-extern ChartSettingsDialog* Form3;

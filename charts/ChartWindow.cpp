@@ -8,17 +8,16 @@
 #include <cmath>
 #include <variant>
 
-#include "charts/ChartSettings.h"
 #include "model/RedrawInput.h"
+#include "platform/desktop/LocaleText.h"
+#include "platform/desktop/Services.h"
+#include "platform/desktop/WindowPrint.h"
+#include "platform/session/ChartSettings.h"
+#include "platform/session/DesignDocument.h"
+#include "platform/session/NecTrace.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/ChartPicture.h"
 #include "platform/widgets/ColourKey.h"
-#include "platform/desktop/LocaleText.h"
-#include "platform/session/MainWindowLink.h"
-#include "platform/widgets/MemoList.h"
-#include "platform/session/NecTrace.h"
-#include "platform/desktop/Services.h"
-#include "platform/desktop/WindowPrint.h"
 
 namespace {
 
@@ -42,8 +41,8 @@ QFont BoldLabelFont() {
 
 }  // namespace
 
-ChartWindow::ChartWindow(QWidget* parent, const TChartLayout& layout)
-    : QWidget(parent), labels_(static_cast<std::size_t>(layout.labelCount), nullptr) {
+ChartWindow::ChartWindow(platform::DesignDocument& doc, QWidget* parent, const TChartLayout& layout)
+    : QWidget(parent), doc_(doc), labels_(static_cast<std::size_t>(layout.labelCount), nullptr) {
   setObjectName(QString::fromLatin1(layout.name));
   setWindowTitle(QStringLiteral("Vyžarovacia charakteristika"));
   setMinimumSize(layout.minimum);
@@ -59,8 +58,7 @@ ChartWindow::ChartWindow(QWidget* parent, const TChartLayout& layout)
   // The mask follows the drawing at a pause, not at every line; during a long run four times a
   // second.
   colourKeyPacer_ = new platform::ColourKeyPacer(this, *canvas, KeyColour(), 250);
-  connect(&platform::NecTrace(), &platform::TNecTrace::Changed, this,
-          [this] { NecTraceChanged(); });
+  connect(&doc_.Nec(), &platform::TNecTrace::Changed, this, [this] { NecTraceChanged(); });
   platform::AttachPictureMenu(this, [this] { return Picture(); });
 }
 
@@ -113,15 +111,15 @@ void ChartWindow::UpdateColourKey() {
 platform::Canvas& ChartWindow::TracePen() {
   platform::Canvas& c = *canvas;
   c.SetPenStyle(platform::TPenStyle::psSolid);
-  c.SetPenColour(CurrentChartSettings().TraceColour);
+  c.SetPenColour(doc_.Chart().TraceColour);
   return c;
 }
 
 void ChartWindow::DrawNecOverlay(
     model::TScale scale, long double Fmin,
     const std::function<model::TPixel(long double, long double)>& map) {
-  const TChartSettings s = CurrentChartSettings();
-  const std::vector<platform::TNecTracePoint>& trace = platform::NecTrace().Points();
+  const TChartSettings s = doc_.Chart();
+  const std::vector<platform::TNecTracePoint>& trace = doc_.Nec().Points();
   if (!s.ShowNecTrace || trace.empty()) return;
   platform::Canvas& c = *canvas;
   c.SetPenStyle(platform::TPenStyle::psSolid);
@@ -144,17 +142,14 @@ std::optional<long double> ChartWindow::RedrawFloor(model::TScale scale, const Q
       model::CheckRedrawFloor(scale, fminText.toStdString(), platform::DecimalSeparator()));
 }
 
-std::optional<long double> ChartWindow::RedrawStep() {
-  const auto& stepText = platform::MainWindowLink().StepText;
-  if (!stepText) return std::nullopt;
-  return Shown(model::CheckRedrawStep(stepText().toStdString(), platform::DecimalSeparator()));
+std::optional<long double> ChartWindow::RedrawStep() const {
+  return Shown(model::CheckRedrawStep(doc_.Inputs().k.toStdString(), platform::DecimalSeparator()));
 }
 
-std::int64_t ChartWindow::RedrawCount(const platform::MemoList& angles,
-                                       const platform::MemoList& values, long double k) {
+std::int64_t ChartWindow::RedrawCount(const platform::SampleStore& store, long double k) {
   // Lines past the end of the lists read as nothing and draw nothing.
   const long double wanted = static_cast<long double>(model::GridLastIndex(k)) + 1;
-  const std::int64_t listed = std::min(angles.LineCount(), values.LineCount());
+  const std::int64_t listed = store.Count();
   return wanted < static_cast<long double>(listed) ? static_cast<std::int64_t>(wanted) : listed;
 }
 
@@ -186,7 +181,7 @@ void ChartWindow::resizeEvent(QResizeEvent* e) {
 }
 
 void ChartWindow::NecTraceChanged() {
-  const TChartSettings s = CurrentChartSettings();
+  const TChartSettings s = doc_.Chart();
   if (s.RedrawOnResize) return RedrawAtSize();
   const model::TScale scale = s.DecibelScale ? model::TScale::Decibel : model::TScale::Absolute;
   if (const auto floor = RedrawFloor(scale, s.FminText)) DrawNecTrace(scale, *floor);

@@ -23,7 +23,8 @@ class QPrinter;
 namespace platform {
 class Canvas;
 class ColourKeyPacer;
-class MemoList;
+class DesignDocument;
+class SampleStore;
 struct TPictureSource;
 }  // namespace platform
 
@@ -66,7 +67,7 @@ class ChartWindow : public QWidget {
 
  protected:
   // Sets up the window at its largest size with its image as large as it can be.
-  ChartWindow(QWidget* parent, const TChartLayout& layout);
+  ChartWindow(platform::DesignDocument& doc, QWidget* parent, const TChartLayout& layout);
 
   // A new label `number` with `caption`, bold in `font`; Label(number) finds it.
   QLabel* MakeLabel(int number, const QString& caption, const QFont& font);
@@ -107,13 +108,13 @@ class ChartWindow : public QWidget {
   // The floor a redraw uses: -50 on the absolute scale, else the settings' text, which must
   // be a number in [-1000, -3); nothing (after a message) when it is not.
   static std::optional<long double> RedrawFloor(model::TScale scale, const QString& fminText);
-  // The smallest angle step from the main window, which must be in (0, 36]; nothing when there
-  // is no main window or (after a message) when the step is not valid.
-  static std::optional<long double> RedrawStep();
+  // The smallest angle step as typed in the main window, which must be in (0, 36]; nothing
+  // (after a message) when the step is not valid.
+  std::optional<long double> RedrawStep() const;
   // How many listed samples a redraw with step `k` reads: one turn's worth, at most the lists.
-  static std::int64_t RedrawCount(const platform::MemoList& angles,
-                                  const platform::MemoList& values, long double k);
+  static std::int64_t RedrawCount(const platform::SampleStore& listed, long double k);
 
+  platform::DesignDocument& doc_;
   bool colourKey_ = false;
 
  private:

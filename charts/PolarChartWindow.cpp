@@ -8,16 +8,13 @@
 #include <vector>
 
 #include "charts/ChartGeometry.h"
-#include "charts/ChartSettings.h"
 #include "charts/ListedSamples.h"
 #include "model/Constants.h"
 #include "model/PolarGeometry.h"
-#include "platform/widgets/Canvas.h"
 #include "platform/desktop/LocaleText.h"
-#include "platform/session/MainWindowLink.h"
-#include "platform/widgets/MemoList.h"
-
-PolarChartWindow* Form8 = nullptr;
+#include "platform/session/ChartSettings.h"
+#include "platform/session/DesignDocument.h"
+#include "platform/widgets/Canvas.h"
 
 namespace {
 
@@ -45,7 +42,10 @@ int LabelPoints(int D) { return D >= 350 ? 9 : (D >= 250 ? 8 : 7); }
 
 }  // namespace
 
-PolarChartWindow::PolarChartWindow(QWidget* parent) : ChartWindow(parent, Layout) { CreateLabels(); }
+PolarChartWindow::PolarChartWindow(platform::DesignDocument& doc, QWidget* parent)
+    : ChartWindow(doc, parent, Layout) {
+  CreateLabels();
+}
 
 void PolarChartWindow::CreateLabels() {
   const QFont font = LabelFontPoints(9);
@@ -61,7 +61,7 @@ void PolarChartWindow::CreateLabels() {
 }
 
 void PolarChartWindow::DrawPolarFrame(bool captions, TScale scale, long double Fmin) {
-  const TChartSettings s = CurrentChartSettings();
+  const TChartSettings s = doc_.Chart();
   const int Wp = OuterWidth() - 88, Hp = OuterHeight() - 107;
   canvas->SetSize(Wp, Hp);
   const QColor background = ResolveColour(s.BackgroundColour);
@@ -138,7 +138,8 @@ QPoint PolarChartWindow::TraceStart(long double firstValue, TScale scale, long d
 }
 
 void PolarChartWindow::ExtendTrace(std::span<const model::TDirection> directions,
-                         std::span<const long double> values, TScale scale, long double Fmin) {
+                                   std::span<const long double> values, TScale scale,
+                                   long double Fmin) {
   for (std::size_t i = 0; i < directions.size(); ++i) {
     long double value = values[i];
     if (scale == TScale::Decibel && value < Fmin) value = Fmin;
@@ -151,7 +152,7 @@ void PolarChartWindow::ExtendTrace(std::span<const model::TDirection> directions
 
 void PolarChartWindow::RedrawAtSize() {
   if (!canvas || !Label(16)) return;  // still being built
-  const TChartSettings s = CurrentChartSettings();
+  const TChartSettings s = doc_.Chart();
   const TScale scale = s.DecibelScale ? TScale::Decibel : TScale::Absolute;
   const auto floor = RedrawFloor(scale, s.FminText);
   if (!floor) return;
@@ -165,24 +166,19 @@ void PolarChartWindow::RedrawAtSize() {
 
 void PolarChartWindow::RedrawListed(TScale scale, long double Fmin, long double R) {
   platform::Canvas& c = TracePen();
-  const platform::TMainWindowLink& link = platform::MainWindowLink();
-  const platform::MemoList* angles = link.ListedAngles ? link.ListedAngles() : nullptr;
-  const platform::MemoList* values = link.ListedValues ? link.ListedValues() : nullptr;
+  const platform::SampleStore& listed = doc_.Samples();
   QPoint current(charts::PixelTrunc(R), charts::PixelTrunc(R));
-  if (angles && values) {
-    const auto a0 = angles->Number(0);
-    const auto v0 = values->Number(0);
-    if (a0 && v0) current.setY(charts::PixelTrunc(R + charts::PolarRadius(*v0, scale, Fmin, R)));
-  }
+  if (listed.Count() > 0)
+    current.setY(charts::PixelTrunc(R + charts::PolarRadius(listed.Value(0), scale, Fmin, R)));
 
   const auto k = RedrawStep();
-  if (!k || !angles || !values) return;
-  const std::int64_t count = RedrawCount(*angles, *values, *k);
+  if (!k) return;
+  const std::int64_t count = RedrawCount(listed, *k);
 
   c.MoveTo(current.x(), current.y());
   charts::TPolarMapper map(scale, Fmin, R);
   const std::vector<QPoint> points =
-      charts::ListedTracePoints(map, {current.x(), current.y()}, *angles, *values, count);
+      charts::ListedTracePoints(map, {current.x(), current.y()}, listed, count);
   c.PolylineTo(points.data(), static_cast<qsizetype>(points.size()));
   ColourKeyChanged();
 }

@@ -9,7 +9,7 @@
 class PolarChartWindow : public ChartWindow {
   Q_OBJECT
  public:
-  explicit PolarChartWindow(QWidget* parent = nullptr);
+  explicit PolarChartWindow(platform::DesignDocument& doc, QWidget* parent = nullptr);
 
   // The frame at the present size. The Compute run's frame has `captions`: its radius labels
   // are captioned for the run's scale and floor, and its radius is the run's to its end; a
@@ -38,5 +38,3 @@ class PolarChartWindow : public ChartWindow {
   // The trace from the listed samples, on a circle of radius R.
   void RedrawListed(model::TScale scale, long double Fmin, long double R);
 };
-
-extern PolarChartWindow* Form8;

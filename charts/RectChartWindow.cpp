@@ -6,14 +6,11 @@
 #include <vector>
 
 #include "charts/ChartGeometry.h"
-#include "charts/ChartSettings.h"
 #include "charts/ListedSamples.h"
-#include "platform/widgets/Canvas.h"
 #include "platform/desktop/LocaleText.h"
-#include "platform/session/MainWindowLink.h"
-#include "platform/widgets/MemoList.h"
-
-RectChartWindow* Form2 = nullptr;
+#include "platform/session/ChartSettings.h"
+#include "platform/session/DesignDocument.h"
+#include "platform/widgets/Canvas.h"
 
 namespace {
 
@@ -54,7 +51,10 @@ void GridLines(platform::Canvas& c, int parts, int extent, int length, bool vert
 
 }  // namespace
 
-RectChartWindow::RectChartWindow(QWidget* parent) : ChartWindow(parent, Layout) { CreateLabels(); }
+RectChartWindow::RectChartWindow(platform::DesignDocument& doc, QWidget* parent)
+    : ChartWindow(doc, parent, Layout) {
+  CreateLabels();
+}
 
 void RectChartWindow::CreateLabels() {
   auto make = [this](int number, const QString& caption) {
@@ -122,7 +122,7 @@ void RectChartWindow::DrawRectFrame(TScale scale, long double Fmin) {
 
 // Background, frame, grid and labels for the present size; the image already has it.
 void RectChartWindow::PaintFrame(TScale scale, long double Fmin) {
-  const TChartSettings s = CurrentChartSettings();
+  const TChartSettings s = doc_.Chart();
   const int W = OuterWidth(), H = OuterHeight();
   const int Wp = W - 70, Hp = H - 102;
 
@@ -164,8 +164,9 @@ QPoint RectChartWindow::TraceStart(long double startValue, TScale scale, long do
   return {0, p.y};
 }
 
-void RectChartWindow::ExtendTrace(std::span<const long double> thetaDeg, std::span<const long double> values,
-                         TScale scale, long double Fmin) {
+void RectChartWindow::ExtendTrace(std::span<const long double> thetaDeg,
+                                  std::span<const long double> values, TScale scale,
+                                  long double Fmin) {
   const int Wp = OuterWidth() - 70, Hp = OuterHeight() - 102;
   for (std::size_t i = 0; i < thetaDeg.size(); ++i) {
     const model::TPixel p = charts::RectPoint(thetaDeg[i], values[i], scale, Fmin, Wp, Hp);
@@ -176,7 +177,7 @@ void RectChartWindow::ExtendTrace(std::span<const long double> thetaDeg, std::sp
 
 void RectChartWindow::RedrawAtSize() {
   if (!canvas || !Label(1)) return;  // still being built
-  const TChartSettings s = CurrentChartSettings();
+  const TChartSettings s = doc_.Chart();
   const int Wp = OuterWidth() - 70, Hp = OuterHeight() - 102;
   canvas->SetSize(Wp, Hp);
 
@@ -193,24 +194,19 @@ void RectChartWindow::RedrawAtSize() {
 void RectChartWindow::RedrawListed(TScale scale, long double Fmin, int Wp, int Hp) {
   platform::Canvas& c = TracePen();
 
-  const platform::TMainWindowLink& link = platform::MainWindowLink();
-  const platform::MemoList* angles = link.ListedAngles ? link.ListedAngles() : nullptr;
-  const platform::MemoList* values = link.ListedValues ? link.ListedValues() : nullptr;
+  const platform::SampleStore& listed = doc_.Samples();
   QPoint previous(0, Hp);
-  if (angles && values) {
-    const auto a0 = angles->Number(0);
-    const auto v0 = values->Number(0);
-    if (a0 && v0) previous.setY(charts::RectPoint(*a0, *v0, scale, Fmin, Wp, Hp).y);
-  }
+  if (listed.Count() > 0)
+    previous.setY(charts::RectPoint(listed.Angle(0), listed.Value(0), scale, Fmin, Wp, Hp).y);
 
   const auto k = RedrawStep();
-  if (!k || !angles || !values) return;
-  const std::int64_t count = RedrawCount(*angles, *values, *k);
+  if (!k) return;
+  const std::int64_t count = RedrawCount(listed, *k);
 
   c.MoveTo(previous.x(), previous.y());
   const charts::TRectMapper map(scale, Fmin, Wp, Hp);
   const std::vector<QPoint> points =
-      charts::ListedTracePoints(map, {previous.x(), previous.y()}, *angles, *values, count);
+      charts::ListedTracePoints(map, {previous.x(), previous.y()}, listed, count);
   c.PolylineTo(points.data(), static_cast<qsizetype>(points.size()));
   ColourKeyChanged();
 }

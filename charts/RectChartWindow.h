@@ -8,7 +8,7 @@
 class RectChartWindow : public ChartWindow {
   Q_OBJECT
  public:
-  explicit RectChartWindow(QWidget* parent = nullptr);
+  explicit RectChartWindow(platform::DesignDocument& doc, QWidget* parent = nullptr);
 
   // Drawing by the Compute run, in this order: the frame for the run's scale and floor, the
   // start of the trace (the value at ±180° on the scale, dB without the floor), then the
@@ -34,5 +34,3 @@ class RectChartWindow : public ChartWindow {
   void PlaceAngleLabels(int W, int H, int Wp);
   void PlaceValueLabels(int H, int Hp, model::TScale scale, long double Fmin);
 };
-
-extern RectChartWindow* Form2;

@@ -14,30 +14,26 @@
 #include <vector>
 
 #include "model/SpecialFunctions.h"
+#include "platform/desktop/EventPump.h"
+#include "platform/desktop/LocaleText.h"
+#include "platform/desktop/WindowPlacement.h"
+#include "platform/session/DesignDocument.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/EntryFilterQt.h"
-#include "platform/desktop/EventPump.h"
 #include "platform/widgets/FieldColour.h"
 #include "platform/widgets/Gauge.h"
-#include "platform/desktop/LocaleText.h"
-#include "platform/session/MainWindowLink.h"
 #include "platform/widgets/SvgPicture.h"
-#include "platform/desktop/WindowPlacement.h"
-
-IntegralsWindow* Form7 = nullptr;
-bool IntegrationStopRequested = false;
 
 namespace {
 
 QString Utf8(const char* s) { return QString::fromUtf8(s); }
 
-using platform::SetMainCaption;
-
 const QString Velmorat = QStringLiteral("Velmorat");
 
 }  // namespace
 
-IntegralsWindow::IntegralsWindow(QWidget* parent) : QWidget(parent) {
+IntegralsWindow::IntegralsWindow(platform::DesignDocument& doc, QWidget* parent)
+    : QWidget(parent), doc_(doc) {
   // A fixed single border with the system menu and the minimise box; being a top-level window
   // of its own, it has its own task-bar button.
   setWindowFlags(platform::FixedWindowFlags);
@@ -45,13 +41,13 @@ IntegralsWindow::IntegralsWindow(QWidget* parent) : QWidget(parent) {
                              ClientWidth, ClientHeight);
   setFont(platform::PixelFont(QStringLiteral("Arial"), 10));
   CreateControls();
+  ConnectDocument();
   platform::CentreOnScreen(this);
 }
 
 IntegralsWindow::~IntegralsWindow() = default;
 
 void IntegralsWindow::Begin(const TTab& tab) {
-  IntegrationStopRequested = false;
   tab.compute->hide();
   tab.stop->show();
 }
@@ -62,9 +58,9 @@ void IntegralsWindow::Idle(const TTab& tab) {
 }
 
 void IntegralsWindow::Fail(const TTab& tab, QWidget* field, const QString& message,
-                  platform::TMsgDlgType kind) {
+                           platform::TMsgDlgType kind) {
   Idle(tab);
-  SetMainCaption(Velmorat);
+  emit MainCaptionAsked(Velmorat);
   platform::MarkFieldError(field);
   platform::MessageDlg(message, kind);
 }
@@ -94,10 +90,10 @@ bool IntegralsWindow::Integrate(Sum& sum, const TTab& tab) {
   while (!model::Finished(sum)) {
     model::Advance(sum, SliceSteps);
     tab.gauge->SetProgress(sum.Done);
-    if (IntegrationStopRequested || platform::ApplicationClosing()) {
+    if (command_.MustEnd()) {
       // Stop has already shown its tab's compute button; closing leaves the tab idle too.
       if (platform::ApplicationClosing()) Idle(tab);
-      SetMainCaption(Velmorat);
+      emit MainCaptionAsked(Velmorat);
       return false;
     }
     pump.Poll();  // clears the vector state after handling events
@@ -131,17 +127,19 @@ std::vector<long double> Results(const model::TBesselSum& sum) {
 
 template <typename Sum>
 void IntegralsWindow::Run(const TTab& tab, Sum (*start)(const model::TIntegralInput&)) {
+  // One Stop for the whole window: a run started in another tab meanwhile is stopped with it.
+  const platform::LongCommand::Hold running = command_.Start();
   Begin(tab);
   const auto input = Check(tab);
   if (!input) return;
   Sum sum = start(*input);
-  SetMainCaption(tab.runningCaption);
+  emit MainCaptionAsked(tab.runningCaption);
   if (!Integrate(sum, tab)) return;
   const std::vector<long double> values = Results(sum);
   for (std::size_t i = 0; i < values.size(); ++i)
     tab.results[i]->setText(tab.resultCaptions[i] + platform::FloatText(values[i]));
   Idle(tab);
-  SetMainCaption(Velmorat);
+  emit MainCaptionAsked(Velmorat);
 }
 
 void IntegralsWindow::ComputeSiCi() { Run(tabs_[SiCiTab], &StartSiCi); }
@@ -149,7 +147,7 @@ void IntegralsWindow::ComputeFresnel() { Run(tabs_[FresnelTab], &StartFresnel); 
 void IntegralsWindow::ComputeBessel() { Run(tabs_[BesselTab], &StartBessel); }
 
 void IntegralsWindow::StopClick(const TTab& tab) {
-  IntegrationStopRequested = true;
+  command_.RequestStop();
   Idle(tab);
 }
 

@@ -10,8 +10,9 @@
 #include <optional>
 
 #include "model/IntegralInput.h"
-#include "platform/widgets/ControlPlace.h"
+#include "platform/desktop/LongCommand.h"
 #include "platform/desktop/Services.h"
+#include "platform/widgets/ControlPlace.h"
 
 class QComboBox;
 class QFrame;
@@ -20,43 +21,44 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 namespace platform {
+class DesignDocument;
 class Gauge;
+struct TIntegralSettings;
 }  // namespace platform
-
-// Set by any of the three Stop buttons, cleared when a computation starts; one flag for the
-// whole window.
-extern bool IntegrationStopRequested;
 
 class IntegralsWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit IntegralsWindow(QWidget* parent = nullptr);
+  explicit IntegralsWindow(platform::DesignDocument& doc, QWidget* parent = nullptr);
   ~IntegralsWindow() override;
 
   static constexpr int ClientWidth = 434;
   static constexpr int ClientHeight = 282;
 
   QTabWidget* tabs = nullptr;
-  QWidget* siCiPage = nullptr;  // "Sin(x) a Cos(x) integrál"
+  QWidget* siCiPage = nullptr;     // "Sin(x) a Cos(x) integrál"
   QWidget* fresnelPage = nullptr;  // "Fresnelov integrál"
-  QWidget* besselPage = nullptr;  // "Besselove funkcie"
+  QWidget* besselPage = nullptr;   // "Besselove funkcie"
 
   // The tabs' controls by kind, each list in the order Sin/Cos, Fresnel, Bessel: the frames
   // with their separators, the formulas, "x=" and its field, compute, Stop, the gauges,
   // "Presnosť =" and the precisions.
-  QFrame *siCiFrame = nullptr, *siCiSeparator = nullptr, *fresnelFrame = nullptr, *fresnelSeparator = nullptr,
-         *besselFrame = nullptr, *besselSeparator = nullptr;
+  QFrame *siCiFrame = nullptr, *siCiSeparator = nullptr, *fresnelFrame = nullptr,
+         *fresnelSeparator = nullptr, *besselFrame = nullptr, *besselSeparator = nullptr;
   QLabel *siCiFormula = nullptr, *fresnelFormula = nullptr, *besselFormula = nullptr;
   QLabel *siCiXCaption = nullptr, *fresnelXCaption = nullptr, *besselXCaption = nullptr;
   QLineEdit *siCiXEdit = nullptr, *fresnelXEdit = nullptr, *besselXEdit = nullptr;
-  QPushButton *siCiComputeButton = nullptr, *fresnelComputeButton = nullptr, *besselComputeButton = nullptr;
+  QPushButton *siCiComputeButton = nullptr, *fresnelComputeButton = nullptr,
+              *besselComputeButton = nullptr;
   QPushButton *siCiStopButton = nullptr, *fresnelStopButton = nullptr, *besselStopButton = nullptr;
   platform::Gauge *siCiGauge = nullptr, *fresnelGauge = nullptr, *besselGauge = nullptr;
-  QLabel *siCiPrecisionCaption = nullptr, *fresnelPrecisionCaption = nullptr, *besselPrecisionCaption = nullptr;
-  QComboBox *siCiPrecisionBox = nullptr, *fresnelPrecisionBox = nullptr, *besselPrecisionBox = nullptr;
+  QLabel *siCiPrecisionCaption = nullptr, *fresnelPrecisionCaption = nullptr,
+         *besselPrecisionCaption = nullptr;
+  QComboBox *siCiPrecisionBox = nullptr, *fresnelPrecisionBox = nullptr,
+            *besselPrecisionBox = nullptr;
   // The results: "Si(x)=", "Ci(x)=", "C(x)=", "S(x)=" and "Jn(x)=".
-  QLabel *siResult = nullptr, *ciResult = nullptr, *fresnelCResult = nullptr, *fresnelSResult = nullptr,
-         *besselResult = nullptr;
+  QLabel *siResult = nullptr, *ciResult = nullptr, *fresnelCResult = nullptr,
+         *fresnelSResult = nullptr, *besselResult = nullptr;
   // Bessel's order: "n=" and its list.
   QLabel* orderCaption = nullptr;
   QComboBox* orderBox = nullptr;
@@ -70,8 +72,15 @@ class IntegralsWindow : public QWidget {
   void StopFresnel();
   void StopBessel();
 
+  // Stop was asked (a Stop button, Esc, the program closing) since the last run began.
+  bool StopRequested() const { return command_.StopRequested(); }
+
   // Events are taken in after every slice of this many steps once 25 ms have passed.
   static constexpr std::int64_t SliceSteps = 1024;
+
+ signals:
+  // The main window's caption while a sum is added up, and back to "Velmorat".
+  void MainCaptionAsked(const QString& caption);
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
@@ -119,7 +128,13 @@ class IntegralsWindow : public QWidget {
   void StopClick(const TTab& tab);
   const TTab* CurrentTab() const;
 
-  TTab tabs_[TabCount];
-};
+  // The fields are the document's integrals settings as typed, both ways.
+  void ConnectDocument();
+  platform::TIntegralSettings Settings() const;
+  void ShowSettings();
 
-extern IntegralsWindow* Form7;
+  TTab tabs_[TabCount];
+  platform::DesignDocument& doc_;
+  platform::LongCommand command_;
+  bool showingSettings_ = false;
+};

@@ -15,11 +15,11 @@
 #include <QStylePainter>
 #include <cmath>
 
-#include "charts/ChartSettings.h"
 #include "platform/desktop/LocaleText.h"
 #include "platform/desktop/VectorState.h"
 #include "platform/desktop/WindowPlacement.h"
-#include "platform/session/MainWindowLink.h"
+#include "platform/session/ChartSettings.h"
+#include "platform/session/DesignDocument.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/ChartPicture.h"
 #include "platform/widgets/ColourKey.h"
@@ -30,9 +30,6 @@
 #include "platform/widgets/Gauge.h"
 #include "sweep/StepPicture.h"
 #include "sweep/SweepWindowLayout.h"
-
-bool SweepStopRequested = false;
-SweepWindow* Form9 = nullptr;
 
 namespace {
 
@@ -46,17 +43,17 @@ const QColor Gray(128, 128, 128);
 
 QString Utf8(const char* s) { return QString::fromUtf8(s); }
 
-using platform::SetMainCaption;
-
 }  // namespace
 
-SweepWindow::SweepWindow(QWidget* parent) : QWidget(parent) {
+SweepWindow::SweepWindow(platform::DesignDocument& doc, QWidget* parent)
+    : QWidget(parent), doc_(doc) {
   // A fixed single border with the system menu and the minimise box.
   setWindowFlags(platform::FixedWindowFlags);
   platform::SetUpFixedWindow(this, QStringLiteral("Form9"), Utf8("Simulácia špirálovej antény"),
                              466, 629);
   setFont(platform::PixelFont(QStringLiteral("Liberation Sans"), 11));
   CreateControls();
+  ConnectDocument();
   frame_ = new platform::Canvas(QSize(model::SweepPlotSize, model::SweepPlotSize), this);
   frame_->setObjectName(QStringLiteral("SweepFrame"));
   frame_->hide();
@@ -165,7 +162,7 @@ void SweepWindow::DrawFrame(bool hideRadiusLabelsAfterDisc) {
 // The frame for the settings as they are now, composed, and the radius labels with it; the
 // disc's brush.
 QColor SweepWindow::PrepareFrame(bool hideRadiusLabelsAfterDisc) {
-  const TChartSettings s = CurrentChartSettings();
+  const TChartSettings s = doc_.Chart();
   colourKey_ = s.TransparentChart;
   const QColor brush = colourKey_ ? Purple : ResolveColour(s.FillColour);
   ComposeFrame(brush, s.ShowGrid);
@@ -209,7 +206,7 @@ QRegion SweepWindow::DiscArea() { return SweepDiscArea(*frame_); }
 // during a run at most a few times a second (a new shape costs the display far more than a
 // step), and exactly after the last step.
 void SweepWindow::RefreshColourKey() {
-  const bool running = running_ && gauge->Progress() < gauge->MaxValue();
+  const bool running = command_.Running() && gauge->Progress() < gauge->MaxValue();
   if (!colourKey_)
     colourKeyPacer_->Clear();
   else if (!isVisible())
@@ -269,7 +266,7 @@ std::variant<model::TSweepRange, TSweepFailure> SweepWindow::ValidateSweepRange(
 
 // ---- The run ------------------------------------------------------------------------------------
 
-void SweepWindow::Stop() { SweepStopRequested = true; }
+void SweepWindow::Stop() { command_.RequestStop(); }
 
 void SweepWindow::keyPressEvent(QKeyEvent* e) {
   // Enter presses Start and Esc presses Stop, whichever of the two is shown.
@@ -285,7 +282,6 @@ void SweepWindow::keyPressEvent(QKeyEvent* e) {
 }
 
 void SweepWindow::EnterRunning() {
-  running_ = true;
   startButton->hide();
   stopButton->show();
   decibelBox->setEnabled(false);
@@ -293,13 +289,12 @@ void SweepWindow::EnterRunning() {
 }
 
 void SweepWindow::EnterIdle() {
-  running_ = false;
   plot->DrawDeferred();  // the last step stays on the plot
   startButton->show();
   stopButton->hide();
   decibelBox->setEnabled(true);
   delayBox->setEnabled(true);
-  SetMainCaption(QStringLiteral("Velmorat"));
+  emit MainCaptionAsked(QStringLiteral("Velmorat"));
 }
 
 void SweepWindow::Fail(const TSweepFailure& f) {
@@ -308,14 +303,12 @@ void SweepWindow::Fail(const TSweepFailure& f) {
   EnterIdle();
 }
 
-bool SweepWindow::EndRequested() const {
-  return SweepStopRequested || platform::ApplicationClosing();
-}
+bool SweepWindow::EndRequested() const { return command_.MustEnd(); }
 
 void SweepWindow::Start() {
-  if (running_) return;  // Start is hidden while a sweep runs
+  if (command_.Running()) return;  // Start is hidden while a sweep runs
+  const platform::LongCommand::Hold running = command_.Start();
   EnterRunning();
-  SweepStopRequested = false;
   const auto checked = ValidateSweepOptions();
   if (const auto* f = std::get_if<TSweepFailure>(&checked)) {
     Fail(*f);
@@ -362,7 +355,7 @@ bool SweepWindow::RunBlock(TSweepParameter p, const model::TSweepRange& range,
                            const model::TSweepPlan& plan, const TSweepOptions& options,
                            const QString& caption, const QString& prefix) {
   const bool nBlock = p == TSweepParameter::N;
-  SetMainCaption(caption);
+  emit MainCaptionAsked(caption);
 
   const model::TScale scale = options.Decibel ? model::TScale::Decibel : model::TScale::Absolute;
   QLabel* radius[] = {radiusLabel1, radiusLabel2, radiusLabel3, radiusLabel4};
@@ -404,7 +397,7 @@ bool SweepWindow::RunBlock(TSweepParameter p, const model::TSweepRange& range,
     // The frame and the trace go on the plot when it is next shown (see TSweepStepPicture).
     picture_->Retire();
     const QColor brush = PrepareFrame(false);
-    const QColor traceColour = CurrentChartSettings().TraceColour;
+    const QColor traceColour = doc_.Chart().TraceColour;
     platform::ClearUpperVectorState();
     model::SweepTraceInto(params, angles_, m, scale, options.Fmin, trace_);
     picture_->Show(trace_, brush, traceColour);

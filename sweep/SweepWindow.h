@@ -16,6 +16,7 @@
 
 #include "model/Sweep.h"
 #include "model/SweepInput.h"
+#include "platform/desktop/LongCommand.h"
 #include "platform/desktop/Services.h"
 
 class QCheckBox;
@@ -26,15 +27,13 @@ class QPushButton;
 class QRadioButton;
 namespace platform {
 class Canvas;
+class DesignDocument;
+struct TSweepSettings;
 class ColourKeyPacer;
 class Gauge;
 struct TPictureSource;
 }  // namespace platform
 class TSweepStepPicture;
-
-// Set by Stop (button or Esc), cleared when Start begins, polled once per step and per
-// millisecond of the delay.
-extern bool SweepStopRequested;
 
 // A failed check: the field to mark (none for a missing parameter choice), the message and
 // its kind.
@@ -50,7 +49,7 @@ using TSweepOptions = model::TSweepOptions;
 class SweepWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit SweepWindow(QWidget* parent = nullptr);
+  explicit SweepWindow(platform::DesignDocument& doc, QWidget* parent = nullptr);
   ~SweepWindow() override;
 
   // " Parametre simulácie " and " Vplyv zmeny parametra antény na vyžarovaciu charakteristiku ".
@@ -60,30 +59,36 @@ class SweepWindow : public QWidget {
   // "N-celé číslo", "Graf dB" and "Oneskorenie =".
   QCheckBox *wholeTurnsBox = nullptr, *decibelBox = nullptr, *delayBox = nullptr;
   // The ranges, from and to: N, Alfa, O/Lambda.
-  QLineEdit *turnsFromEdit = nullptr, *turnsToEdit = nullptr, *pitchFromEdit = nullptr, *pitchToEdit = nullptr,
-            *circumferenceFromEdit = nullptr, *circumferenceToEdit = nullptr;
+  QLineEdit *turnsFromEdit = nullptr, *turnsToEdit = nullptr, *pitchFromEdit = nullptr,
+            *pitchToEdit = nullptr, *circumferenceFromEdit = nullptr,
+            *circumferenceToEdit = nullptr;
   // PU, PK, Fmin and the delay.
-  QLineEdit *anglePrecisionEdit = nullptr, *stepCountEdit = nullptr, *floorEdit = nullptr, *delayEdit = nullptr;
+  QLineEdit *anglePrecisionEdit = nullptr, *stepCountEdit = nullptr, *floorEdit = nullptr,
+            *delayEdit = nullptr;
   QPushButton *startButton = nullptr, *stopButton = nullptr;  // "Štart", "Stop"
   platform::Gauge* gauge = nullptr;
   platform::Canvas* plot = nullptr;
 
   // The ranges' captions: "N =", "do", "Alfa =", "do", "O/Lamda =", "do"; then "Presnosť uhla =",
   // "Počet krokov=", "záv" and "deg".
-  QLabel *turnsFromCaption = nullptr, *turnsToCaption = nullptr, *pitchFromCaption = nullptr, *pitchToCaption = nullptr,
-         *circumferenceFromCaption = nullptr, *circumferenceToCaption = nullptr, *anglePrecisionCaption = nullptr, *stepCountCaption = nullptr,
-         *turnsUnit = nullptr, *pitchUnit = nullptr;
+  QLabel *turnsFromCaption = nullptr, *turnsToCaption = nullptr, *pitchFromCaption = nullptr,
+         *pitchToCaption = nullptr, *circumferenceFromCaption = nullptr,
+         *circumferenceToCaption = nullptr, *anglePrecisionCaption = nullptr,
+         *stepCountCaption = nullptr, *turnsUnit = nullptr, *pitchUnit = nullptr;
   QLabel *sweptValueLabel = nullptr, *maximumLabel = nullptr;  // the swept value, the maximum
   // The plot's radius labels, innermost first, then its angle labels.
-  QLabel *radiusLabel1 = nullptr, *radiusLabel2 = nullptr, *radiusLabel3 = nullptr, *radiusLabel4 = nullptr;
-  QLabel *angle90Label = nullptr, *angleMinus60Label = nullptr, *angleMinus30Label = nullptr, *angle0Label = nullptr,
-         *angle30Label = nullptr, *angle60Label = nullptr, *angleMinus90Label = nullptr, *angleMinus120Label = nullptr,
-         *angleMinus150Label = nullptr, *angle180Label = nullptr, *angle150Label = nullptr, *angle120Label = nullptr;
-  QLabel *floorCaption = nullptr, *floorUnit = nullptr, *delayUnit = nullptr;  // "Fmin =", "dB", "ms"
+  QLabel *radiusLabel1 = nullptr, *radiusLabel2 = nullptr, *radiusLabel3 = nullptr,
+         *radiusLabel4 = nullptr;
+  QLabel *angle90Label = nullptr, *angleMinus60Label = nullptr, *angleMinus30Label = nullptr,
+         *angle0Label = nullptr, *angle30Label = nullptr, *angle60Label = nullptr,
+         *angleMinus90Label = nullptr, *angleMinus120Label = nullptr, *angleMinus150Label = nullptr,
+         *angle180Label = nullptr, *angle150Label = nullptr, *angle120Label = nullptr;
+  QLabel *floorCaption = nullptr, *floorUnit = nullptr,
+         *delayUnit = nullptr;  // "Fmin =", "dB", "ms"
 
   // Commands and option handlers.
   void Start();  // Start
-  void Stop();  // Stop
+  void Stop();   // Stop
   void TurnsChosen();
   void PitchChosen();
   void CircumferenceChosen();
@@ -98,11 +103,17 @@ class SweepWindow : public QWidget {
   void DrawSweepFrame();
 
   // True while a sweep runs (Stop shown).
-  bool Running() const { return running_; }
+  bool Running() const { return command_.Running(); }
+  // Stop was asked (a Stop button, Esc, the program closing) since the last run began.
+  bool StopRequested() const { return command_.StopRequested(); }
 
   // The plot's picture for saving and copying (its context menu): the plot with its angle and
   // radius labels and the maximum above it.
   platform::TPictureSource PlotPicture();
+
+ signals:
+  // The main window's caption while a block runs, and back to "Velmorat".
+  void MainCaptionAsked(const QString& caption);
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -124,6 +135,10 @@ class SweepWindow : public QWidget {
   void ComposeFrame(const QColor& brush, bool grid);
   QRegion DiscArea();
   void RefreshColourKey();
+  // The fields and choices are the document's sweep settings, both ways.
+  void ConnectDocument();
+  platform::TSweepSettings Settings() const;
+  void ShowSettings();
   void EnterRunning();
   void EnterIdle();
   void Fail(const TSweepFailure& f);
@@ -137,7 +152,9 @@ class SweepWindow : public QWidget {
                 const QString& prefix);
   bool EndRequested() const;
 
-  bool running_ = false;
+  platform::DesignDocument& doc_;
+  platform::LongCommand command_;
+  bool showingSettings_ = false;
   bool colourKey_ = false;
   platform::Canvas* frame_ = nullptr;  // the frame composed off screen, never shown
   QRegion disc_;
@@ -149,5 +166,3 @@ class SweepWindow : public QWidget {
   std::unique_ptr<TSweepStepPicture> picture_;
   platform::ColourKeyPacer* colourKeyPacer_ = nullptr;  // a child of the window
 };
-
-extern SweepWindow* Form9;

@@ -14,9 +14,4 @@ void TLastRun::Clear() {
   emit Changed();
 }
 
-TLastRun& LastRun() {
-  static TLastRun last;
-  return last;
-}
-
 }  // namespace platform

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The last completed Compute: what it ran with and what it produced, in one place that every
-// window reading a run's result watches, instead of reading another window's fields.
+// The last completed Compute: what it ran with and what it produced, kept by the design
+// document for every window and command that reads a run's result.
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "model/DesignInput.h"
@@ -21,6 +22,8 @@ struct TRunRecord {
   model::TScale Scale = model::TScale::Decibel;
   bool ShowRectangular = true;
   bool ShowPolar = true;
+  // The project report's lines, as the values window shows them and Uložiť projekt saves them.
+  QStringList Report;
 };
 
 class TLastRun : public QObject {
@@ -29,7 +32,7 @@ class TLastRun : public QObject {
   // Empty until a Compute has run to its end.
   const std::optional<TRunRecord>& Record() const { return record_; }
   void Publish(const TRunRecord& record);
-  // Forgets the run (the windows are created afresh).
+  // Forgets the run.
   void Clear();
 
  signals:
@@ -38,7 +41,5 @@ class TLastRun : public QObject {
  private:
   std::optional<TRunRecord> record_;
 };
-
-TLastRun& LastRun();
 
 }  // namespace platform

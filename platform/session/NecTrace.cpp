@@ -17,11 +17,6 @@ void TNecTrace::Clear() {
   emit Changed();
 }
 
-TNecTrace& NecTrace() {
-  static TNecTrace trace;
-  return trace;
-}
-
 long double NecChartValue(long double gainDb, bool decibel, long double Fmin) {
   if (decibel) return gainDb < Fmin ? Fmin : gainDb;
   return std::pow(10.0L, gainDb / 20);

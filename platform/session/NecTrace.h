@@ -32,8 +32,6 @@ class TNecTrace : public QObject {
   std::vector<TNecTracePoint> points_;
 };
 
-TNecTrace& NecTrace();
-
 // The value of a NEC point on a chart's scale: its dB held at the floor, or F / Fmax.
 long double NecChartValue(long double gainDb, bool decibel, long double Fmin);
 

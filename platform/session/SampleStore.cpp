@@ -37,6 +37,7 @@ void SampleStore::Clear(const std::string& decimalSeparator) {
   chunks_.shrink_to_fit();
   count_ = 0;
   sep_ = decimalSeparator;
+  listed_ = true;
   announcePending_ = false;
   announceTimer_->stop();
   emit Cleared();

@@ -26,7 +26,10 @@ class SampleStore : public QObject {
   explicit SampleStore(QObject* parent = nullptr);
   ~SampleStore() override;
 
+  // Empties the store for a run that lists into it.
   void Clear(const std::string& decimalSeparator);
+  // Whether a run has ever listed into the store (the list then carries its header).
+  bool Listed() const { return listed_; }
   // Cheap: no signal per sample; the first append after an announcement arms one timer.
   void Append(long double angle, long double value) {
     const std::int64_t slot = count_ % ChunkSize;
@@ -74,6 +77,7 @@ class SampleStore : public QObject {
   std::vector<std::unique_ptr<Packed[]>> chunks_;
   std::int64_t count_ = 0;
   std::string sep_ = ",";
+  bool listed_ = false;
   bool announcePending_ = false;
   QTimer* announceTimer_ = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "app/AnalysisText.h"
 #include "app/AnalysisWindow.h"
 #include "app/MainWindow.h"
+#include "app/Startup.h"
 #include "platform/widgets/FieldColour.h"
 #include "support/FakeServices.h"
 #include "support/FullDisk.h"
@@ -25,14 +26,14 @@ namespace {
 QString Sep() { return QLocale().decimalPoint(); }
 QString Num(const char* pointText) { return QString::fromLatin1(pointText).replace('.', Sep()); }
 QString FigureText(const char* name) {
-  return FormAnalysis->Figure(QString::fromLatin1(name))->text();
+  return Windows().analysis->Figure(QString::fromLatin1(name))->text();
 }
 
-void Compute() { Form1->computeButton->click(); }
+void Compute() { Windows().main->computeButton->click(); }
 
 void ComputeWithAnalysisShown() {
-  Form1->show();
-  FormAnalysis->show();
+  Windows().main->show();
+  Windows().analysis->show();
   Compute();
 }
 
@@ -55,13 +56,14 @@ class Analysis : public QObject {
   void beforeAnyRunItSaysSo() {
     FakeServices fake;
     FormsFixture forms;
-    Form1->analysisAction->trigger();
-    QVERIFY(FormAnalysis->isVisible());
-    QCOMPARE(FormAnalysis->windowTitle(), QStringLiteral("Analýza antény"));
-    QVERIFY(FormAnalysis->statusLabel->text().startsWith(QStringLiteral("Zatiaľ nebol dokončený")));
+    Windows().main->analysisAction->trigger();
+    QVERIFY(Windows().analysis->isVisible());
+    QCOMPARE(Windows().analysis->windowTitle(), QStringLiteral("Analýza antény"));
+    QVERIFY(Windows().analysis->statusLabel->text().startsWith(
+        QStringLiteral("Zatiaľ nebol dokončený")));
     for (const auto& [name, text] : DefaultFigures) QVERIFY(FigureText(name).isEmpty());
-    QVERIFY(!FormAnalysis->saveButton->isEnabled());
-    QCOMPARE(FormAnalysis->lineImpedanceEdit->text(), QStringLiteral("50"));
+    QVERIFY(!Windows().analysis->saveButton->isEnabled());
+    QCOMPARE(Windows().analysis->lineImpedanceEdit->text(), QStringLiteral("50"));
   }
 
   // The rows come from a text resource: each names a figure the program or NEC-2 gives, with
@@ -92,19 +94,20 @@ class Analysis : public QObject {
     QFETCH(QLocale, locale);
     FakeServices fake;
     FormsFixture forms(locale);
-    Form1->show();
-    Form1->analysisAction->trigger();
+    Windows().main->show();
+    Windows().main->analysisAction->trigger();
     Compute();
     for (const auto& [name, text] : DefaultFigures) QCOMPARE(FigureText(name), Num(text));
-    QCOMPARE(FormAnalysis->statusLabel->text(),
+    QCOMPARE(Windows().analysis->statusLabel->text(),
              QStringLiteral("Návrh: f = 2400 MHz, O = %1, Alfa = %2°, n = 10")
                  .arg(Num("1.1"), Num("13.5")));
-    QVERIFY(FormAnalysis->saveButton->isEnabled());
-    QVERIFY(FormAnalysis->Figure(QStringLiteral("Vswr"))->isReadOnly());
-    QVERIFY(!FormAnalysis->Figure(QStringLiteral("Vswr"))->toolTip().isEmpty());
+    QVERIFY(Windows().analysis->saveButton->isEnabled());
+    QVERIFY(Windows().analysis->Figure(QStringLiteral("Vswr"))->isReadOnly());
+    QVERIFY(!Windows().analysis->Figure(QStringLiteral("Vswr"))->toolTip().isEmpty());
     // The main window's gain is relative to an isotropic radiator.
     QStringList units;
-    for (QLabel* l : Form1->outputGroup->findChildren<QLabel*>()) units << l->text();
+    for (QLabel* l : Named(Windows().main, "GroupBox3")->findChildren<QLabel*>())
+      units << l->text();
     QVERIFY(units.contains(QStringLiteral("dBi")));
     QVERIFY(!units.contains(QStringLiteral("dBd")));
   }
@@ -113,7 +116,7 @@ class Analysis : public QObject {
     FakeServices fake;
     FormsFixture forms;
     ComputeWithAnalysisShown();
-    TypeInto(FormAnalysis->lineImpedanceEdit, QStringLiteral("75"));
+    TypeInto(Windows().analysis->lineImpedanceEdit, QStringLiteral("75"));
     QCOMPARE(FigureText("Vswr"), QStringLiteral("2,05"));
     QCOMPARE(FigureText("TransformerZ"), QStringLiteral("107,5"));
     QCOMPARE(FigureText("Resistance"), QStringLiteral("154,0"));
@@ -121,14 +124,14 @@ class Analysis : public QObject {
     // ratio, and the field says so.
     for (const QString& bad :
          {QStringLiteral("0"), QStringLiteral("1e99999"), QStringLiteral("abc"), QString()}) {
-      FormAnalysis->lineImpedanceEdit->setText(bad);
+      Windows().analysis->lineImpedanceEdit->setText(bad);
       QCOMPARE(FigureText("Vswr"), QStringLiteral("—"));
       QCOMPARE(FigureText("TransformerZ"), QStringLiteral("—"));
       QCOMPARE(FigureText("BandLow"), QStringLiteral("1636,36"));
-      if (!bad.isEmpty()) QVERIFY(platform::FieldMarked(FormAnalysis->lineImpedanceEdit));
+      if (!bad.isEmpty()) QVERIFY(platform::FieldMarked(Windows().analysis->lineImpedanceEdit));
     }
     // A line below the resistance turns the ratio over.
-    TypeInto(FormAnalysis->lineImpedanceEdit, QStringLiteral("300"));
+    TypeInto(Windows().analysis->lineImpedanceEdit, QStringLiteral("300"));
     QCOMPARE(FigureText("Vswr"), QStringLiteral("1,95"));
   }
 
@@ -136,13 +139,13 @@ class Analysis : public QObject {
     FakeServices fake;
     FormsFixture forms;
     ComputeWithAnalysisShown();
-    FormAnalysis->hide();
-    TypeInto(Form1->circumferenceEdit, QStringLiteral("0,95"));
-    TypeInto(Form1->pitchEdit, QStringLiteral("12,5"));
-    TypeInto(Form1->turnsEdit, QStringLiteral("7"));
-    TypeInto(Form1->frequencyEdit, QStringLiteral("433,92"));
+    Windows().analysis->hide();
+    TypeInto(Windows().main->circumferenceEdit, QStringLiteral("0,95"));
+    TypeInto(Windows().main->pitchEdit, QStringLiteral("12,5"));
+    TypeInto(Windows().main->turnsEdit, QStringLiteral("7"));
+    TypeInto(Windows().main->frequencyEdit, QStringLiteral("433,92"));
     Compute();
-    FormAnalysis->show();
+    Windows().analysis->show();
     QCOMPARE(FigureText("HpbwPattern"), QStringLiteral("45,3"));
     QCOMPARE(FigureText("BandLow"), QStringLiteral("342,57"));
     QCOMPARE(FigureText("Vswr"), QStringLiteral("2,66"));
@@ -152,16 +155,16 @@ class Analysis : public QObject {
     FakeServices fake;
     FormsFixture forms;
     ComputeWithAnalysisShown();
-    const QString status = FormAnalysis->statusLabel->text();
-    TypeInto(Form1->circumferenceEdit, QStringLiteral("2"));
-    TypeInto(Form1->stepEdit, QStringLiteral("0,01"));
-    fake.onProcessMessages = [] { Form1->stopButton->click(); };
+    const QString status = Windows().analysis->statusLabel->text();
+    TypeInto(Windows().main->circumferenceEdit, QStringLiteral("2"));
+    TypeInto(Windows().main->stepEdit, QStringLiteral("0,01"));
+    fake.onProcessMessages = [] { Windows().main->stopButton->click(); };
     Compute();
     fake.onProcessMessages = nullptr;
-    QCOMPARE(FormAnalysis->statusLabel->text(), status);
+    QCOMPARE(Windows().analysis->statusLabel->text(), status);
     QCOMPARE(FigureText("HpbwPattern"), QStringLiteral("35,3"));
     // Run to its end, the split beam has no half-power width: a dash, never a number.
-    TypeInto(Form1->stepEdit, QStringLiteral("1"));
+    TypeInto(Windows().main->stepEdit, QStringLiteral("1"));
     Compute();
     QCOMPARE(FigureText("HpbwPattern"), QStringLiteral("—"));
     QVERIFY(FigureText("FnbwPattern") != QStringLiteral("—"));
@@ -174,7 +177,7 @@ class Analysis : public QObject {
     ComputeWithAnalysisShown();
     QTemporaryDir dir;
     fake.saveAnswer = dir.filePath("a");
-    FormAnalysis->saveButton->click();
+    Windows().analysis->saveButton->click();
     QCOMPARE(fake.saveRequests.size(), 1);
     QCOMPARE(fake.saveRequests[0].initialName, QStringLiteral("Analýza helix.txt"));
     QVERIFY(fake.messages.isEmpty());
@@ -233,7 +236,7 @@ class Analysis : public QObject {
     ComputeWithAnalysisShown();
     ExpectFullDiskKeepsOldFile(fake, QStringLiteral("a.txt"), 300,
                                QStringLiteral("Analýzu sa nepodarilo uložiť."),
-                               [] { FormAnalysis->saveButton->click(); });
+                               [] { Windows().analysis->saveButton->click(); });
   }
 };
 

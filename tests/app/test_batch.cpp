@@ -13,9 +13,10 @@
 #include <QTest>
 
 #include "app/AnalysisText.h"
-#include "app/DesignFile.h"
 #include "app/AnalysisWindow.h"
+#include "app/DesignFile.h"
 #include "app/MainWindow.h"
+#include "app/Startup.h"
 #include "charts/ChartSettingsDialog.h"
 #include "support/DesktopLocale.h"
 #include "support/FakeServices.h"
@@ -67,12 +68,12 @@ const QStringList DesignArgs = {"--f",  "433,92", "--O", "0,95", "--alfa",
 
 // The same design typed into the main window key by key, and computed.
 void ComputeTyped(const char* f, const char* O, const char* alfa, const char* n, const char* k) {
-  TypeInto(Form1->frequencyEdit, Num(f));
-  TypeInto(Form1->circumferenceEdit, Num(O));
-  TypeInto(Form1->pitchEdit, Num(alfa));
-  TypeInto(Form1->turnsEdit, Num(n));
-  TypeInto(Form1->stepEdit, Num(k));
-  Form1->computeButton->click();
+  TypeInto(Windows().main->frequencyEdit, Num(f));
+  TypeInto(Windows().main->circumferenceEdit, Num(O));
+  TypeInto(Windows().main->pitchEdit, Num(alfa));
+  TypeInto(Windows().main->turnsEdit, Num(n));
+  TypeInto(Windows().main->stepEdit, Num(k));
+  Windows().main->computeButton->click();
 }
 
 void ComputeDesignArgsInWindows() { ComputeTyped("433.92", "0.95", "12.5", "7", "7"); }
@@ -102,16 +103,22 @@ void CompareWithoutDate(const QByteArray& cli, const QByteArray& window) {
 // What the windows show: the main window's nine outputs and the analysis window's figures.
 QByteArray WindowFigures() {
   const std::pair<const char*, QLineEdit*> outputs[] = {
-      {"G", Form1->gainEdit},   {"R", Form1->resistanceEdit},       {"L", Form1->axialLengthEdit},
-      {"D", Form1->diameterEdit},  {"Lambda", Form1->wavelengthEdit}, {"RZ", Form1->spacingEdit},
-      {"LZ", Form1->turnLengthEdit}, {"LV", Form1->wireLengthEdit},      {"DR", Form1->reflectorDiameterEdit}};
+      {"G", Windows().main->gainEdit},
+      {"R", Windows().main->resistanceEdit},
+      {"L", Windows().main->axialLengthEdit},
+      {"D", Windows().main->diameterEdit},
+      {"Lambda", Windows().main->wavelengthEdit},
+      {"RZ", Windows().main->spacingEdit},
+      {"LZ", Windows().main->turnLengthEdit},
+      {"LV", Windows().main->wireLengthEdit},
+      {"DR", Windows().main->reflectorDiameterEdit}};
   QString text;
   for (const auto& [name, field] : outputs)
     text += QString::fromLatin1(name) + " = " + field->text() + "\n";
-  FormAnalysis->show();
+  Windows().analysis->show();
   for (const app::TAnalysisRow& row : app::AnalysisRows())
-    if (row.value) text += row.name + " = " + FormAnalysis->Figure(row.name)->text() + "\n";
-  FormAnalysis->hide();
+    if (row.value) text += row.name + " = " + Windows().analysis->Figure(row.name)->text() + "\n";
+  Windows().analysis->hide();
   return text.toUtf8();
 }
 
@@ -146,7 +153,7 @@ class Batch : public QObject {
     FormsFixture forms(QLocale::system());
     ComputeDesignArgsInWindows();
     fake.saveAnswer = dir.filePath("window.csv");
-    Form1->SaveChartValues();
+    Windows().main->SaveChartValues();
     QVERIFY(fake.messages.isEmpty());
     QCOMPARE(cli, Read(dir.filePath("window.csv")));
   }
@@ -181,12 +188,12 @@ class Batch : public QObject {
     FormsFixture forms(QLocale::system());
     ComputeDesignArgsInWindows();
     fake.saveAnswer = dir.filePath("window-report");
-    Form1->SaveReport();
-    FormAnalysis->show();
+    Windows().main->SaveReport();
+    Windows().analysis->show();
     fake.saveAnswer = dir.filePath("window-analysis.txt");
-    FormAnalysis->saveButton->click();
+    Windows().analysis->saveButton->click();
     fake.saveAnswer = dir.filePath("window.nec");
-    Form1->ExportNecDeck();
+    Windows().main->ExportNecDeck();
     QVERIFY(fake.messages.isEmpty());
 
     CompareWithoutDate(Read(dir.filePath("cli-report")), Read(dir.filePath("window-report.txt")));
@@ -222,14 +229,15 @@ class Batch : public QObject {
 
     FakeServices fake;
     FormsFixture forms(QLocale::system());
-    Form3->rectangularBox->setChecked(rectangular);
-    Form3->polarBox->setChecked(polar);
-    (decibel ? Form3->decibelButton : Form3->absoluteButton)->setChecked(true);
-    if (!fmin.isEmpty()) Form3->floorEdit->setText(fmin);
-    TypeInto(Form1->stepEdit, QStringLiteral("10"));
-    Form1->computeButton->click();
+    Windows().settings->rectangularBox->setChecked(rectangular);
+    Windows().settings->polarBox->setChecked(polar);
+    (decibel ? Windows().settings->decibelButton : Windows().settings->absoluteButton)
+        ->setChecked(true);
+    if (!fmin.isEmpty()) Windows().settings->floorEdit->setText(fmin);
+    TypeInto(Windows().main->stepEdit, QStringLiteral("10"));
+    Windows().main->computeButton->click();
     fake.saveAnswer = dir.filePath("window.csv");
-    Form1->SaveChartValues();
+    Windows().main->SaveChartValues();
     QCOMPARE(Read(dir.filePath("cli.csv")), Read(dir.filePath("window.csv")));
     QCOMPARE(Read(dir.filePath("cli.csv")).count("\r\n"), 2 + 37 * (rectangular + polar));
   }
@@ -241,12 +249,12 @@ class Batch : public QObject {
     {
       FakeServices fake;
       FormsFixture forms(QLocale::system());
-      Form1->frequencyEdit->setText(Num("1296.5"));
-      Form1->turnsEdit->setText(QStringLiteral("12"));
-      Form1->stepEdit->setText(QStringLiteral("5"));
-      Form3->rectangularBox->setChecked(true);
-      FormAnalysis->lineImpedanceEdit->setText(QStringLiteral("75"));
-      QVERIFY(app::WriteDesignFile(design, app::CaptureDesign()));
+      Windows().main->frequencyEdit->setText(Num("1296.5"));
+      Windows().main->turnsEdit->setText(QStringLiteral("12"));
+      Windows().main->stepEdit->setText(QStringLiteral("5"));
+      Windows().settings->rectangularBox->setChecked(true);
+      Windows().analysis->lineImpedanceEdit->setText(QStringLiteral("75"));
+      QVERIFY(app::WriteDesignFile(design, app::ContentOf(*Windows().document)));
     }
     const TRun plain =
         RunProgram({"--batch", "--design", design, "--csv", dir.filePath("plain.csv"), "--analysis",
@@ -257,18 +265,18 @@ class Batch : public QObject {
 
     FakeServices fake;
     FormsFixture forms(QLocale::system());
-    Form3->rectangularBox->setChecked(true);
-    FormAnalysis->lineImpedanceEdit->setText(QStringLiteral("75"));
+    Windows().settings->rectangularBox->setChecked(true);
+    Windows().analysis->lineImpedanceEdit->setText(QStringLiteral("75"));
     ComputeTyped("1296.5", "1.1", "13.5", "12", "5");
     QCOMPARE(plain.out, WindowFigures());
     fake.saveAnswer = dir.filePath("window.csv");
-    Form1->SaveChartValues();
+    Windows().main->SaveChartValues();
     QCOMPARE(Read(dir.filePath("plain.csv")), Read(dir.filePath("window.csv")));
     QVERIFY(Read(dir.filePath("plain.txt")).contains("Z0     = 75 Ohm\r\n"));
 
     ComputeTyped("1296.5", "1.1", "13.5", "5", "5");
     QCOMPARE(over.out, WindowFigures());
-    Form1->SaveChartValues();
+    Windows().main->SaveChartValues();
     QCOMPARE(Read(dir.filePath("n5.csv")), Read(dir.filePath("window.csv")));
   }
 
@@ -374,7 +382,7 @@ class Batch : public QObject {
     QVERIFY(run.err.isEmpty());
     FakeServices fake;
     FormsFixture forms(QLocale::system());
-    Form1->computeButton->click();
+    Windows().main->computeButton->click();
     QCOMPARE(run.out, WindowFigures());
     const QString out = QString::fromUtf8(run.out);
     QVERIFY(out.startsWith("G = " + Num("16.806230521702") + "\nR = "));

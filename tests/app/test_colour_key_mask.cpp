@@ -8,9 +8,10 @@
 #include <QTest>
 
 #include "app/MainWindow.h"
-#include "charts/RectChartWindow.h"
+#include "app/Startup.h"
 #include "charts/ChartSettingsDialog.h"
 #include "charts/PolarChartWindow.h"
+#include "charts/RectChartWindow.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/ColourKey.h"
 #include "platform/widgets/Gauge.h"
@@ -43,15 +44,17 @@ class ColourKeyMask : public QObject {
   void chartsAfterARun_data() { AddScaleRows(); }
   void chartsAfterARun() {
     QFETCH(bool, decibel);
-    Form2->show();
-    Form8->show();
-    Form3->rectangularBox->setChecked(true);
-    Form3->polarBox->setChecked(true);
-    (decibel ? Form3->decibelButton : Form3->absoluteButton)->setChecked(true);
-    Form3->transparentBox->setChecked(true);
-    Form1->Compute();
+    Windows().rectChart->show();
+    Windows().polarChart->show();
+    Windows().settings->rectangularBox->setChecked(true);
+    Windows().settings->polarBox->setChecked(true);
+    (decibel ? Windows().settings->decibelButton : Windows().settings->absoluteButton)
+        ->setChecked(true);
+    Windows().settings->transparentBox->setChecked(true);
+    Windows().main->Compute();
     QVERIFY(windows.fake->messages.isEmpty());
-    for (ChartWindow* w : {static_cast<ChartWindow*>(Form2), static_cast<ChartWindow*>(Form8)}) {
+    for (ChartWindow* w : {static_cast<ChartWindow*>(Windows().rectChart),
+                           static_cast<ChartWindow*>(Windows().polarChart)}) {
       w->UpdateColourKey();
       const QRegion mask = platform::ColourKeyMask(w);
       QVERIFY(!mask.isEmpty());
@@ -62,17 +65,17 @@ class ColourKeyMask : public QObject {
   }
 
   void sweepPlotAfterSomeSteps() {
-    Form3->transparentBox->setChecked(true);
-    Form9->show();
-    Form9->circumferenceButton->setChecked(true);
-    Form9->stepCountEdit->setText(QStringLiteral("5"));
-    Form9->Start();
+    Windows().settings->transparentBox->setChecked(true);
+    Windows().sweep->show();
+    Windows().sweep->circumferenceButton->setChecked(true);
+    Windows().sweep->stepCountEdit->setText(QStringLiteral("5"));
+    Windows().sweep->Start();
     QVERIFY(windows.fake->messages.isEmpty());
-    QCOMPARE(Form9->gauge->Progress(), 6);
-    const QRegion mask = platform::ColourKeyMask(Form9);
+    QCOMPARE(Windows().sweep->gauge->Progress(), 6);
+    const QRegion mask = platform::ColourKeyMask(Windows().sweep);
     QVERIFY(!mask.isEmpty());
-    QVERIFY(mask != QRegion(Form9->rect()));
-    QVERIFY(SameArea(mask, GrabbedMask(Form9, QColor(128, 0, 128))));
+    QVERIFY(mask != QRegion(Windows().sweep->rect()));
+    QVERIFY(SameArea(mask, GrabbedMask(Windows().sweep, QColor(128, 0, 128))));
   }
 
  private:

@@ -13,21 +13,22 @@
 #include <QTest>
 #include <utility>
 
-#include "app/ProjectReport.h"
-#include "app/MainWindow.h"
 #include "app/ChartValuesWindow.h"
+#include "app/MainWindow.h"
+#include "app/ProjectReport.h"
+#include "app/Startup.h"
 #include "app/ValuesWindow.h"
-#include "charts/RectChartWindow.h"
 #include "charts/ChartSettingsDialog.h"
 #include "charts/PolarChartWindow.h"
+#include "charts/RectChartWindow.h"
 #include "model/DesignInput.h"
 #include "model/HelixDesign.h"
 #include "model/Pattern.h"
+#include "platform/desktop/Services.h"
+#include "platform/text/NumberText.h"
 #include "platform/widgets/FieldColour.h"
 #include "platform/widgets/Gauge.h"
 #include "platform/widgets/MemoList.h"
-#include "platform/text/NumberText.h"
-#include "platform/desktop/Services.h"
 #include "support/DesktopLocale.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
@@ -40,9 +41,9 @@ QString Sep() { return QLocale().decimalPoint(); }
 // A number as the locale writes it in a field: "0,125" or "0.125".
 QString Num(const char* pointText) { return QString::fromLatin1(pointText).replace('.', Sep()); }
 
-void Compute() { Form1->computeButton->click(); }
+void Compute() { Windows().main->computeButton->click(); }
 
-QStringList ReportLines() { return Form6->report->toPlainText().split('\n'); }
+QStringList ReportLines() { return Windows().values->report->toPlainText().split('\n'); }
 
 // The listed value text at grid index i of a default (k = 0,1) pass, from the model alone.
 QString ExpectedValueText(int i, model::TScale scale) {
@@ -64,9 +65,10 @@ struct Snapshot {
 };
 
 Snapshot Take() {
-  return {Form1->windowTitle(),        Form1->gainEdit->text(),  Form1->wireLengthEdit->text(),
-          Form6->sampleList->LineCount(),   Form6->sampleList->Line(1), Form6->report->toPlainText(),
-          Form1->gauge->PercentDone()};
+  return {Windows().main->windowTitle(),          Windows().main->gainEdit->text(),
+          Windows().main->wireLengthEdit->text(), Windows().values->sampleList->LineCount(),
+          Windows().values->sampleList->Line(1),  Windows().values->report->toPlainText(),
+          Windows().main->gauge->PercentDone()};
 }
 
 }  // namespace
@@ -82,8 +84,8 @@ class ComputeRun : public QObject {
     Compute();
 
     QVERIFY(fake.messages.isEmpty());
-    QCOMPARE(Form1->windowTitle(), QStringLiteral("Velmorat"));
-    platform::MemoList* list = Form6->sampleList;
+    QCOMPARE(Windows().main->windowTitle(), QStringLiteral("Velmorat"));
+    platform::MemoList* list = Windows().values->sampleList;
     QCOMPARE(list->LineCount(), 3602);
     QCOMPARE(list->Line(0), QStringLiteral("Uhol;F(Theta)"));
     QVERIFY(list->Line(1).startsWith("-180;"));
@@ -92,16 +94,17 @@ class ComputeRun : public QObject {
     QVERIFY(list->Line(3601).startsWith("180;"));
     // Polar pass: 90° is listed with the value the model gives.
     QCOMPARE(list->Line(2701), "90;" + ExpectedValueText(2700, model::TScale::Decibel));
-    QCOMPARE(Form11->angleList->LineCount(), 3601);
-    QCOMPARE(Form11->valueList->LineCount(), 3601);
-    QCOMPARE(Form11->angleList->Line(2700), QStringLiteral("90"));
-    QCOMPARE(Form11->valueList->Line(2700), ExpectedValueText(2700, model::TScale::Decibel));
-    QCOMPARE(Form11->angleList->Number(1800), 0.0L);
-    QCOMPARE(Form1->gauge->PercentDone(), 100);
+    QCOMPARE(Windows().chartValues->angleList->LineCount(), 3601);
+    QCOMPARE(Windows().chartValues->valueList->LineCount(), 3601);
+    QCOMPARE(Windows().chartValues->angleList->Line(2700), QStringLiteral("90"));
+    QCOMPARE(Windows().chartValues->valueList->Line(2700),
+             ExpectedValueText(2700, model::TScale::Decibel));
+    QCOMPARE(Windows().chartValues->angleList->Number(1800), 0.0L);
+    QCOMPARE(Windows().main->gauge->PercentDone(), 100);
 
-    QCOMPARE(Form1->wavelengthEdit->text(), Num("0.125"));
-    QCOMPARE(Form1->reflectorDiameterEdit->text(), Num("9.375"));
-    QVERIFY(Form1->gainEdit->text().startsWith(Num("16.80")));
+    QCOMPARE(Windows().main->wavelengthEdit->text(), Num("0.125"));
+    QCOMPARE(Windows().main->reflectorDiameterEdit->text(), Num("9.375"));
+    QVERIFY(Windows().main->gainEdit->text().startsWith(Num("16.80")));
 
     const QStringList report = ReportLines();
     QCOMPARE(report.size(), 23);
@@ -109,8 +112,10 @@ class ComputeRun : public QObject {
     QCOMPARE(report[9], "  Koeficient obvodu špirály = " + Num("1.1"));
     QCOMPARE(report[10], "  Uhol stúpania závitu      = " + Num("13.5") + "°");
     QCOMPARE(report[11], QStringLiteral("  Počet závitov             = 10 záv."));
-    QCOMPARE(report[15], "  Zisk antény               = " + Form1->gainEdit->text() + " dB");
-    QCOMPARE(report[21], "  Dĺžka vodiča špirály      = " + Form1->wireLengthEdit->text() + " cm");
+    QCOMPARE(report[15],
+             "  Zisk antény               = " + Windows().main->gainEdit->text() + " dB");
+    QCOMPARE(report[21],
+             "  Dĺžka vodiča špirály      = " + Windows().main->wireLengthEdit->text() + " cm");
     QCOMPARE(report[22], "  Priemer reflektora        = min." + Num("9.375") + " cm");
     const QRegularExpression date(
         "^Projekt vytvorený dňa: \\d{1,2}\\. \\S+ \\d{4} v čase: \\d\\d:\\d\\d:\\d\\d (AM|PM)$");
@@ -134,31 +139,32 @@ class ComputeRun : public QObject {
     QFETCH(int, lines);
     FakeServices fake;
     FormsFixture forms;
-    Form3->rectangularBox->setChecked(rectangular);
-    Form3->polarBox->setChecked(polar);
-    (absolute ? Form3->absoluteButton : Form3->decibelButton)->setChecked(true);
+    Windows().settings->rectangularBox->setChecked(rectangular);
+    Windows().settings->polarBox->setChecked(polar);
+    (absolute ? Windows().settings->absoluteButton : Windows().settings->decibelButton)
+        ->setChecked(true);
     Compute();
 
-    platform::MemoList* list = Form6->sampleList;
+    platform::MemoList* list = Windows().values->sampleList;
     QCOMPARE(list->LineCount(), lines);
-    QCOMPARE(Form11->angleList->LineCount(), lines - 1);
-    QCOMPARE(Form11->valueList->LineCount(), lines - 1);
+    QCOMPARE(Windows().chartValues->angleList->LineCount(), lines - 1);
+    QCOMPARE(Windows().chartValues->valueList->LineCount(), lines - 1);
     QCOMPARE(list->Line(0), QStringLiteral("Uhol;F(Theta)"));
     if (rectangular && polar) {
       // The polar copy follows the rectangular one and agrees with it away from 0°.
       QVERIFY(list->Line(3602).startsWith("-180;"));
       QCOMPARE(list->Line(3602 + 900), list->Line(1 + 900));
       const model::TScale scale = absolute ? model::TScale::Absolute : model::TScale::Decibel;
-      QCOMPARE(Form11->valueList->Line(3601 + 2700), ExpectedValueText(2700, scale));
+      QCOMPARE(Windows().chartValues->valueList->Line(3601 + 2700), ExpectedValueText(2700, scale));
     }
-    for (std::int64_t i = 0; i < Form11->valueList->LineCount(); ++i) {
-      const long double v = *Form11->valueList->Number(i);
+    for (std::int64_t i = 0; i < Windows().chartValues->valueList->LineCount(); ++i) {
+      const long double v = *Windows().chartValues->valueList->Number(i);
       QVERIFY(absolute ? (v >= 0 && v <= 1) : (v >= -50 && v <= 0));
     }
     // The report is written whatever was drawn; the gauge ends full.
     QCOMPARE(ReportLines().size(), 23);
-    QCOMPARE(Form1->gauge->PercentDone(), 100);
-    QCOMPARE(Form1->windowTitle(), QStringLiteral("Velmorat"));
+    QCOMPARE(Windows().main->gauge->PercentDone(), 100);
+    QCOMPARE(Windows().main->windowTitle(), QStringLiteral("Velmorat"));
   }
 
   void failedCheckChangesNothing_data() {
@@ -202,13 +208,13 @@ class ComputeRun : public QObject {
     FakeServices fake;
     FormsFixture forms(locale);
     Compute();
-    Form1->turnsEdit->setText("5");  // would change every output if the run went on
+    Windows().main->turnsEdit->setText("5");  // would change every output if the run went on
     const Snapshot before = Take();
 
-    QLineEdit* edit = field == "Fmin" ? Form3->floorEdit
-                      : field == "f"  ? Form1->frequencyEdit
-                      : field == "O"  ? Form1->circumferenceEdit
-                                      : Form1->stepEdit;
+    QLineEdit* edit = field == "Fmin" ? Windows().settings->floorEdit
+                      : field == "f"  ? Windows().main->frequencyEdit
+                      : field == "O"  ? Windows().main->circumferenceEdit
+                                      : Windows().main->stepEdit;
     edit->setText(text);
     Compute();
 
@@ -216,7 +222,7 @@ class ComputeRun : public QObject {
     QCOMPARE(fake.messages[0].text, message);
     QVERIFY(platform::FieldMarked(edit));
     QVERIFY(Take() == before);
-    for (QLineEdit* out : Form1->findChildren<QLineEdit*>())
+    for (QLineEdit* out : Windows().main->findChildren<QLineEdit*>())
       QVERIFY2(!out->text().contains("NAN") && !out->text().contains("INF"),
                qPrintable(out->objectName() + " " + out->text()));
   }
@@ -231,13 +237,13 @@ class ComputeRun : public QObject {
     const std::pair<const char*, std::int64_t> steps[] = {
         {"0.36", 1000}, {"0.09", 4000}, {"0.72", 500}};
     for (const auto& [k, samples] : steps) {
-      Form1->stepEdit->setText(Num(k));
+      Windows().main->stepEdit->setText(Num(k));
       Compute();
       QVERIFY(fake.messages.isEmpty());
-      platform::MemoList* list = Form6->sampleList;
+      platform::MemoList* list = Windows().values->sampleList;
       QCOMPARE(list->LineCount(), 1 + samples + 1);
       QVERIFY2(list->Line(samples + 1).startsWith("180;"), qPrintable(list->Line(samples + 1)));
-      QCOMPARE(Form11->angleList->Line(samples), QStringLiteral("180"));
+      QCOMPARE(Windows().chartValues->angleList->Line(samples), QStringLiteral("180"));
     }
   }
 
@@ -251,14 +257,14 @@ class ComputeRun : public QObject {
     int rounds = 0;
     fake.onProcessMessages = [&] {
       if (++rounds != 1) return;
-      Form1->SaveChartValues();
+      Windows().main->SaveChartValues();
       Compute();  // would clear the lists under the running pass
     };
     Compute();
     fake.onProcessMessages = nullptr;
     QVERIFY(rounds >= 1);
-    QCOMPARE(Form6->sampleList->LineCount(), 3602);
-    QCOMPARE(Form1->windowTitle(), QStringLiteral("Velmorat"));
+    QCOMPARE(Windows().values->sampleList->LineCount(), 3602);
+    QCOMPARE(Windows().main->windowTitle(), QStringLiteral("Velmorat"));
     QVERIFY(QFile::exists(dir.filePath(QStringLiteral("values.csv"))));
     QVERIFY(fake.messages.isEmpty());
   }
@@ -270,20 +276,24 @@ class ComputeRun : public QObject {
     QVERIFY2(problem.empty(), problem.c_str());
     FakeServices fake;
     FormsFixture forms(QLocale::system());
-    Form1->show();  // the start-up sequence: charts shown, resized and redrawn
+    Windows().main->show();  // the start-up sequence: charts shown, resized and redrawn
     QVERIFY(fake.messages.isEmpty());
     Compute();
     QVERIFY(fake.messages.isEmpty());
-    QCOMPARE(Form1->gainEdit->text(), Num("16.806230521702"));
-    QCOMPARE(Form6->sampleList->LineCount(), 3602);
+    QCOMPARE(Windows().main->gainEdit->text(), Num("16.806230521702"));
+    QCOMPARE(Windows().values->sampleList->LineCount(), 3602);
     // Every field the program wrote shows the start of its number.
-    for (QLineEdit* out : {Form1->gainEdit, Form1->resistanceEdit, Form1->axialLengthEdit, Form1->wireLengthEdit, Form1->turnLengthEdit,
-                           Form1->diameterEdit, Form1->wavelengthEdit, Form1->spacingEdit, Form1->reflectorDiameterEdit})
+    for (QLineEdit* out :
+         {Windows().main->gainEdit, Windows().main->resistanceEdit, Windows().main->axialLengthEdit,
+          Windows().main->wireLengthEdit, Windows().main->turnLengthEdit,
+          Windows().main->diameterEdit, Windows().main->wavelengthEdit, Windows().main->spacingEdit,
+          Windows().main->reflectorDiameterEdit})
       QVERIFY2(out->cursorPosition() == 0, qPrintable(out->objectName()));
-    TypeInto(Form1->frequencyEdit, Num("144"));  // a frequency with a fractional wavelength
-    QCOMPARE(Form1->wavelengthEdit->text(), Num("2.08333333333333"));
-    QCOMPARE(Form1->wavelengthEdit->cursorPosition(), 0);
-    Form1->hide();
+    TypeInto(Windows().main->frequencyEdit,
+             Num("144"));  // a frequency with a fractional wavelength
+    QCOMPARE(Windows().main->wavelengthEdit->text(), Num("2.08333333333333"));
+    QCOMPARE(Windows().main->wavelengthEdit->cursorPosition(), 0);
+    Windows().main->hide();
   }
 
   void stopLeavesPartialListsAndOldReport_data() {
@@ -298,34 +308,34 @@ class ComputeRun : public QObject {
     FakeServices fake;
     FormsFixture forms(locale);
     Compute();
-    const QString oldReport = Form6->report->toPlainText();
-    const QString oldGain = Form1->gainEdit->text();
+    const QString oldReport = Windows().values->report->toPlainText();
+    const QString oldGain = Windows().main->gainEdit->text();
 
-    Form3->rectangularBox->setChecked(bothKinds);
-    Form1->turnsEdit->setText("5");
+    Windows().settings->rectangularBox->setChecked(bothKinds);
+    Windows().main->turnsEdit->setText("5");
     QString captionDuringRun;
     fake.onProcessMessages = [&] {
-      if (captionDuringRun.isEmpty()) captionDuringRun = Form1->windowTitle();
-      Form1->stopButton->click();
+      if (captionDuringRun.isEmpty()) captionDuringRun = Windows().main->windowTitle();
+      Windows().main->stopButton->click();
     };
     Compute();
 
     QCOMPARE(captionDuringRun, Running);
-    QCOMPARE(Form1->windowTitle(), QStringLiteral("Velmorat"));
+    QCOMPARE(Windows().main->windowTitle(), QStringLiteral("Velmorat"));
     // Stop is seen after the sample that follows the first event processing.
-    QCOMPARE(Form6->sampleList->LineCount(), 3);
-    QCOMPARE(Form11->angleList->LineCount(), 2);
-    QCOMPARE(Form11->valueList->LineCount(), 2);
-    QVERIFY(Form1->gainEdit->text() != oldGain);  // the outputs are the stopped run's
-    QCOMPARE(Form6->report->toPlainText(), oldReport);
-    QVERIFY(!Form1->Running());
+    QCOMPARE(Windows().values->sampleList->LineCount(), 3);
+    QCOMPARE(Windows().chartValues->angleList->LineCount(), 2);
+    QCOMPARE(Windows().chartValues->valueList->LineCount(), 2);
+    QVERIFY(Windows().main->gainEdit->text() != oldGain);  // the outputs are the stopped run's
+    QCOMPARE(Windows().values->report->toPlainText(), oldReport);
+    QVERIFY(!Windows().main->Running());
 
     // The next run clears the flag first and runs to its end.
     fake.onProcessMessages = nullptr;
-    Form3->rectangularBox->setChecked(false);
+    Windows().settings->rectangularBox->setChecked(false);
     Compute();
-    QCOMPARE(Form6->sampleList->LineCount(), 3602);
-    QVERIFY(Form6->report->toPlainText() != oldReport);
+    QCOMPARE(Windows().values->sampleList->LineCount(), 3602);
+    QVERIFY(Windows().values->report->toPlainText() != oldReport);
   }
 
   void nestedComputeIsIgnored() {
@@ -334,60 +344,60 @@ class ComputeRun : public QObject {
     int nested = 0;
     fake.onProcessMessages = [&] {
       if (nested++ > 0) return;
-      QVERIFY(Form1->Running());
-      const std::int64_t before = Form6->sampleList->LineCount();
-      Form1->computeButton->click();
-      QCOMPARE(Form6->sampleList->LineCount(), before);
-      QCOMPARE(Form1->windowTitle(), Running);
+      QVERIFY(Windows().main->Running());
+      const std::int64_t before = Windows().values->sampleList->LineCount();
+      Windows().main->computeButton->click();
+      QCOMPARE(Windows().values->sampleList->LineCount(), before);
+      QCOMPARE(Windows().main->windowTitle(), Running);
     };
     Compute();
     QVERIFY(nested > 0);
-    QCOMPARE(Form6->sampleList->LineCount(), 3602);
-    QVERIFY(Form6->sampleList->Line(3601).startsWith("180;"));
-    QVERIFY(!Form1->Running());
+    QCOMPARE(Windows().values->sampleList->LineCount(), 3602);
+    QVERIFY(Windows().values->sampleList->Line(3601).startsWith("180;"));
+    QVERIFY(!Windows().main->Running());
   }
 
   void closingEndsTheRun() {
     FakeServices fake;
     FormsFixture forms;
-    fake.onProcessMessages = [] { Form1->close(); };
+    fake.onProcessMessages = [] { Windows().main->close(); };
     Compute();
     QVERIFY(platform::ApplicationClosing());
     platform::SetApplicationClosing(false);
-    QCOMPARE(Form6->sampleList->LineCount(), 3);
-    QVERIFY(Form6->report->toPlainText().isEmpty());
-    QCOMPARE(Form1->windowTitle(), QStringLiteral("Velmorat"));
+    QCOMPARE(Windows().values->sampleList->LineCount(), 3);
+    QVERIFY(Windows().values->report->toPlainText().isEmpty());
+    QCOMPARE(Windows().main->windowTitle(), QStringLiteral("Velmorat"));
   }
 
   void rectangularFrameFollowsTheScaleEvenWhenNotDrawn() {
     FakeServices fake;
     FormsFixture forms;
-    Form3->rectangularBox->setChecked(false);
-    Form3->polarBox->setChecked(false);
-    const QString polarCaption = Form8->Label(4)->text();
-    Form3->absoluteButton->setChecked(true);
+    Windows().settings->rectangularBox->setChecked(false);
+    Windows().settings->polarBox->setChecked(false);
+    const QString polarCaption = Windows().polarChart->Label(4)->text();
+    Windows().settings->absoluteButton->setChecked(true);
     Compute();
-    QCOMPARE(Form2->Label(7)->text(), QStringLiteral("1"));
-    Form3->decibelButton->setChecked(true);
-    Form3->floorEdit->setText("-40");
+    QCOMPARE(Windows().rectChart->Label(7)->text(), QStringLiteral("1"));
+    Windows().settings->decibelButton->setChecked(true);
+    Windows().settings->floorEdit->setText("-40");
     Compute();
-    QCOMPARE(Form2->Label(7)->text(), QStringLiteral("0"));
-    QCOMPARE(Form2->Label(6)->text(), QStringLiteral("-40"));
+    QCOMPARE(Windows().rectChart->Label(7)->text(), QStringLiteral("0"));
+    QCOMPARE(Windows().rectChart->Label(6)->text(), QStringLiteral("-40"));
     // No polar pass, no polar frame: its radius captions are untouched.
-    QCOMPARE(Form8->Label(4)->text(), polarCaption);
-    Form3->polarBox->setChecked(true);
+    QCOMPARE(Windows().polarChart->Label(4)->text(), polarCaption);
+    Windows().settings->polarBox->setChecked(true);
     Compute();
-    QCOMPARE(Form8->Label(4)->text(), QStringLiteral("-8"));
+    QCOMPARE(Windows().polarChart->Label(4)->text(), QStringLiteral("-8"));
   }
 
   void settingChangedDuringRunCountsFromThen() {
     // The automatic display is read after the passes.
     FakeServices fake;
     FormsFixture forms;
-    fake.onProcessMessages = [] { Form3->autoShowBox->setChecked(true); };
+    fake.onProcessMessages = [] { Windows().settings->autoShowBox->setChecked(true); };
     Compute();
-    QVERIFY(Form8->isVisible());
-    QVERIFY(!Form2->isVisible());
+    QVERIFY(Windows().polarChart->isVisible());
+    QVERIFY(!Windows().rectChart->isVisible());
   }
 
   void reportDateText_data() {

@@ -15,13 +15,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/DesignFile.h"
 #include "app/AnalysisWindow.h"
+#include "app/DesignFile.h"
+#include "app/DesignOpen.h"
 #include "app/MainWindow.h"
+#include "app/Startup.h"
 #include "app/ValuesWindow.h"
 #include "charts/ChartSettingsDialog.h"
-#include "platform/widgets/MemoList.h"
 #include "platform/session/LastRun.h"
+#include "platform/widgets/MemoList.h"
 #include "specfun/IntegralsWindow.h"
 #include "support/FakeServices.h"
 #include "support/FullDisk.h"
@@ -33,38 +35,39 @@ namespace {
 
 // Every input of every window, and every setting, away from its start value.
 void ChangeEverything() {
-  TypeInto(Form1->frequencyEdit, QStringLiteral("433,92"));
-  TypeInto(Form1->circumferenceEdit, QStringLiteral("0,95"));
-  TypeInto(Form1->pitchEdit, QStringLiteral("12,5"));
-  TypeInto(Form1->turnsEdit, QStringLiteral("7"));
-  TypeInto(Form1->stepEdit, QStringLiteral("7"));
-  Form3->rectangularBox->setChecked(true);
-  Form3->polarBox->setChecked(false);
-  Form3->absoluteButton->setChecked(true);
-  Form3->floorEdit->setText(QStringLiteral("-40"));
-  Form3->SetBackgroundColour(QColor(10, 20, 30));
-  Form3->SetFillColour(QColor(200, 210, 220));
-  Form3->SetTraceColour(QColor(0, 128, 0));
-  Form3->SetNecTraceColour(QColor(128, 0, 128));
-  for (QCheckBox* c :
-       {Form3->gridBox, Form3->autoShowBox, Form3->redrawOnResizeBox, Form3->hintsBox, Form3->necTraceBox})
+  TypeInto(Windows().main->frequencyEdit, QStringLiteral("433,92"));
+  TypeInto(Windows().main->circumferenceEdit, QStringLiteral("0,95"));
+  TypeInto(Windows().main->pitchEdit, QStringLiteral("12,5"));
+  TypeInto(Windows().main->turnsEdit, QStringLiteral("7"));
+  TypeInto(Windows().main->stepEdit, QStringLiteral("7"));
+  Windows().settings->rectangularBox->setChecked(true);
+  Windows().settings->polarBox->setChecked(false);
+  Windows().settings->absoluteButton->setChecked(true);
+  Windows().settings->floorEdit->setText(QStringLiteral("-40"));
+  Windows().settings->SetBackgroundColour(QColor(10, 20, 30));
+  Windows().settings->SetFillColour(QColor(200, 210, 220));
+  Windows().settings->SetTraceColour(QColor(0, 128, 0));
+  Windows().settings->SetNecTraceColour(QColor(128, 0, 128));
+  for (QCheckBox* c : {Windows().settings->gridBox, Windows().settings->autoShowBox,
+                       Windows().settings->redrawOnResizeBox, Windows().settings->hintsBox,
+                       Windows().settings->necTraceBox})
     c->setChecked(!c->isChecked());
-  Form9->pitchButton->setChecked(true);
-  Form9->decibelBox->setChecked(!Form9->decibelBox->isChecked());
-  Form9->pitchFromEdit->setText(QStringLiteral("12"));
-  Form9->pitchToEdit->setText(QStringLiteral("14,5"));
-  Form9->delayEdit->setText(QStringLiteral("25"));
-  Form7->siCiXEdit->setText(QStringLiteral("2,5"));
-  Form7->siCiPrecisionBox->setCurrentText(QStringLiteral("7"));
-  FormAnalysis->lineImpedanceEdit->setText(QStringLiteral("75"));
-  FormAnalysis->SetWireDiameterText(QStringLiteral("1,5"));
+  Windows().sweep->pitchButton->setChecked(true);
+  Windows().sweep->decibelBox->setChecked(!Windows().sweep->decibelBox->isChecked());
+  Windows().sweep->pitchFromEdit->setText(QStringLiteral("12"));
+  Windows().sweep->pitchToEdit->setText(QStringLiteral("14,5"));
+  Windows().sweep->delayEdit->setText(QStringLiteral("25"));
+  Windows().integrals->siCiXEdit->setText(QStringLiteral("2,5"));
+  Windows().integrals->siCiPrecisionBox->setCurrentText(QStringLiteral("7"));
+  Windows().analysis->lineImpedanceEdit->setText(QStringLiteral("75"));
+  TypeInto(Windows().analysis->wireDiameterEdit, QStringLiteral("1,5"));
 }
 
 QByteArray ChartValuesAfterCompute(const QString& path) {
-  Form1->computeButton->click();
+  Windows().main->computeButton->click();
   FakeServices* fake = static_cast<FakeServices*>(&platform::services());
   fake->saveAnswer = path;
-  Form1->SaveChartValues();
+  Windows().main->SaveChartValues();
   return Read(path);
 }
 
@@ -81,38 +84,39 @@ class DesignFile : public QObject {
   // run; then the same Compute gives the same values file.
   void roundTrip() {
     QTemporaryDir dir;
-    app::TDesignDocument saved;
+    app::TDesignContent saved;
     QByteArray values;
     {
       FakeServices fake;
       FormsFixture forms;
       ChangeEverything();
-      saved = app::CaptureDesign();
+      saved = app::ContentOf(*Windows().document);
       fake.saveAnswer = dir.filePath("helix");
-      Form1->saveDesignAction->trigger();
+      Windows().main->saveDesignAction->trigger();
       QVERIFY(fake.messages.isEmpty());
       QVERIFY(QFileInfo::exists(dir.filePath("helix.velmorat")));
       values = ChartValuesAfterCompute(dir.filePath("before.csv"));
     }
     FakeServices fake;
     FormsFixture forms;
-    QVERIFY(app::CaptureDesign().f != saved.f);
+    QVERIFY(app::ContentOf(*Windows().document).inputs.f != saved.inputs.f);
     fake.openAnswer = dir.filePath("helix.velmorat");
-    Form1->openDesignAction->trigger();
+    Windows().main->openDesignAction->trigger();
     QVERIFY(fake.messages.isEmpty());
     QCOMPARE(fake.openRequests[0].filter, QStringLiteral("Návrh Velmorat (*.velmorat)"));
-    const app::TDesignDocument opened = app::CaptureDesign();
-    QCOMPARE(opened.f, QStringLiteral("433,92"));
-    QCOMPARE(opened.f + opened.O + opened.Alfa + opened.n + opened.k,
-             saved.f + saved.O + saved.Alfa + saved.n + saved.k);
+    const app::TDesignContent opened = app::ContentOf(*Windows().document);
+    QCOMPARE(opened.inputs.f, QStringLiteral("433,92"));
+    QCOMPARE(
+        opened.inputs.f + opened.inputs.O + opened.inputs.Alfa + opened.inputs.n + opened.inputs.k,
+        saved.inputs.f + saved.inputs.O + saved.inputs.Alfa + saved.inputs.n + saved.inputs.k);
     QCOMPARE(app::DesignJson(opened), app::DesignJson(saved));
-    QCOMPARE(Form3->TraceColour(), QColor(0, 128, 0));
-    QVERIFY(Form9->pitchButton->isChecked());
-    QCOMPARE(Form7->siCiPrecisionBox->currentText(), QStringLiteral("7"));
-    QCOMPARE(FormAnalysis->wireDiameterEdit->text(), QStringLiteral("1,5"));
+    QCOMPARE(Windows().settings->TraceColour(), QColor(0, 128, 0));
+    QVERIFY(Windows().sweep->pitchButton->isChecked());
+    QCOMPARE(Windows().integrals->siCiPrecisionBox->currentText(), QStringLiteral("7"));
+    QCOMPARE(Windows().analysis->wireDiameterEdit->text(), QStringLiteral("1,5"));
     // Nothing ran.
-    QVERIFY(!platform::LastRun().Record());
-    QCOMPARE(Form6->sampleList->LineCount(), std::int64_t(0));
+    QVERIFY(!Windows().document->Run().Record());
+    QCOMPARE(Windows().values->sampleList->LineCount(), std::int64_t(0));
     QCOMPARE(ChartValuesAfterCompute(dir.filePath("after.csv")), values);
   }
 
@@ -121,7 +125,7 @@ class DesignFile : public QObject {
     QTest::addColumn<QString>("reason");
     FakeServices fake;
     FormsFixture forms;
-    const QByteArray good = app::DesignJson(app::CaptureDesign());
+    const QByteArray good = app::DesignJson(app::ContentOf(*Windows().document));
     QJsonObject root = QJsonDocument::fromJson(good).object();
     auto with = [&](const QString& section, const QString& key, const QJsonValue& v) {
       QJsonObject changed = root;
@@ -131,7 +135,7 @@ class DesignFile : public QObject {
       return QJsonDocument(changed).toJson();
     };
     QJsonObject newer = root;
-    newer.insert(QStringLiteral("version"), 2);
+    newer.insert(QStringLiteral("version"), app::DesignFormatVersion + 1);
     QJsonObject foreign = root;
     foreign.insert(QStringLiteral("format"), QStringLiteral("something-else"));
     QTest::newRow("not JSON") << QByteArray("f = 2400\n") << "nie je súbor návrhu";
@@ -147,10 +151,10 @@ class DesignFile : public QObject {
                                           QStringLiteral("#zz"))
                                   << "„trace“";
     QTest::newRow("state for a field")
-        << with(QStringLiteral("sweep"), QStringLiteral("Edit1"), true) << "„sweep.Edit1“";
+        << with(QStringLiteral("sweep"), QStringLiteral("turnsFrom"), true) << "„sweep.turnsFrom“";
     QTest::newRow("object in a window")
-        << with(QStringLiteral("integrals"), QStringLiteral("Edit1"), QJsonObject())
-        << "integrals.Edit1";
+        << with(QStringLiteral("integrals"), QStringLiteral("siCiX"), QJsonObject())
+        << "integrals.siCiX";
   }
   void refusalsChangeNothing() {
     QFETCH(QByteArray, contents);
@@ -159,33 +163,34 @@ class DesignFile : public QObject {
     FormsFixture forms;
     QTemporaryDir dir;
     Write(dir.filePath("bad.velmorat"), contents);
-    TypeInto(Form1->frequencyEdit, QStringLiteral("1000"));
-    const QByteArray before = app::DesignJson(app::CaptureDesign());
+    TypeInto(Windows().main->frequencyEdit, QStringLiteral("1000"));
+    const QByteArray before = app::DesignJson(app::ContentOf(*Windows().document));
     fake.openAnswer = dir.filePath("bad.velmorat");
-    Form1->openDesignAction->trigger();
+    Windows().main->openDesignAction->trigger();
     QCOMPARE(fake.messages.size(), 1);
     QCOMPARE(fake.messages[0].kind, RecordedMessage::Kind::Warning);
     QVERIFY2(fake.messages[0].text.contains(QStringLiteral("bad.velmorat")) &&
                  fake.messages[0].text.contains(reason),
              qPrintable(fake.messages[0].text));
-    QCOMPARE(app::DesignJson(app::CaptureDesign()), before);
+    QCOMPARE(app::DesignJson(app::ContentOf(*Windows().document)), before);
   }
 
   void unknownKeysAreIgnored() {
     FakeServices fake;
     FormsFixture forms;
     QTemporaryDir dir;
-    TypeInto(Form1->turnsEdit, QStringLiteral("12"));
-    QJsonObject root = QJsonDocument::fromJson(app::DesignJson(app::CaptureDesign())).object();
+    TypeInto(Windows().main->turnsEdit, QStringLiteral("12"));
+    QJsonObject root =
+        QJsonDocument::fromJson(app::DesignJson(app::ContentOf(*Windows().document))).object();
     root.insert(QStringLiteral("comment"), QStringLiteral("from a later version"));
     QJsonObject sweep = root.value(QStringLiteral("sweep")).toObject();
     sweep.insert(QStringLiteral("Edit99"), QStringLiteral("1"));
     root.insert(QStringLiteral("sweep"), sweep);
     Write(dir.filePath("x.velmorat"), QJsonDocument(root).toJson());
-    TypeInto(Form1->turnsEdit, QStringLiteral("10"));
-    QVERIFY(app::OpenDesignFile(dir.filePath("x.velmorat")));
+    TypeInto(Windows().main->turnsEdit, QStringLiteral("10"));
+    QVERIFY(app::OpenDesignFile(dir.filePath("x.velmorat"), *Windows().document));
     QVERIFY(fake.messages.isEmpty());
-    QCOMPARE(Form1->turnsEdit->text(), QStringLiteral("12"));
+    QCOMPARE(Windows().main->turnsEdit->text(), QStringLiteral("12"));
   }
 
   void failedSaveKeepsTheOldFile() {
@@ -193,23 +198,23 @@ class DesignFile : public QObject {
     FormsFixture forms;
     ExpectFullDiskKeepsOldFile(fake, QStringLiteral("d.velmorat"), 500,
                                QStringLiteral("Návrh sa nepodarilo uložiť."),
-                               [] { Form1->saveDesignAction->trigger(); });
+                               [] { Windows().main->saveDesignAction->trigger(); });
   }
 
   void recentDesignsReopen() {
     FakeServices fake;
     FormsFixture forms;
     QTemporaryDir dir;
-    TypeInto(Form1->turnsEdit, QStringLiteral("15"));
+    TypeInto(Windows().main->turnsEdit, QStringLiteral("15"));
     fake.saveAnswer = dir.filePath("recent.velmorat");
-    Form1->saveDesignAction->trigger();
-    TypeInto(Form1->turnsEdit, QStringLiteral("10"));
-    Form1->FillRecentDesigns();
-    const QList<QAction*> items = Form1->recentDesignsMenu->actions();
+    Windows().main->saveDesignAction->trigger();
+    TypeInto(Windows().main->turnsEdit, QStringLiteral("10"));
+    Windows().main->FillRecentDesigns();
+    const QList<QAction*> items = Windows().main->recentDesignsMenu->actions();
     QVERIFY(!items.isEmpty());
     QCOMPARE(items[0]->text(), QStringLiteral("recent.velmorat"));
     items[0]->trigger();
-    QCOMPARE(Form1->turnsEdit->text(), QStringLiteral("15"));
+    QCOMPARE(Windows().main->turnsEdit->text(), QStringLiteral("15"));
   }
 
  private:

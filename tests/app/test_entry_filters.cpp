@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "app/MainWindow.h"
+#include "app/Startup.h"
 #include "charts/ChartSettingsDialog.h"
 #include "platform/widgets/FieldColour.h"
 #include "specfun/IntegralsWindow.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-QLineEdit* Field(const QString& name) { return Form1->findChild<QLineEdit*>(name); }
+QLineEdit* Field(const QString& name) { return Windows().main->findChild<QLineEdit*>(name); }
 
 // One key as the keyboard sends it: the character as its text.
 void Type(QLineEdit* field, QChar ch) {
@@ -109,10 +110,10 @@ class EntryFilters : public QObject {
   void separatorOverASelectionIsRefused() {
     FakeServices fake;
     FormsFixture forms(CommaLocale());
-    Form1->pitchEdit->setFocus();
-    Form1->pitchEdit->selectAll();  // "13,5"
-    QTest::keyClick(Form1->pitchEdit, ',');
-    QCOMPARE(Form1->pitchEdit->text(), QStringLiteral("13,5"));
+    Windows().main->pitchEdit->setFocus();
+    Windows().main->pitchEdit->selectAll();  // "13,5"
+    QTest::keyClick(Windows().main->pitchEdit, ',');
+    QCOMPARE(Windows().main->pitchEdit->text(), QStringLiteral("13,5"));
     QCOMPARE(fake.beeps, 0);
   }
 
@@ -142,7 +143,7 @@ class EntryFilters : public QObject {
   void floorFieldOfTheSettings() {
     FakeServices fake;
     FormsFixture forms(CommaLocale());
-    QLineEdit* edit = Form3->floorEdit;
+    QLineEdit* edit = Windows().settings->floorEdit;
     edit->setFocus();
     edit->clear();
     for (const QChar ch : QStringLiteral("--5")) Type(edit, ch);
@@ -159,11 +160,13 @@ class EntryFilters : public QObject {
     QFETCH(QLocale, locale);
     FakeServices fake;
     FormsFixture forms(locale);
-    Form9->decibelBox->setChecked(true);  // the sweep's floor and delay fields take typing then
-    Form9->delayBox->setChecked(true);
+    Windows().sweep->decibelBox->setChecked(
+        true);  // the sweep's floor and delay fields take typing then
+    Windows().sweep->delayBox->setChecked(true);
     int fields = 0;
-    for (QWidget* window : {static_cast<QWidget*>(Form1), static_cast<QWidget*>(Form3),
-                            static_cast<QWidget*>(Form7), static_cast<QWidget*>(Form9)}) {
+    for (QWidget* window :
+         {static_cast<QWidget*>(Windows().main), static_cast<QWidget*>(Windows().settings),
+          static_cast<QWidget*>(Windows().integrals), static_cast<QWidget*>(Windows().sweep)}) {
       for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
         if (edit->isReadOnly() || !edit->isEnabled()) continue;
         ++fields;
@@ -200,10 +203,10 @@ class EntryFilters : public QObject {
     QVERIFY(fields >= 20);
     QCOMPARE(fake.beeps, 0);
     // What the filters refuse stays refused.
-    Form1->frequencyEdit->setFocus();
-    Form1->frequencyEdit->clear();
-    QTest::keyClick(Form1->frequencyEdit, 'x');
-    QVERIFY(Form1->frequencyEdit->text().isEmpty());
+    Windows().main->frequencyEdit->setFocus();
+    Windows().main->frequencyEdit->clear();
+    QTest::keyClick(Windows().main->frequencyEdit, 'x');
+    QVERIFY(Windows().main->frequencyEdit->text().isEmpty());
     QCOMPARE(fake.beeps, 1);
   }
 

@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include "app/MainWindow.h"
+#include "app/Startup.h"
 #include "app/ValuesWindow.h"
 #include "charts/ChartSettingsDialog.h"
 #include "platform/widgets/Gauge.h"
@@ -30,7 +31,8 @@ namespace {
 
 QStringList ListLines() {
   QStringList out;
-  for (std::int64_t i = 0; i < Form6->sampleList->LineCount(); ++i) out << Form6->sampleList->Line(i);
+  for (std::int64_t i = 0; i < Windows().values->sampleList->LineCount(); ++i)
+    out << Windows().values->sampleList->Line(i);
   return out;
 }
 
@@ -66,12 +68,12 @@ class Export : public QObject {
     FakeServices fake;
     FormsFixture forms(locale);
     QTemporaryDir dir;
-    Form1->computeButton->click();
-    const QStringList report = Form6->report->toPlainText().split('\n');
+    Windows().main->computeButton->click();
+    const QStringList report = Windows().values->report->toPlainText().split('\n');
     QCOMPARE(report.size(), 23);
 
     fake.saveAnswer = dir.filePath("report");
-    Form1->SaveReport();
+    Windows().main->SaveReport();
     QCOMPARE(fake.saveRequests.size(), 1);
     QCOMPARE(fake.saveRequests[0].initialName, QStringLiteral("Projekt helix"));
     QCOMPARE(fake.saveRequests[0].filter, QStringLiteral("Text file (*.TXT)"));
@@ -87,7 +89,7 @@ class Export : public QObject {
 
     // A name that already ends in .txt gets it once more.
     fake.saveAnswer = dir.filePath("report.txt");
-    Form1->SaveReport();
+    Windows().main->SaveReport();
     QCOMPARE(Read(dir.filePath("report.txt.txt")), bytes);
     QVERIFY(fake.messages.isEmpty());
   }
@@ -98,14 +100,14 @@ class Export : public QObject {
     FakeServices fake;
     FormsFixture forms(locale);
     QTemporaryDir dir;
-    Form1->stepEdit->setText("36");
-    Form3->rectangularBox->setChecked(true);  // both kinds: every sample twice
-    Form1->computeButton->click();
+    Windows().main->stepEdit->setText("36");
+    Windows().settings->rectangularBox->setChecked(true);  // both kinds: every sample twice
+    Windows().main->computeButton->click();
     const QStringList lines = ListLines();
     QCOMPARE(lines.size(), 1 + 2 * 11);
 
     fake.saveAnswer = dir.filePath("values");  // the program adds nothing to this name
-    Form1->SaveChartValues();
+    Windows().main->SaveChartValues();
     QCOMPARE(fake.saveRequests.size(), 1);
     QCOMPARE(fake.saveRequests[0].initialName, QStringLiteral("Vyžarovacia charakteristika"));
     QCOMPARE(fake.saveRequests[0].filter,
@@ -124,9 +126,10 @@ class Export : public QObject {
   void savingShowsItsProgress() {
     FakeServices fake;
     FormsFixture forms(CommaLocale());
-    Form1->show();
-    Form3->rectangularBox->setChecked(true);  // both kinds: 7 202 samples, about 200 KB
-    Form1->computeButton->click();
+    Windows().main->show();
+    Windows().settings->rectangularBox->setChecked(
+        true);  // both kinds: 7 202 samples, about 200 KB
+    Windows().main->computeButton->click();
     QTemporaryDir dir;
     struct PaintCounter : QObject {
       int paints = 0;
@@ -135,12 +138,12 @@ class Export : public QObject {
         return false;
       }
     } counter;
-    Form1->gauge->installEventFilter(&counter);
+    Windows().main->gauge->installEventFilter(&counter);
     QList<int> percents;
     const long long withInput = fake.processed;
-    fake.onProcessMessages = [&] { percents << Form1->gauge->PercentDone(); };
+    fake.onProcessMessages = [&] { percents << Windows().main->gauge->PercentDone(); };
     fake.saveAnswer = dir.filePath("values.csv");
-    Form1->SaveChartValues();
+    Windows().main->SaveChartValues();
     fake.onProcessMessages = nullptr;
 
     QVERIFY2(percents.size() >= 3, qPrintable(QString::number(percents.size())));
@@ -152,7 +155,7 @@ class Export : public QObject {
     QCOMPARE(fake.processedWithoutInput, percents.size());
     QVERIFY(fake.messages.isEmpty());
     QCOMPARE(Read(dir.filePath("values.csv")), ExpectedFile(ListLines()));
-    Form1->hide();
+    Windows().main->hide();
   }
 
   void emptyFilesBeforeAnyRun() {
@@ -160,10 +163,10 @@ class Export : public QObject {
     FormsFixture forms;
     QTemporaryDir dir;
     fake.saveAnswer = dir.filePath("p");
-    Form1->SaveReport();
+    Windows().main->SaveReport();
     QCOMPARE(Read(dir.filePath("p.txt")), QByteArray("\r\n"));
     fake.saveAnswer = dir.filePath("v.csv");
-    Form1->SaveChartValues();
+    Windows().main->SaveChartValues();
     QCOMPARE(Read(dir.filePath("v.csv")), QByteArray("\r\n"));
   }
 
@@ -171,10 +174,10 @@ class Export : public QObject {
     FakeServices fake;
     FormsFixture forms;
     QTemporaryDir dir;
-    Form1->computeButton->click();
+    Windows().main->computeButton->click();
     fake.saveAnswer.reset();
-    Form1->SaveReport();
-    Form1->SaveChartValues();
+    Windows().main->SaveReport();
+    Windows().main->SaveChartValues();
     QCOMPARE(fake.saveRequests.size(), 2);
     QVERIFY(fake.messages.isEmpty());
     QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
@@ -205,14 +208,14 @@ class Export : public QObject {
     QVERIFY(QDir().mkpath(sub));
     const QString target = QDir(sub).filePath(file);
     Write(target, "old contents\r\n");
-    Form1->computeButton->click();
+    Windows().main->computeButton->click();
     fake.saveAnswer = QDir(sub).filePath(name);
     {
       ReadOnlyFolder locked(sub);
       if (project)
-        Form1->SaveReport();
+        Windows().main->SaveReport();
       else
-        Form1->SaveChartValues();
+        Windows().main->SaveChartValues();
     }
     QCOMPARE(fake.messages.size(), 1);
     QCOMPARE(fake.messages[0].text, message);
@@ -220,8 +223,8 @@ class Export : public QObject {
     QCOMPARE(Read(target), QByteArray("old contents\r\n"));
     QCOMPARE(QDir(sub).entryList(QDir::Files), QStringList{file});
     // Lists and report are as they were.
-    QCOMPARE(Form6->sampleList->LineCount(), 3602);
-    QCOMPARE(Form6->report->toPlainText().split('\n').size(), 23);
+    QCOMPARE(Windows().values->sampleList->LineCount(), 3602);
+    QCOMPARE(Windows().values->report->toPlainText().split('\n').size(), 23);
   }
 
   // The disk fills up while the file is written: at its start, in its middle, or so that only
@@ -247,13 +250,13 @@ class Export : public QObject {
     FakeServices fake;
     FormsFixture forms;
     QTemporaryDir dir;
-    Form1->computeButton->click();
+    Windows().main->computeButton->click();
     auto save = [&](const QString& name) {
       fake.saveAnswer = dir.filePath(name);
       if (project)
-        Form1->SaveReport();
+        Windows().main->SaveReport();
       else
-        Form1->SaveChartValues();
+        Windows().main->SaveChartValues();
     };
     // How long the whole file is, from a save with room enough.
     save(project ? QStringLiteral("whole") : QStringLiteral("whole.csv"));

@@ -12,9 +12,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/BandChart.h"
 #include "app/AnalysisWindow.h"
+#include "app/BandChart.h"
 #include "app/MainWindow.h"
+#include "app/Startup.h"
 #include "model/NecDeck.h"
 #include "platform/nec/NecRunner.h"
 #include "platform/session/NecTrace.h"
@@ -29,7 +30,7 @@ namespace {
 constexpr int RunWaitMs = 60000;
 
 QString FigureText(const char* name) {
-  return FormAnalysis->Figure(QString::fromLatin1(name))->text();
+  return Windows().analysis->Figure(QString::fromLatin1(name))->text();
 }
 // A figure's number, whatever the locale's separator; NaN when it is none.
 double FigureNumber(const char* name) {
@@ -39,13 +40,13 @@ double FigureNumber(const char* name) {
 }
 
 void ComputeAndOpenAnalysis() {
-  Form1->show();
-  Form1->computeButton->click();
-  FormAnalysis->show();
+  Windows().main->show();
+  Windows().main->computeButton->click();
+  Windows().analysis->show();
 }
 
 bool WaitForNec() {
-  return QTest::qWaitFor([] { return !FormAnalysis->NecProcess()->Running(); }, RunWaitMs);
+  return QTest::qWaitFor([] { return !Windows().analysis->NecProcess()->Running(); }, RunWaitMs);
 }
 
 const char* const NecFields[] = {"NecGain",         "NecGainRhcp",   "NecGainLhcp",
@@ -65,7 +66,7 @@ class NecCheck : public QObject {
     FormsFixture forms(locale);
     QTemporaryDir dir;
     fake.saveAnswer = dir.filePath("helix");
-    Form1->exportNecAction->trigger();
+    Windows().main->exportNecAction->trigger();
     QCOMPARE(fake.saveRequests.size(), 1);
     QCOMPARE(fake.saveRequests[0].initialName, QStringLiteral("Helix.nec"));
     QCOMPARE(fake.saveRequests[0].filter, QStringLiteral("NEC-2 model (*.nec)"));
@@ -85,24 +86,24 @@ class NecCheck : public QObject {
     FakeServices fake;
     FormsFixture forms;
     // A field that fails the check: its message, no dialog, no file.
-    TypeInto(Form1->frequencyEdit, QString());
-    Form1->exportNecAction->trigger();
+    TypeInto(Windows().main->frequencyEdit, QString());
+    Windows().main->exportNecAction->trigger();
     QCOMPARE(fake.messages.size(), 1);
     QVERIFY(fake.saveRequests.isEmpty());
     // Too many segments for nec2c: said before any dialog.
     fake.Reset();
-    TypeInto(Form1->frequencyEdit, QStringLiteral("2400"));
-    TypeInto(Form1->turnsEdit, QStringLiteral("1000"));
-    Form1->exportNecAction->trigger();
+    TypeInto(Windows().main->frequencyEdit, QStringLiteral("2400"));
+    TypeInto(Windows().main->turnsEdit, QStringLiteral("1000"));
+    Windows().main->exportNecAction->trigger();
     QCOMPARE(fake.messages.size(), 1);
     QVERIFY(fake.messages[0].text.contains(QStringLiteral("segmentov")));
     QVERIFY(fake.saveRequests.isEmpty());
     // A disk that fills: the message, and the old file whole.
     fake.Reset();
-    TypeInto(Form1->turnsEdit, QStringLiteral("10"));
+    TypeInto(Windows().main->turnsEdit, QStringLiteral("10"));
     ExpectFullDiskKeepsOldFile(fake, QStringLiteral("a.nec"), 1000,
                                QStringLiteral("Model NEC-2 sa nepodarilo uložiť."),
-                               [] { Form1->exportNecAction->trigger(); });
+                               [] { Windows().main->exportNecAction->trigger(); });
   }
 
   // The real nec2c on the shipped design: a sound full-wave result in the NEC-2 column and
@@ -114,14 +115,14 @@ class NecCheck : public QObject {
     FormsFixture forms(locale);
     ComputeAndOpenAnalysis();
     for (const char* name : NecFields) QVERIFY(FigureText(name).isEmpty());
-    QVERIFY(FormAnalysis->necCheckButton->isEnabled());
-    FormAnalysis->necCheckButton->click();
-    QVERIFY(FormAnalysis->NecProcess()->Running());
-    QVERIFY(FormAnalysis->necStopButton->isEnabled());
-    QVERIFY(!FormAnalysis->necCheckButton->isEnabled());
+    QVERIFY(Windows().analysis->necCheckButton->isEnabled());
+    Windows().analysis->necCheckButton->click();
+    QVERIFY(Windows().analysis->NecProcess()->Running());
+    QVERIFY(Windows().analysis->necStopButton->isEnabled());
+    QVERIFY(!Windows().analysis->necCheckButton->isEnabled());
     QVERIFY(WaitForNec());
     QVERIFY2(fake.messages.isEmpty(), qPrintable(fake.messages.value(0).text));
-    QVERIFY(FormAnalysis->necStatusLabel->text().startsWith(QStringLiteral("NEC-2: hotovo")));
+    QVERIFY(Windows().analysis->necStatusLabel->text().startsWith(QStringLiteral("NEC-2: hotovo")));
     const double gain = FigureNumber("NecGain");
     QVERIFY2(gain >= 12.7 && gain <= 13.7, qPrintable(FigureText("NecGain")));
     QVERIFY(FigureNumber("NecGainRhcp") > FigureNumber("NecGainLhcp") + 10);
@@ -132,7 +133,7 @@ class NecCheck : public QObject {
     QVERIFY(X > -50 && X < 0);
     QVERIFY(FigureNumber("NecHpbw") > 25 && FigureNumber("NecHpbw") < 45);
     QVERIFY(FigureNumber("NecFnbw") > FigureNumber("NecHpbw"));
-    const std::vector<platform::TNecTracePoint>& cut = platform::NecTrace().Points();
+    const std::vector<platform::TNecTracePoint>& cut = Windows().document->Nec().Points();
     QCOMPARE(cut.size(), std::size_t(721));
     QCOMPARE(cut.front().ThetaDeg, -180.0L);
     QCOMPARE(cut.back().ThetaDeg, 180.0L);
@@ -141,22 +142,22 @@ class NecCheck : public QObject {
     QCOMPARE(top, 0.0L);
     // The VSWR follows the line impedance, as the model's does.
     const QString at50 = FigureText("NecVswr");
-    TypeInto(FormAnalysis->lineImpedanceEdit, QStringLiteral("150"));
+    TypeInto(Windows().analysis->lineImpedanceEdit, QStringLiteral("150"));
     QVERIFY(FigureText("NecVswr") != at50);
     QVERIFY(FigureNumber("NecVswr") < 1.3);
     // The saved analysis carries NEC-2's figures beside the program's, and its own rows.
     QTemporaryDir dir;
-    QVERIFY(FormAnalysis->SaveAnalysisTo(dir.filePath("a.txt")));
+    QVERIFY(Windows().analysis->SaveAnalysisTo(dir.filePath("a.txt")));
     const QString saved = QString::fromLatin1(Read(dir.filePath("a.txt")));
     const QString kingWong = QStringLiteral("13") + QLocale().decimalPoint() + QStringLiteral("04");
     QVERIFY(saved.contains(QStringLiteral("= ") + kingWong + QStringLiteral(" dBi   (NEC-2: ") +
                            FigureText("NecGain") + QStringLiteral(" dBi)")));
     QVERIFY(saved.contains(FigureText("NecReactance") + QStringLiteral(" Ohm (NEC-2)")));
     // Another design: the check no longer belongs to it.
-    TypeInto(Form1->turnsEdit, QStringLiteral("12"));
-    Form1->computeButton->click();
+    TypeInto(Windows().main->turnsEdit, QStringLiteral("12"));
+    Windows().main->computeButton->click();
     for (const char* name : NecFields) QVERIFY(FigureText(name).isEmpty());
-    QVERIFY(platform::NecTrace().Points().empty());
+    QVERIFY(Windows().document->Nec().Points().empty());
   }
 
   // nec2c that fails: its own complaint in the message, nothing stale left.
@@ -165,20 +166,20 @@ class NecCheck : public QObject {
     FormsFixture forms;
     QTemporaryDir dir;
     ComputeAndOpenAnalysis();
-    platform::NecTrace().Set(model::ShippedDesignInput(), {{0, 0}, {10, -3}});
-    FormAnalysis->NecProcess()->SetExecutable(
+    Windows().document->Nec().Set(model::ShippedDesignInput(), {{0, 0}, {10, -3}});
+    Windows().analysis->NecProcess()->SetExecutable(
         Script(dir, QStringLiteral("nec2c"),
                "printf '\\n  GEOMETRY DATA CARD ERROR:\\n  FAULTY DATA CARD LABEL\\n' > \"$4\"; "
                "exit 255"));
-    FormAnalysis->necCheckButton->click();
+    Windows().analysis->necCheckButton->click();
     QVERIFY(WaitForNec());
     QCOMPARE(fake.messages.size(), 1);
     QVERIFY2(fake.messages[0].text.contains(QStringLiteral("FAULTY DATA CARD LABEL")),
              qPrintable(fake.messages[0].text));
     QCOMPARE(fake.messages[0].kind, RecordedMessage::Kind::Warning);
     for (const char* name : NecFields) QVERIFY(FigureText(name).isEmpty());
-    QVERIFY(platform::NecTrace().Points().empty());
-    QVERIFY(FormAnalysis->necCheckButton->isEnabled());
+    QVERIFY(Windows().document->Nec().Points().empty());
+    QVERIFY(Windows().analysis->necCheckButton->isEnabled());
   }
 
   void stopEndsTheProcess() {
@@ -186,27 +187,30 @@ class NecCheck : public QObject {
     FormsFixture forms;
     QTemporaryDir dir;
     ComputeAndOpenAnalysis();
-    FormAnalysis->NecProcess()->SetExecutable(Script(dir, QStringLiteral("nec2c"), "sleep 60"));
-    FormAnalysis->necBandButton->click();
-    QVERIFY(QTest::qWaitFor([] { return FormAnalysis->NecProcess()->ProcessId() > 0; }, 5000));
-    const qint64 pid = FormAnalysis->NecProcess()->ProcessId();
-    QVERIFY(FormAnalysis->necProgress->isVisible());
-    FormAnalysis->necStopButton->click();
-    QVERIFY(!FormAnalysis->NecProcess()->Running());
+    Windows().analysis->NecProcess()->SetExecutable(
+        Script(dir, QStringLiteral("nec2c"), "sleep 60"));
+    Windows().analysis->necBandButton->click();
+    QVERIFY(
+        QTest::qWaitFor([] { return Windows().analysis->NecProcess()->ProcessId() > 0; }, 5000));
+    const qint64 pid = Windows().analysis->NecProcess()->ProcessId();
+    QVERIFY(Windows().analysis->necProgress->isVisible());
+    Windows().analysis->necStopButton->click();
+    QVERIFY(!Windows().analysis->NecProcess()->Running());
     QVERIFY(::kill(static_cast<pid_t>(pid), 0) != 0);
-    QCOMPARE(FormAnalysis->necStatusLabel->text(), QStringLiteral("Výpočet NEC-2 bol zastavený."));
+    QCOMPARE(Windows().analysis->necStatusLabel->text(),
+             QStringLiteral("Výpočet NEC-2 bol zastavený."));
     QVERIFY(fake.messages.isEmpty());
-    QVERIFY(!FormAnalysis->necProgress->isVisible());
-    QVERIFY(FormAnalysis->necBandButton->isEnabled());
+    QVERIFY(!Windows().analysis->necProgress->isVisible());
+    QVERIFY(Windows().analysis->necBandButton->isEnabled());
   }
 
   void withoutNec2cTheButtonsSaySo() {
     FakeServices fake;
     FormsFixture forms;
     ComputeAndOpenAnalysis();
-    FormAnalysis->NecProcess()->SetExecutable(QStringLiteral("/nonexistent/nec2c"));
-    FormAnalysis->UpdateNecButtons();
-    for (QPushButton* b : {FormAnalysis->necCheckButton, FormAnalysis->necBandButton}) {
+    Windows().analysis->NecProcess()->SetExecutable(QStringLiteral("/nonexistent/nec2c"));
+    Windows().analysis->UpdateNecButtons();
+    for (QPushButton* b : {Windows().analysis->necCheckButton, Windows().analysis->necBandButton}) {
       QVERIFY(!b->isEnabled());
       QCOMPARE(b->toolTip(), QStringLiteral("nec2c nie je nainštalovaný"));
     }
@@ -219,17 +223,17 @@ class NecCheck : public QObject {
     FakeServices fake;
     FormsFixture forms;
     ComputeAndOpenAnalysis();
-    FormAnalysis->necBandButton->click();
-    QVERIFY(FormAnalysis->necProgress->maximum() == model::NecBandFrequencies);
+    Windows().analysis->necBandButton->click();
+    QVERIFY(Windows().analysis->necProgress->maximum() == model::NecBandFrequencies);
     QVERIFY(WaitForNec());
     QVERIFY2(fake.messages.isEmpty(), qPrintable(fake.messages.value(0).text));
-    const std::vector<TBandPoint>& points = FormAnalysis->bandChart->Points();
+    const std::vector<TBandPoint>& points = Windows().analysis->bandChart->Points();
     QCOMPARE(points.size(), std::size_t(model::NecBandFrequencies));
     // From 3/4 to 4/3 of the design's circumference, to the eight digits the deck gives nec2c.
     QVERIFY(std::fabs(points.front().mhz - 2400 * 0.75 / 1.1) < 1e-3);
     QVERIFY(std::fabs(points.back().mhz - 2400 * (4.0 / 3) / 1.1) < 1e-3);
     for (const TBandPoint& p : points) QVERIFY(p.gainDbi && p.axialRatioDb && p.vswr);
-    const std::optional<double> best = FormAnalysis->bandChart->HighestGainMHz();
+    const std::optional<double> best = Windows().analysis->bandChart->HighestGainMHz();
     QVERIFY(best && *best > points.front().mhz && *best <= points.back().mhz);
   }
 };

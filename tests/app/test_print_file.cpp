@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "app/MainWindow.h"
+#include "app/Startup.h"
 #include "platform/desktop/PrintFile.h"
 #include "support/FakeServices.h"
 #include "support/FileSizeLimit.h"
@@ -32,7 +33,7 @@ void PrintTo(FakeServices& fake, const QString& action, const QString& path) {
     p.setOutputFileName(path);
     return true;
   };
-  Form1->findChild<QAction*>(action)->trigger();
+  Windows().main->findChild<QAction*>(action)->trigger();
 }
 
 void AddCharts() {
@@ -63,7 +64,7 @@ class PrintFile : public QObject {
     QFETCH(QString, action);
     FakeServices fake;
     FormsFixture forms;
-    Form1->computeButton->click();
+    Windows().main->computeButton->click();
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("chart.pdf"));
     QFile old(target);
@@ -85,7 +86,7 @@ class PrintFile : public QObject {
     QFETCH(QString, action);
     FakeServices fake;
     FormsFixture forms;
-    Form1->computeButton->click();
+    Windows().main->computeButton->click();
     QTemporaryDir dir;
     // How large the PDF is with room enough.
     PrintTo(fake, action, dir.filePath(QStringLiteral("whole.pdf")));

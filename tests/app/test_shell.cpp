@@ -16,18 +16,19 @@
 #include <QTest>
 #include <QToolTip>
 
+#include "app/AboutBox.h"
+#include "app/HelpWindow.h"
 #include "app/MainWindow.h"
 #include "app/Splash.h"
-#include "app/HelpWindow.h"
-#include "app/AboutBox.h"
+#include "app/Startup.h"
 #include "app/ValuesWindow.h"
-#include "charts/RectChartWindow.h"
 #include "charts/ChartSettingsDialog.h"
 #include "charts/PolarChartWindow.h"
-#include "platform/widgets/Canvas.h"
-#include "platform/widgets/Gauge.h"
+#include "charts/RectChartWindow.h"
 #include "platform/desktop/Hints.h"
 #include "platform/desktop/Services.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/Gauge.h"
 #include "specfun/IntegralsWindow.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
@@ -67,8 +68,8 @@ void VerifyLaidOut(const QWidget* parent) {
 }
 
 void ShowMainWindow() {
-  Form1->show();
-  QVERIFY(Form1->isVisible());
+  Windows().main->show();
+  QVERIFY(Windows().main->isVisible());
 }
 
 }  // namespace
@@ -77,7 +78,6 @@ class Shell : public QObject {
   Q_OBJECT
  private slots:
   void cleanup() {
-    StopRequested = false;
     platform::SetApplicationClosing(false);
     platform::SetHintsEnabled(true);
   }
@@ -87,10 +87,10 @@ class Shell : public QObject {
     FormsFixture forms;
     QList<SplashStep> steps;
     fake.onProcessMessages = [&] {
-      const QString text = Form10->stepLabel->text();
+      const QString text = Windows().splash->stepLabel->text();
       if (steps.isEmpty() || steps.last().text != text)
-        steps.append(
-            {text, Form10->isVisible(), Form2->isVisible(), Form8->isVisible(), Form2->size()});
+        steps.append({text, Windows().splash->isVisible(), Windows().rectChart->isVisible(),
+                      Windows().polarChart->isVisible(), Windows().rectChart->size()});
     };
     ShowMainWindow();
     fake.onProcessMessages = nullptr;
@@ -109,61 +109,66 @@ class Shell : public QObject {
     QVERIFY(!steps[3].rect && !steps[3].polar);
     QCOMPARE(fake.sleptMs, 300 + 300 + 300 + 500);
 
-    QVERIFY(!Form10->isVisible());
-    QVERIFY(!Form2->isVisible());
-    QVERIFY(!Form8->isVisible());
-    QCOMPARE(Form2->size(), QSize(654, 464));
-    QCOMPARE(Form1->focusWidget(), static_cast<QWidget*>(Form1->computeButton));
+    QVERIFY(!Windows().splash->isVisible());
+    QVERIFY(!Windows().rectChart->isVisible());
+    QVERIFY(!Windows().polarChart->isVisible());
+    QCOMPARE(Windows().rectChart->size(), QSize(654, 464));
+    QCOMPARE(Windows().main->focusWidget(), static_cast<QWidget*>(Windows().main->computeButton));
 
     // Only the first showing runs the sequence.
-    Form1->hide();
+    Windows().main->hide();
     ShowMainWindow();
     QCOMPARE(fake.sleptMs, 1400);
   }
 
   void splashLooksAsDrawn() {
     FormsFixture forms;
-    QCOMPARE(Form10->size(), QSize(204, 30));
-    QVERIFY(Form10->windowFlags() & Qt::FramelessWindowHint);
-    QVERIFY(Form10->windowFlags() & Qt::WindowStaysOnTopHint);
-    QCOMPARE(Form10->palette().color(QPalette::Window), QColor(0, 255, 255));
-    QCOMPARE(Form10->stepLabel->pos(), QPoint(16, 8));
-    const QFontInfo face(Form10->stepLabel->font());
+    QCOMPARE(Windows().splash->size(), QSize(204, 30));
+    QVERIFY(Windows().splash->windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(Windows().splash->windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(Windows().splash->palette().color(QPalette::Window), QColor(0, 255, 255));
+    QCOMPARE(Windows().splash->stepLabel->pos(), QPoint(16, 8));
+    const QFontInfo face(Windows().splash->stepLabel->font());
     QCOMPARE(face.family(), QStringLiteral("Liberation Sans"));
     QVERIFY(face.bold());
-    QCOMPARE(Form10->stepLabel->font().pixelSize(), 12);
+    QCOMPARE(Windows().splash->stepLabel->font().pixelSize(), 12);
   }
 
   void mainWindowIsLaidOutWithoutOverlaps() {
     FormsFixture forms;
-    QCOMPARE(Form1->centralWidget()->size(), QSize(695, 351));
-    QCOMPARE(Form1->minimumSize(), Form1->maximumSize());
-    QCOMPARE(Form1->inputGroup->size(), QSize(217, 217));
-    QCOMPARE(Form1->runGroup->size(), QSize(129, 217));
-    QCOMPARE(Form1->pictureFrame->size(), QSize(297, 209));
-    QCOMPARE(Form1->outputGroup->size(), QSize(681, 113));
-    VerifyLaidOut(Form1->centralWidget());
-    for (const QWidget* group :
-         {static_cast<QWidget*>(Form1->inputGroup), static_cast<QWidget*>(Form1->runGroup),
-          static_cast<QWidget*>(Form1->outputGroup)})
-      VerifyLaidOut(group);
-    QCOMPARE(Form1->inputGroup->title(), QStringLiteral(" Vstupné parametre "));
-    QCOMPARE(Form1->runGroup->title(), QStringLiteral(" Výpočet "));
-    QCOMPARE(Form1->outputGroup->title(), QStringLiteral(" Vypočítané hodnoty "));
-    const auto picture = qobject_cast<QLabel*>(Form1->helixPicture);
+    QCOMPARE(Windows().main->centralWidget()->size(), QSize(695, 351));
+    QCOMPARE(Windows().main->minimumSize(), Windows().main->maximumSize());
+    auto* inputGroup = Named<QGroupBox>(Windows().main, "GroupBox1");
+    auto* runGroup = Named<QGroupBox>(Windows().main, "GroupBox2");
+    auto* outputGroup = Named<QGroupBox>(Windows().main, "GroupBox3");
+    QVERIFY(inputGroup && runGroup && outputGroup);
+    QCOMPARE(inputGroup->size(), QSize(217, 217));
+    QCOMPARE(runGroup->size(), QSize(129, 217));
+    QCOMPARE(Named(Windows().main, "Panel2")->size(), QSize(297, 209));
+    QCOMPARE(outputGroup->size(), QSize(681, 113));
+    VerifyLaidOut(Windows().main->centralWidget());
+    for (const QWidget* group : {inputGroup, runGroup, outputGroup}) VerifyLaidOut(group);
+    QCOMPARE(inputGroup->title(), QStringLiteral(" Vstupné parametre "));
+    QCOMPARE(runGroup->title(), QStringLiteral(" Výpočet "));
+    QCOMPARE(outputGroup->title(), QStringLiteral(" Vypočítané hodnoty "));
+    const auto picture = Named<QLabel>(Windows().main, "Image1");
     QVERIFY(picture && !picture->pixmap().isNull());
-    QCOMPARE(Form1->computeButton->text(), QStringLiteral("Vypočítaj"));
-    QVERIFY(!Form1->computeButton->icon().isNull());
-    QVERIFY(!Form1->stopButton->icon().isNull());
-    QCOMPARE(Form1->gauge->Progress(), 0);
+    QCOMPARE(Windows().main->computeButton->text(), QStringLiteral("Vypočítaj"));
+    QVERIFY(!Windows().main->computeButton->icon().isNull());
+    QVERIFY(!Windows().main->stopButton->icon().isNull());
+    QCOMPARE(Windows().main->gauge->Progress(), 0);
 
-    QCOMPARE(Form1->wavelengthEdit->palette().color(QPalette::Base),
+    QCOMPARE(Windows().main->wavelengthEdit->palette().color(QPalette::Base),
              QApplication::palette().color(QPalette::Button));
-    for (QLineEdit* e : {Form1->gainEdit, Form1->resistanceEdit, Form1->axialLengthEdit, Form1->spacingEdit, Form1->diameterEdit,
-                         Form1->turnLengthEdit, Form1->wavelengthEdit})
+    for (QLineEdit* e :
+         {Windows().main->gainEdit, Windows().main->resistanceEdit, Windows().main->axialLengthEdit,
+          Windows().main->spacingEdit, Windows().main->diameterEdit, Windows().main->turnLengthEdit,
+          Windows().main->wavelengthEdit})
       QVERIFY2(e->isReadOnly(), qPrintable(e->objectName()));
-    for (QLineEdit* e : {Form1->frequencyEdit, Form1->circumferenceEdit, Form1->pitchEdit, Form1->turnsEdit, Form1->stepEdit,
-                         Form1->wireLengthEdit, Form1->reflectorDiameterEdit})
+    for (QLineEdit* e :
+         {Windows().main->frequencyEdit, Windows().main->circumferenceEdit,
+          Windows().main->pitchEdit, Windows().main->turnsEdit, Windows().main->stepEdit,
+          Windows().main->wireLengthEdit, Windows().main->reflectorDiameterEdit})
       QVERIFY2(!e->isReadOnly(), qPrintable(e->objectName()));
   }
 
@@ -179,8 +184,10 @@ class Shell : public QObject {
     QFETCH(QLocale, locale);
     QFETCH(QStringList, texts);
     FormsFixture forms(locale);
-    const QList<QLineEdit*> fields = {Form1->frequencyEdit, Form1->circumferenceEdit, Form1->pitchEdit,
-                                      Form1->turnsEdit, Form1->stepEdit, Form1->wavelengthEdit};
+    const QList<QLineEdit*> fields = {
+        Windows().main->frequencyEdit, Windows().main->circumferenceEdit,
+        Windows().main->pitchEdit,     Windows().main->turnsEdit,
+        Windows().main->stepEdit,      Windows().main->wavelengthEdit};
     for (int i = 0; i < fields.size(); ++i) QCOMPARE(fields[i]->text(), texts[i]);
   }
 
@@ -211,10 +218,10 @@ class Shell : public QObject {
   void wavelengthPreviewOfPastedExtremes() {
     FakeServices fake;
     FormsFixture forms(CommaLocale());
-    Form1->frequencyEdit->setText(QStringLiteral("1e-4930"));
-    QCOMPARE(Form1->wavelengthEdit->text(), QStringLiteral("Error -> f"));
-    Form1->frequencyEdit->setText(QStringLiteral("1e4932"));
-    QCOMPARE(Form1->wavelengthEdit->text(), QStringLiteral("3E-4930"));
+    Windows().main->frequencyEdit->setText(QStringLiteral("1e-4930"));
+    QCOMPARE(Windows().main->wavelengthEdit->text(), QStringLiteral("Error -> f"));
+    Windows().main->frequencyEdit->setText(QStringLiteral("1e4932"));
+    QCOMPARE(Windows().main->wavelengthEdit->text(), QStringLiteral("3E-4930"));
   }
 
   // The start-up sizes the rectangular chart while it is hidden; its resize handling runs then,
@@ -222,31 +229,31 @@ class Shell : public QObject {
   void firstShowingAfterARunKeepsTheTrace() {
     FakeServices fake;
     FormsFixture forms;
-    Form3->autoShowBox->setChecked(false);  // no automatic display
-    Form3->redrawOnResizeBox->setChecked(false);  // no redraw on resize
-    Form3->rectangularBox->setChecked(true);   // the rectangular chart
-    Form3->polarBox->setChecked(false);
+    Windows().settings->autoShowBox->setChecked(false);        // no automatic display
+    Windows().settings->redrawOnResizeBox->setChecked(false);  // no redraw on resize
+    Windows().settings->rectangularBox->setChecked(true);      // the rectangular chart
+    Windows().settings->polarBox->setChecked(false);
     ShowMainWindow();
-    QVERIFY(!Form2->isVisible());
-    Form1->stepEdit->setText(QStringLiteral("1"));
-    Form1->computeButton->click();
+    QVERIFY(!Windows().rectChart->isVisible());
+    Windows().main->stepEdit->setText(QStringLiteral("1"));
+    Windows().main->computeButton->click();
     QVERIFY(fake.messages.isEmpty());
-    const QImage before = Form2->canvas->Image().copy();
-    Form1->ShowCharts();  // "Zobraziť graf"
-    QVERIFY(Form2->isVisible());
-    QCOMPARE(Form2->size(), QSize(654, 464));
-    QCOMPARE(Form2->canvas->Image(), before);  // the trace as the run drew it
+    const QImage before = Windows().rectChart->canvas->Image().copy();
+    Windows().main->ShowCharts();  // "Zobraziť graf"
+    QVERIFY(Windows().rectChart->isVisible());
+    QCOMPARE(Windows().rectChart->size(), QSize(654, 464));
+    QCOMPARE(Windows().rectChart->canvas->Image(), before);  // the trace as the run drew it
     int red = 0;
-    const QImage& image = Form2->canvas->Image();
+    const QImage& image = Windows().rectChart->canvas->Image();
     for (int y = 0; y < 400; ++y)
       for (int x = 0; x < 600; ++x) red += image.pixelColor(x, y) == QColor(255, 0, 0);
     QVERIFY(red > 100);
     // An invalid floor no longer speaks up at a showing: nothing is redrawn then.
-    Form2->hide();
-    Form3->floorEdit->setText(QStringLiteral("-2"));
-    Form1->ShowCharts();
+    Windows().rectChart->hide();
+    Windows().settings->floorEdit->setText(QStringLiteral("-2"));
+    Windows().main->ShowCharts();
     QVERIFY(fake.messages.isEmpty());
-    Form2->hide();
+    Windows().rectChart->hide();
   }
 
   void wavelengthPreview() {
@@ -255,26 +262,28 @@ class Shell : public QObject {
     QFETCH(QString, shown);
     FakeServices fake;
     FormsFixture forms(locale);
-    TypeInto(Form1->frequencyEdit, typed);
-    QCOMPARE(Form1->frequencyEdit->text(), typed);
-    QCOMPARE(Form1->wavelengthEdit->text(), shown);
+    TypeInto(Windows().main->frequencyEdit, typed);
+    QCOMPARE(Windows().main->frequencyEdit->text(), typed);
+    QCOMPARE(Windows().main->wavelengthEdit->text(), shown);
   }
 
   void menuCaptions() {
     FormsFixture forms;
-    QCOMPARE(ActionTexts(Form1->menuBar()),
+    QCOMPARE(ActionTexts(Windows().main->menuBar()),
              (QStringList{" Súbor ", " Nastavenia ", "Nástroje", " Pomoc "}));
     QCOMPARE(
-        ActionTexts(Form1->fileMenu),
+        ActionTexts(Windows().main->fileMenu),
         (QStringList{"Otvoriť návrh…", "Posledné návrhy", "Uložiť návrh…", "-", "Zobraziť hodnoty",
                      "-", "Uložiť projekt *.TXT*", "Uložiť hodnoty grafu *.CSV*",
                      "Exportovať model NEC-2 *.NEC*", "Vytlačiť graf", "-", "Koniec !"}));
-    QCOMPARE(ActionTexts(Form1->printChartMenu), (QStringList{"Pravouhlý graf", "Polárny graf"}));
-    QCOMPARE(ActionTexts(Form1->settingsMenu), QStringList{"Nstavenia programu"});
-    QCOMPARE(ActionTexts(Form1->toolsMenu),
+    QCOMPARE(ActionTexts(Windows().main->printChartMenu),
+             (QStringList{"Pravouhlý graf", "Polárny graf"}));
+    QCOMPARE(ActionTexts(Windows().main->settingsMenu), QStringList{"Nstavenia programu"});
+    QCOMPARE(ActionTexts(Windows().main->toolsMenu),
              (QStringList{"Simulácia špirálovej antény", "Výpočet integrálnych funkcií",
                           "Analýza antény"}));
-    QCOMPARE(ActionTexts(Form1->helpMenu), (QStringList{"O špirálových anténach", "O programe"}));
+    QCOMPARE(ActionTexts(Windows().main->helpMenu),
+             (QStringList{"O špirálových anténach", "O programe"}));
   }
 
   void menuItemShowsItsWindow_data() {
@@ -299,19 +308,21 @@ class Shell : public QObject {
     FakeServices fake;
     FormsFixture forms;
     ShowMainWindow();
-    const QList<QWidget*> all = {Form2, Form3, Form4, Form5, Form6, Form7, Form8, Form9};
+    const QList<QWidget*> all = {Windows().rectChart,  Windows().settings, Windows().help,
+                                 Windows().about,      Windows().values,   Windows().integrals,
+                                 Windows().polarChart, Windows().sweep};
     QWidget* target = nullptr;
     for (QWidget* w : all) {
       QVERIFY(!w->isVisible());
       if (w->objectName() == window) target = w;
     }
     QVERIFY(target);
-    auto* item = Form1->findChild<QAction*>(action);
+    auto* item = Windows().main->findChild<QAction*>(action);
     QVERIFY(item);
     item->trigger();
     for (QWidget* w : all) QCOMPARE(w->isVisible(), w == target);
     // The main window stays usable beside it.
-    QVERIFY(Form1->isVisible());
+    QVERIFY(Windows().main->isVisible());
     QVERIFY(!target->isModal());
     QVERIFY(fake.messages.isEmpty());
   }
@@ -320,9 +331,9 @@ class Shell : public QObject {
     FakeServices fake;
     FormsFixture forms;
     ShowMainWindow();
-    Form1->quitAction->trigger();
-    QVERIFY(!Form1->isVisible());
-    QVERIFY(StopRequested);
+    Windows().main->quitAction->trigger();
+    QVERIFY(!Windows().main->isVisible());
+    QVERIFY(Windows().main->StopRequested());
     QVERIFY(platform::ApplicationClosing());
   }
 
@@ -339,11 +350,11 @@ class Shell : public QObject {
     QFETCH(bool, polar);
     FakeServices fake;
     FormsFixture forms;
-    Form3->rectangularBox->setChecked(rect);
-    Form3->polarBox->setChecked(polar);
-    QTest::mouseClick(Form1->showChartsButton, Qt::LeftButton);
-    QCOMPARE(Form2->isVisible(), rect);
-    QCOMPARE(Form8->isVisible(), polar);
+    Windows().settings->rectangularBox->setChecked(rect);
+    Windows().settings->polarBox->setChecked(polar);
+    QTest::mouseClick(Windows().main->showChartsButton, Qt::LeftButton);
+    QCOMPARE(Windows().rectChart->isVisible(), rect);
+    QCOMPARE(Windows().polarChart->isVisible(), polar);
   }
 
   void enterInAFieldStartsARun_data() {
@@ -356,47 +367,46 @@ class Shell : public QObject {
     FakeServices fake;
     FormsFixture forms(locale);
     ShowMainWindow();
-    TypeInto(Form1->stepEdit, QStringLiteral("30"));  // a short run: 13 samples
-    StopRequested = true;                          // a run starts by clearing it
+    TypeInto(Windows().main->stepEdit, QStringLiteral("30"));  // a short run: 13 samples
+    Windows().main->Stop();                                    // a run starts by clearing it
     QStringList captions;
-    fake.onProcessMessages = [&] { captions << Form1->windowTitle(); };
-    QTest::keyClick(Form1->pitchEdit, Qt::Key_Return);
+    fake.onProcessMessages = [&] { captions << Windows().main->windowTitle(); };
+    QTest::keyClick(Windows().main->pitchEdit, Qt::Key_Return);
     fake.onProcessMessages = nullptr;
-    QVERIFY(!StopRequested);
+    QVERIFY(!Windows().main->StopRequested());
     QVERIFY(fake.messages.isEmpty());
-    QCOMPARE(Form1->wavelengthEdit->text(), locale == CommaLocale() ? "0,125" : "0.125");
-    QVERIFY(Form1->gainEdit->text().startsWith(locale == CommaLocale() ? "16,8" : "16.8"));
+    QCOMPARE(Windows().main->wavelengthEdit->text(), locale == CommaLocale() ? "0,125" : "0.125");
+    QVERIFY(Windows().main->gainEdit->text().startsWith(locale == CommaLocale() ? "16,8" : "16.8"));
     QVERIFY(
         captions.contains(QStringLiteral("Velmorat - Prebieha výpočet vyžarovacej funkcie...")));
-    QCOMPARE(Form1->windowTitle(), QStringLiteral("Velmorat"));
+    QCOMPARE(Windows().main->windowTitle(), QStringLiteral("Velmorat"));
 
     // The keypad's Enter does the same; an invalid field then reports itself.
-    TypeInto(Form1->frequencyEdit, QString());
-    QTest::keyClick(Form1->frequencyEdit, Qt::Key_Enter, Qt::KeypadModifier);
+    TypeInto(Windows().main->frequencyEdit, QString());
+    QTest::keyClick(Windows().main->frequencyEdit, Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(fake.messages.size(), 1);
   }
 
   void escPressesStop() {
     FakeServices fake;
-    FormsFixture forms;
-    ShowMainWindow();
-    for (QWidget* w :
-         {static_cast<QWidget*>(Form1->frequencyEdit), static_cast<QWidget*>(Form1->reflectorDiameterEdit),
-          static_cast<QWidget*>(Form1->computeButton), static_cast<QWidget*>(Form1->showChartsButton)}) {
-      StopRequested = false;
+    for (const char* name : {"Edit1", "Edit14", "BitBtn1", "Button1"}) {
+      FormsFixture forms;
+      ShowMainWindow();
+      QWidget* w = Named(Windows().main, name);
+      QVERIFY(w);
       QTest::keyClick(w, Qt::Key_Escape);
-      QVERIFY2(StopRequested, qPrintable(w->objectName()));
+      QVERIFY2(Windows().main->StopRequested(), name);
+      QVERIFY(Windows().main->gainEdit->text().isEmpty());  // no run started
     }
-    QVERIFY(Form1->gainEdit->text().isEmpty());  // no run started
   }
 
   void enterOnAFocusedButtonPressesThatButton() {
     FakeServices fake;
     FormsFixture forms;
     ShowMainWindow();
-    QTest::keyClick(Form1->stopButton, Qt::Key_Return);
-    QVERIFY(StopRequested);
-    QVERIFY(Form1->gainEdit->text().isEmpty());
+    QTest::keyClick(Windows().main->stopButton, Qt::Key_Return);
+    QVERIFY(Windows().main->StopRequested());
+    QVERIFY(Windows().main->gainEdit->text().isEmpty());
     QVERIFY(fake.messages.isEmpty());
   }
 
@@ -409,7 +419,7 @@ class Shell : public QObject {
     QFETCH(QString, action);
     FakeServices fake;
     FormsFixture forms;
-    auto* item = Form1->findChild<QAction*>(action);
+    auto* item = Windows().main->findChild<QAction*>(action);
     QVERIFY(item);
 
     int asked = 0;
@@ -433,12 +443,13 @@ class Shell : public QObject {
   void hintsOfTheFields() {
     FormsFixture forms;
     const QList<QPair<QLineEdit*, QString>> hints = {
-        {Form1->frequencyEdit, "f: Kladné reálne číslo, napríklad: 2400"},
-        {Form1->circumferenceEdit, "O: Kladné reálne číslo, napríklad: 1"},
-        {Form1->pitchEdit, "Alfa: Kladné reálne číslo v rozsahu 1° až 89°, napríklad: 13,5°"},
-        {Form1->turnsEdit, "n: Kladné celé číslo, napríklad: 10"},
-        {Form1->stepEdit, "k: Kladné reálne číslo maximum=37, napríklad: 0,1"},
-        {Form1->wavelengthEdit, "Aktuálna vlnová dĺžka pracovnej frekvencie."},
+        {Windows().main->frequencyEdit, "f: Kladné reálne číslo, napríklad: 2400"},
+        {Windows().main->circumferenceEdit, "O: Kladné reálne číslo, napríklad: 1"},
+        {Windows().main->pitchEdit,
+         "Alfa: Kladné reálne číslo v rozsahu 1° až 89°, napríklad: 13,5°"},
+        {Windows().main->turnsEdit, "n: Kladné celé číslo, napríklad: 10"},
+        {Windows().main->stepEdit, "k: Kladné reálne číslo maximum=37, napríklad: 0,1"},
+        {Windows().main->wavelengthEdit, "Aktuálna vlnová dĺžka pracovnej frekvencie."},
     };
     for (const auto& [field, hint] : hints) QCOMPARE(field->toolTip(), hint);
     QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay),
@@ -455,8 +466,8 @@ class Shell : public QObject {
     auto ask = [] {
       QToolTip::hideText();
       const QPoint at(5, 5);
-      QHelpEvent e(QEvent::ToolTip, at, Form1->circumferenceEdit->mapToGlobal(at));
-      QApplication::sendEvent(Form1->circumferenceEdit, &e);
+      QHelpEvent e(QEvent::ToolTip, at, Windows().main->circumferenceEdit->mapToGlobal(at));
+      QApplication::sendEvent(Windows().main->circumferenceEdit, &e);
       return QToolTip::isVisible() ? QToolTip::text() : QString();
     };
     platform::SetHintsEnabled(false);

@@ -2,15 +2,16 @@
 // The eleven windows come into being in order, with their names and captions.
 #include <QTest>
 
-#include "app/MainWindow.h"
-#include "app/Splash.h"
+#include "app/AboutBox.h"
 #include "app/ChartValuesWindow.h"
 #include "app/HelpWindow.h"
-#include "app/AboutBox.h"
+#include "app/MainWindow.h"
+#include "app/Splash.h"
+#include "app/Startup.h"
 #include "app/ValuesWindow.h"
-#include "charts/RectChartWindow.h"
 #include "charts/ChartSettingsDialog.h"
 #include "charts/PolarChartWindow.h"
+#include "charts/RectChartWindow.h"
 #include "specfun/IntegralsWindow.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
@@ -23,17 +24,17 @@ class StartupForms : public QObject {
     FakeServices fake;
     FormsFixture forms;
     const QList<QPair<QWidget*, QString>> expected = {
-        {Form1, "Velmorat"},
-        {Form2, "Vyžarovacia charakteristika"},
-        {Form3, "Nastavenia"},
-        {Form4, "Pomoc"},
-        {Form5, "O programe"},
-        {Form6, "Vypočítané hodnoty"},
-        {Form7, "Výpočet integrálnych funkcií"},
-        {Form8, "Vyžarovacia charakteristika"},
-        {Form9, "Simulácia špirálovej antény"},
-        {Form10, "Nastavenie"},
-        {Form11, "Hodnoty grafu"},
+        {Windows().main, "Velmorat"},
+        {Windows().rectChart, "Vyžarovacia charakteristika"},
+        {Windows().settings, "Nastavenia"},
+        {Windows().help, "Pomoc"},
+        {Windows().about, "O programe"},
+        {Windows().values, "Vypočítané hodnoty"},
+        {Windows().integrals, "Výpočet integrálnych funkcií"},
+        {Windows().polarChart, "Vyžarovacia charakteristika"},
+        {Windows().sweep, "Simulácia špirálovej antény"},
+        {Windows().splash, "Nastavenie"},
+        {Windows().chartValues, "Hodnoty grafu"},
     };
     for (int i = 0; i < expected.size(); ++i) {
       QWidget* w = expected[i].first;
@@ -43,13 +44,14 @@ class StartupForms : public QObject {
     }
     // The settings dialog, the about box and the splash belong to the main window; the
     // others stand on their own.
-    QCOMPARE(Form3->parentWidget(), static_cast<QWidget*>(Form1));
-    QCOMPARE(Form5->parentWidget(), static_cast<QWidget*>(Form1));
-    QCOMPARE(Form10->parentWidget(), static_cast<QWidget*>(Form1));
+    QCOMPARE(Windows().settings->parentWidget(), static_cast<QWidget*>(Windows().main));
+    QCOMPARE(Windows().about->parentWidget(), static_cast<QWidget*>(Windows().main));
+    QCOMPARE(Windows().splash->parentWidget(), static_cast<QWidget*>(Windows().main));
     for (QWidget* w :
-         {static_cast<QWidget*>(Form2), static_cast<QWidget*>(Form4), static_cast<QWidget*>(Form6),
-          static_cast<QWidget*>(Form7), static_cast<QWidget*>(Form8), static_cast<QWidget*>(Form9),
-          static_cast<QWidget*>(Form11)})
+         {static_cast<QWidget*>(Windows().rectChart), static_cast<QWidget*>(Windows().help),
+          static_cast<QWidget*>(Windows().values), static_cast<QWidget*>(Windows().integrals),
+          static_cast<QWidget*>(Windows().polarChart), static_cast<QWidget*>(Windows().sweep),
+          static_cast<QWidget*>(Windows().chartValues)})
       QVERIFY(w->parentWidget() == nullptr);
   }
 };

@@ -10,8 +10,9 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "app/MainWindow.h"
 #include "app/ChartValuesWindow.h"
+#include "app/MainWindow.h"
+#include "app/Startup.h"
 #include "app/ValuesWindow.h"
 #include "platform/widgets/MemoList.h"
 #include "support/FakeServices.h"
@@ -23,57 +24,62 @@ class ValuesWindows : public QObject {
   void valuesWindowLayout() {
     FakeServices fake;
     FormsFixture forms;
-    QCOMPARE(Form6->size(), QSize(578, 408));
-    QCOMPARE(Form6->sampleList->geometry(), QRect(0, 0, 193, 368));
-    QCOMPARE(Form6->report->geometry(), QRect(193, 0, 385, 368));
-    QVERIFY(Form6->report->isReadOnly());
-    QCOMPARE(Form6->chartValuesButton->text(), QStringLiteral("Hodnoty samostatne"));
-    QCOMPARE(Form6->closeButton->text(), QStringLiteral("&Close"));
-    QVERIFY(Form6->chartValuesButton->geometry().left() < Form6->closeButton->geometry().left());
-    QVERIFY(Form6->chartValuesButton->mapTo(Form6, QPoint(0, 0)).y() >= 368);
+    QCOMPARE(Windows().values->size(), QSize(578, 408));
+    QCOMPARE(Windows().values->sampleList->geometry(), QRect(0, 0, 193, 368));
+    QCOMPARE(Windows().values->report->geometry(), QRect(193, 0, 385, 368));
+    QVERIFY(Windows().values->report->isReadOnly());
+    QCOMPARE(Windows().values->chartValuesButton->text(), QStringLiteral("Hodnoty samostatne"));
+    QCOMPARE(Windows().values->closeButton->text(), QStringLiteral("&Close"));
+    QVERIFY(Windows().values->chartValuesButton->geometry().left() <
+            Windows().values->closeButton->geometry().left());
+    QVERIFY(Windows().values->chartValuesButton->mapTo(Windows().values, QPoint(0, 0)).y() >= 368);
 
     // Resizable: the lists follow, the strip stays 40 high at the bottom.
-    Form6->show();
-    Form6->resize(800, 500);
-    QCOMPARE(Form6->sampleList->geometry(), QRect(0, 0, 193, 460));
-    QCOMPARE(Form6->report->geometry(), QRect(193, 0, 607, 460));
-    QCOMPARE(Form6->closeButton->mapTo(Form6, QPoint(Form6->closeButton->width(), 0)).x(), 800 - 8);
+    Windows().values->show();
+    Windows().values->resize(800, 500);
+    QCOMPARE(Windows().values->sampleList->geometry(), QRect(0, 0, 193, 460));
+    QCOMPARE(Windows().values->report->geometry(), QRect(193, 0, 607, 460));
+    QCOMPARE(Windows()
+                 .values->closeButton
+                 ->mapTo(Windows().values, QPoint(Windows().values->closeButton->width(), 0))
+                 .x(),
+             800 - 8);
 
-    QTest::mouseClick(Form6->chartValuesButton, Qt::LeftButton);
-    QVERIFY(Form11->isVisible());
-    QTest::mouseClick(Form11->closeButton, Qt::LeftButton);
-    QVERIFY(!Form11->isVisible());
-    QTest::mouseClick(Form6->closeButton, Qt::LeftButton);
-    QVERIFY(!Form6->isVisible());
+    QTest::mouseClick(Windows().values->chartValuesButton, Qt::LeftButton);
+    QVERIFY(Windows().chartValues->isVisible());
+    QTest::mouseClick(Windows().chartValues->closeButton, Qt::LeftButton);
+    QVERIFY(!Windows().chartValues->isVisible());
+    QTest::mouseClick(Windows().values->closeButton, Qt::LeftButton);
+    QVERIFY(!Windows().values->isVisible());
   }
 
   void chartValuesWindowLayout() {
     FakeServices fake;
     FormsFixture forms;
-    QCOMPARE(Form11->size(), QSize(425, 315));
-    QCOMPARE(Form11->minimumSize(), Form11->maximumSize());
-    QCOMPARE(Form11->angleList->geometry(), QRect(8, 24, 200, 249));
-    QCOMPARE(Form11->valueList->geometry(), QRect(216, 24, 200, 249));
-    for (QLabel* l : {Form11->angleCaption, Form11->valueCaption}) {
+    QCOMPARE(Windows().chartValues->size(), QSize(425, 315));
+    QCOMPARE(Windows().chartValues->minimumSize(), Windows().chartValues->maximumSize());
+    QCOMPARE(Windows().chartValues->angleList->geometry(), QRect(8, 24, 200, 249));
+    QCOMPARE(Windows().chartValues->valueList->geometry(), QRect(216, 24, 200, 249));
+    for (QLabel* l : {Windows().chartValues->angleCaption, Windows().chartValues->valueCaption}) {
       QVERIFY(l->font().bold());
       QCOMPARE(l->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     }
-    QCOMPARE(Form11->angleCaption->text(), QStringLiteral("Uhol [deg]"));
-    QCOMPARE(Form11->valueCaption->text(), QStringLiteral("F(Theta)"));
-    QVERIFY(Form11->angleCaption->geometry().bottom() < 24);
-    QVERIFY(Form11->closeButton->geometry().top() > 24 + 249);
-    QCOMPARE(Form11->closeButton->text(), QStringLiteral("&Close"));
+    QCOMPARE(Windows().chartValues->angleCaption->text(), QStringLiteral("Uhol [deg]"));
+    QCOMPARE(Windows().chartValues->valueCaption->text(), QStringLiteral("F(Theta)"));
+    QVERIFY(Windows().chartValues->angleCaption->geometry().bottom() < 24);
+    QVERIFY(Windows().chartValues->closeButton->geometry().top() > 24 + 249);
+    QCOMPARE(Windows().chartValues->closeButton->text(), QStringLiteral("&Close"));
   }
 
   void listsSelectAndCopy() {
     FakeServices fake;
     FormsFixture forms;
-    Form1->stepEdit->setText("36");
-    Form1->computeButton->click();
-    platform::MemoList* list = Form6->sampleList;
+    Windows().main->stepEdit->setText("36");
+    Windows().main->computeButton->click();
+    platform::MemoList* list = Windows().values->sampleList;
     QCOMPARE(list->LineCount(), 12);
-    Form6->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Form6));
+    Windows().values->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Windows().values));
 
     // A click picks a line, Shift+Down extends, Ctrl+C copies the lines.
     const int lh = list->fontMetrics().height();
@@ -92,20 +98,20 @@ class ValuesWindows : public QObject {
     QCOMPARE(QApplication::clipboard()->text(), list->Text().chopped(1));
 
     // The angle list of the chart values window reads back as numbers.
-    QCOMPARE(Form11->angleList->Number(10), 180.0L);
-    QCOMPARE(Form11->angleList->Number(11), std::nullopt);
-    QCOMPARE(Form6->sampleList->Number(1), std::nullopt);
+    QCOMPARE(Windows().chartValues->angleList->Number(10), 180.0L);
+    QCOMPARE(Windows().chartValues->angleList->Number(11), std::nullopt);
+    QCOMPARE(Windows().values->sampleList->Number(1), std::nullopt);
   }
 
   void longListScrollsWithoutALineWidgetPerSample() {
     FakeServices fake;
     FormsFixture forms;
-    Form1->stepEdit->setText(QLocale().toString(0.001));
-    Form1->computeButton->click();
-    platform::MemoList* list = Form11->valueList;
+    Windows().main->stepEdit->setText(QLocale().toString(0.001));
+    Windows().main->computeButton->click();
+    platform::MemoList* list = Windows().chartValues->valueList;
     QCOMPARE(list->LineCount(), 360001);
     QCOMPARE(list->verticalScrollBar()->maximum() + list->verticalScrollBar()->pageStep(), 360001);
-    Form11->show();
+    Windows().chartValues->show();
     QTest::keyClick(list, Qt::Key_End);
     QCOMPARE(list->SelectionFirst(), 360000);
     QCOMPARE(list->TopLine() + list->verticalScrollBar()->pageStep(), 360001);

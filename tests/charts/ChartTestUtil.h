@@ -11,13 +11,14 @@
 #include <cstdint>
 #include <functional>
 
-#include "app/MainWindow.h"
 #include "app/ChartValuesWindow.h"
+#include "app/MainWindow.h"
+#include "app/Startup.h"
 #include "model/HelixDesign.h"
 #include "model/Pattern.h"
 #include "platform/desktop/LocaleText.h"
-#include "platform/widgets/MemoList.h"
 #include "platform/session/SampleStore.h"
+#include "platform/widgets/MemoList.h"
 
 namespace charttest {
 
@@ -45,7 +46,7 @@ struct DefaultRun {
   }
   // Lists every sample as the run would, for the redraw from the lists.
   void List(model::TScale scale, long double Fmin) const {
-    platform::SampleStore* store = Form11->angleList->Store();
+    platform::SampleStore* store = Windows().chartValues->angleList->Store();
     store->Clear(platform::DecimalSeparator());
     ForEach([&](std::int64_t, long double theta) {
       store->Append(theta, Value(model::PatternFactor(params, theta), scale, Fmin));
@@ -82,6 +83,6 @@ inline QList<int> RowsWith(const QImage& image, const QColor& c, QRect area) {
   return out;
 }
 
-inline void SetStep(const QString& text) { Form1->stepEdit->setText(text); }
+inline void SetStep(const QString& text) { Windows().main->stepEdit->setText(text); }
 
 }  // namespace charttest

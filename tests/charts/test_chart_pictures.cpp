@@ -22,10 +22,11 @@
 #include <cmath>
 
 #include "app/MainWindow.h"
+#include "app/Startup.h"
 #include "app/ValuesWindow.h"
-#include "charts/RectChartWindow.h"
 #include "charts/ChartSettingsDialog.h"
 #include "charts/PolarChartWindow.h"
+#include "charts/RectChartWindow.h"
 #include "model/Sweep.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/ChartPicture.h"
@@ -203,12 +204,13 @@ class ChartPictures : public QObject {
  private:
   // A run of the default design with both charts shown.
   bool DefaultRun() {
-    Form3->autoShowBox->setChecked(true);  // the charts come up after the run
-    Form3->rectangularBox->setChecked(true);
-    Form3->polarBox->setChecked(true);
-    Form1->show();
-    Form1->computeButton->click();
-    return Form2->isVisible() && Form8->isVisible() && windows.fake->messages.isEmpty();
+    Windows().settings->autoShowBox->setChecked(true);  // the charts come up after the run
+    Windows().settings->rectangularBox->setChecked(true);
+    Windows().settings->polarBox->setChecked(true);
+    Windows().main->show();
+    Windows().main->computeButton->click();
+    return Windows().rectChart->isVisible() && Windows().polarChart->isVisible() &&
+           windows.fake->messages.isEmpty();
   }
   QString Path(const char* name) const { return dir->filePath(QString::fromUtf8(name)); }
   // Saves through the menu as the user would, answering the dialog with `path`.
@@ -225,7 +227,8 @@ class ChartPictures : public QObject {
 
 void ChartPictures::menusOfThePictures() {
   for (QWidget* window :
-       {static_cast<QWidget*>(Form2), static_cast<QWidget*>(Form8), static_cast<QWidget*>(Form9)}) {
+       {static_cast<QWidget*>(Windows().rectChart), static_cast<QWidget*>(Windows().polarChart),
+        static_cast<QWidget*>(Windows().sweep)}) {
     window->show();
     QMenu* menu = platform::PictureMenu(window);
     QVERIFY(menu);
@@ -237,27 +240,29 @@ void ChartPictures::menusOfThePictures() {
   }
   // A right click on the picture opens the menu without waiting for it; one beside the sweep's
   // plot does not.
-  for (QWidget* target :
-       {static_cast<QWidget*>(Form8->canvas), static_cast<QWidget*>(Form8),
-        static_cast<QWidget*>(Form8->Label(9)), static_cast<QWidget*>(Form2->canvas),
-        static_cast<QWidget*>(Form9->plot), static_cast<QWidget*>(Form9->angle180Label)}) {
+  for (QWidget* target : {static_cast<QWidget*>(Windows().polarChart->canvas),
+                          static_cast<QWidget*>(Windows().polarChart),
+                          static_cast<QWidget*>(Windows().polarChart->Label(9)),
+                          static_cast<QWidget*>(Windows().rectChart->canvas),
+                          static_cast<QWidget*>(Windows().sweep->plot),
+                          static_cast<QWidget*>(Windows().sweep->angle180Label)}) {
     QMenu* menu = platform::PictureMenu(target->window());
     RightClick(target, QPoint(3, 3));
     QVERIFY2(menu->isVisible(), qPrintable(target->objectName()));
     menu->hide();
   }
-  RightClick(Form9->parameterGroup, QPoint(10, 10));
-  QVERIFY(!platform::PictureMenu(Form9)->isVisible());
+  RightClick(Windows().sweep->parameterGroup, QPoint(10, 10));
+  QVERIFY(!platform::PictureMenu(Windows().sweep)->isVisible());
 }
 
 void ChartPictures::polarChartAsPng() {
   QVERIFY(DefaultRun());
-  SaveByMenu(Form8, Path("polar.png"));
+  SaveByMenu(Windows().polarChart, Path("polar.png"));
   QVERIFY(windows.fake->messages.isEmpty());
   const QImage png(Path("polar.png"));
-  QCOMPARE(png.size(), Form8->size());
+  QCOMPARE(png.size(), Windows().polarChart->size());
   QCOMPARE(png.convertToFormat(QImage::Format_RGB32),
-           Form8->grab().toImage().convertToFormat(QImage::Format_RGB32));
+           Windows().polarChart->grab().toImage().convertToFormat(QImage::Format_RGB32));
   int red = 0;
   for (int y = 0; y < png.height(); ++y)
     for (int x = 0; x < png.width(); ++x)
@@ -267,60 +272,63 @@ void ChartPictures::polarChartAsPng() {
 
 void ChartPictures::polarChartAsSvg() {
   QVERIFY(DefaultRun());
-  SaveByMenu(Form8, Path("polar.svg"));
+  SaveByMenu(Windows().polarChart, Path("polar.svg"));
   QVERIFY(windows.fake->messages.isEmpty());
   const QByteArray svg = Read(Path("polar.svg"));
-  CheckSvg(svg, Form8->size(), PolarAngles);
+  CheckSvg(svg, Windows().polarChart->size(), PolarAngles);
   // The trace is a red polyline; the record of a run stays small.
   QVERIFY(ReadSvg(svg).polylineStrokes.contains(QStringLiteral("#ff0000")));
-  QVERIFY(Form8->canvas->RecordedSteps() < 30);
-  QVERIFY(Form8->canvas->RecordedPoints() < 10000);
+  QVERIFY(Windows().polarChart->canvas->RecordedSteps() < 30);
+  QVERIFY(Windows().polarChart->canvas->RecordedPoints() < 10000);
   // Drawn, it shows the trace where the window shows it, and the labels at their places.
-  const QImage shown = Form8->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  const QImage drawn = Rendered(svg, Form8->size());
-  const QRect canvas = Form8->canvas->geometry();
+  const QImage shown = Windows().polarChart->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage drawn = Rendered(svg, Windows().polarChart->size());
+  const QRect canvas = Windows().polarChart->canvas->geometry();
   QVERIFY(RedFoundIn(shown, drawn, canvas) > 0.999);
   QVERIFY(RedFoundIn(drawn, shown, canvas) > 0.98);
   for (int n : {5, 9, 11, 16}) {
-    const QRect r = Form8->Label(n)->geometry();
+    const QRect r = Windows().polarChart->Label(n)->geometry();
     int dark = 0;
     for (int y = r.top(); y <= r.bottom(); ++y)
       for (int x = r.left(); x <= r.right(); ++x)
         if (qGray(drawn.pixel(x, y)) < 80) ++dark;
-    QVERIFY2(dark > 5, qPrintable(Form8->Label(n)->text()));
+    QVERIFY2(dark > 5, qPrintable(Windows().polarChart->Label(n)->text()));
   }
 }
 
 void ChartPictures::rectChartAsSvg() {
   QVERIFY(DefaultRun());
-  SaveByMenu(Form2, Path("rect.svg"));
+  SaveByMenu(Windows().rectChart, Path("rect.svg"));
   QVERIFY(windows.fake->messages.isEmpty());
   const QByteArray svg = Read(Path("rect.svg"));
-  CheckSvg(svg, Form2->size(),
-           {"-180", "0", "180", "Uhol [°]", "F(Theta) [dB]", Form2->Label(8)->text()});
-  const QImage shown = Form2->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  const QImage drawn = Rendered(svg, Form2->size());
-  QVERIFY(RedFoundIn(shown, drawn, Form2->canvas->geometry()) > 0.999);
-  QVERIFY(RedFoundIn(drawn, shown, Form2->canvas->geometry()) > 0.98);
+  CheckSvg(
+      svg, Windows().rectChart->size(),
+      {"-180", "0", "180", "Uhol [°]", "F(Theta) [dB]", Windows().rectChart->Label(8)->text()});
+  const QImage shown = Windows().rectChart->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage drawn = Rendered(svg, Windows().rectChart->size());
+  QVERIFY(RedFoundIn(shown, drawn, Windows().rectChart->canvas->geometry()) > 0.999);
+  QVERIFY(RedFoundIn(drawn, shown, Windows().rectChart->canvas->geometry()) > 0.98);
 }
 
 void ChartPictures::namesAndTheDialog() {
   QVERIFY(DefaultRun());
-  SaveByMenu(Form8, Path("bez"));
+  SaveByMenu(Windows().polarChart, Path("bez"));
   QCOMPARE(windows.fake->saveRequests.size(), 1);
   const platform::TSaveRequest& r = windows.fake->saveRequests.constFirst();
   QCOMPARE(r.initialName, QStringLiteral("Graf.png"));
   QCOMPARE(r.filter, QStringLiteral("PNG (*.png);;SVG (*.svg)"));
   QVERIFY(!QFile::exists(Path("bez")));
-  QCOMPARE(QImage(Path("bez.png")).size(), Form8->size());
-  SaveByMenu(Form8, Path("VEĽKÉ.SVG"));
+  QCOMPARE(QImage(Path("bez.png")).size(), Windows().polarChart->size());
+  SaveByMenu(Windows().polarChart, Path("VEĽKÉ.SVG"));
   QVERIFY(Read(Path("VEĽKÉ.SVG")).contains("<svg"));
-  SaveByMenu(Form8, Path("iny.jpg"));
-  QCOMPARE(QImage(Path("iny.jpg.png")).size(), Form8->size());
+  SaveByMenu(Windows().polarChart, Path("iny.jpg"));
+  QCOMPARE(QImage(Path("iny.jpg.png")).size(), Windows().polarChart->size());
   // Cancelled: nothing is written and nothing said.
   const int files = QDir(dir->path()).entryList(QDir::Files).size();
   windows.fake->saveAnswer.reset();
-  platform::PictureMenu(Form8)->findChild<QAction*>(QStringLiteral("SavePicture"))->trigger();
+  platform::PictureMenu(Windows().polarChart)
+      ->findChild<QAction*>(QStringLiteral("SavePicture"))
+      ->trigger();
   QCOMPARE(QDir(dir->path()).entryList(QDir::Files).size(), files);
   QVERIFY(windows.fake->messages.isEmpty());
 }
@@ -328,21 +336,23 @@ void ChartPictures::namesAndTheDialog() {
 void ChartPictures::copyToTheClipboard() {
   QVERIFY(DefaultRun());
   QGuiApplication::clipboard()->clear();
-  platform::PictureMenu(Form8)->findChild<QAction*>(QStringLiteral("CopyPicture"))->trigger();
+  platform::PictureMenu(Windows().polarChart)
+      ->findChild<QAction*>(QStringLiteral("CopyPicture"))
+      ->trigger();
   const QImage copied = QGuiApplication::clipboard()->image();
-  QCOMPARE(copied.size(), Form8->size());
+  QCOMPARE(copied.size(), Windows().polarChart->size());
   QCOMPARE(copied.convertToFormat(QImage::Format_RGB32),
-           Form8->grab().toImage().convertToFormat(QImage::Format_RGB32));
+           Windows().polarChart->grab().toImage().convertToFormat(QImage::Format_RGB32));
 }
 
 // A fine angle step draws a line per sample, mostly back and forth between neighbouring
 // pixels: the record, and the SVG file, keep each line once.
 void ChartPictures::fineStepKeepsThePictureSmall() {
-  Form1->stepEdit->setText(QLocale().toString(0.001));
+  Windows().main->stepEdit->setText(QLocale().toString(0.001));
   QVERIFY(DefaultRun());
-  QCOMPARE(Form6->sampleList->LineCount(), 1 + 2 * 360001);
-  for (ChartWindow* chart :
-       {static_cast<ChartWindow*>(Form2), static_cast<ChartWindow*>(Form8)}) {
+  QCOMPARE(Windows().values->sampleList->LineCount(), 1 + 2 * 360001);
+  for (ChartWindow* chart : {static_cast<ChartWindow*>(Windows().rectChart),
+                             static_cast<ChartWindow*>(Windows().polarChart)}) {
     QVERIFY(chart->canvas->RecordedPoints() < 20000);
     QVERIFY(platform::PictureSvg(chart->Picture()).size() < 1000000);
   }
@@ -367,7 +377,7 @@ void ChartPictures::failedSaveKeepsTheOldFile() {
   {
     const FileSizeLimit limit(1000);
     QVERIFY(limit.InForce());
-    SaveByMenu(Form8, path);
+    SaveByMenu(Windows().polarChart, path);
   }
   QCOMPARE(windows.fake->messages.size(), 1);
   QCOMPARE(windows.fake->messages[0].text, QString::fromUtf8("Obrázok sa nepodarilo uložiť."));
@@ -376,40 +386,41 @@ void ChartPictures::failedSaveKeepsTheOldFile() {
   QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{name});
   // A folder that is not there fails alike.
   windows.fake->messages.clear();
-  SaveByMenu(Form8, dir->filePath(QStringLiteral("missing/") + name));
+  SaveByMenu(Windows().polarChart, dir->filePath(QStringLiteral("missing/") + name));
   QCOMPARE(windows.fake->messages.size(), 1);
 }
 
 void ChartPictures::sweepPlot() {
-  Form9->show();
-  Form9->circumferenceButton->setChecked(true);
-  Form9->stepCountEdit->setText(QStringLiteral("40"));
-  Form9->anglePrecisionEdit->setText(QStringLiteral("360"));
-  QTest::mouseClick(Form9->startButton, Qt::LeftButton);
-  QVERIFY(!Form9->Running());
-  QCOMPARE(static_cast<int>(Form9->gauge->Progress()), 41);
+  Windows().sweep->show();
+  Windows().sweep->circumferenceButton->setChecked(true);
+  Windows().sweep->stepCountEdit->setText(QStringLiteral("40"));
+  Windows().sweep->anglePrecisionEdit->setText(QStringLiteral("360"));
+  QTest::mouseClick(Windows().sweep->startButton, Qt::LeftButton);
+  QVERIFY(!Windows().sweep->Running());
+  QCOMPARE(static_cast<int>(Windows().sweep->gauge->Progress()), 41);
   QVERIFY(windows.fake->messages.isEmpty());
   // Step after step the same frame is copied over the last trace: the record keeps what shows,
   // the last trace and the bits of earlier ones left just outside the disc, not 41 traces.
-  QVERIFY2(Form9->plot->RecordedSteps() < 60,
-           qPrintable(QString::number(Form9->plot->RecordedSteps())));
-  QVERIFY2(Form9->plot->RecordedPoints() < 3 * 361,
-           qPrintable(QString::number(Form9->plot->RecordedPoints())));
+  QVERIFY2(Windows().sweep->plot->RecordedSteps() < 60,
+           qPrintable(QString::number(Windows().sweep->plot->RecordedSteps())));
+  QVERIFY2(Windows().sweep->plot->RecordedPoints() < 3 * 361,
+           qPrintable(QString::number(Windows().sweep->plot->RecordedPoints())));
 
-  const QRect area = platform::PictureArea(Form9->PlotPicture());
-  QVERIFY(area.contains(Form9->plot->geometry()));
-  QVERIFY(area.contains(Form9->maximumLabel->geometry()));
-  QVERIFY(!area.intersects(Form9->delayEdit->geometry()));
-  SaveByMenu(Form9, Path("sweep.svg"));
-  SaveByMenu(Form9, Path("sweep.png"));
+  const QRect area = platform::PictureArea(Windows().sweep->PlotPicture());
+  QVERIFY(area.contains(Windows().sweep->plot->geometry()));
+  QVERIFY(area.contains(Windows().sweep->maximumLabel->geometry()));
+  QVERIFY(!area.intersects(Windows().sweep->delayEdit->geometry()));
+  SaveByMenu(Windows().sweep, Path("sweep.svg"));
+  SaveByMenu(Windows().sweep, Path("sweep.png"));
   QVERIFY(windows.fake->messages.isEmpty());
   const QByteArray svg = Read(Path("sweep.svg"));
-  CheckSvg(svg, area.size(), PolarAngles + QStringList{Form9->maximumLabel->text()});
-  QVERIFY(!ReadSvg(svg).texts.contains(Form9->sweptValueLabel->text()));  // outside the plot
+  CheckSvg(svg, area.size(), PolarAngles + QStringList{Windows().sweep->maximumLabel->text()});
+  QVERIFY(
+      !ReadSvg(svg).texts.contains(Windows().sweep->sweptValueLabel->text()));  // outside the plot
   const QImage png(Path("sweep.png"));
   QCOMPARE(png.size(), area.size());
   CheckSweepDrawing(png.convertToFormat(QImage::Format_RGB32), Rendered(svg, area.size()),
-                    Form9->plot->geometry().translated(-area.topLeft()));
+                    Windows().sweep->plot->geometry().translated(-area.topLeft()));
 }
 
 QTEST_MAIN(ChartPictures)

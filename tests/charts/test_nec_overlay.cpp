@@ -9,11 +9,12 @@
 #include <cmath>
 
 #include "ChartTestUtil.h"
-#include "charts/RectChartWindow.h"
+#include "app/Startup.h"
 #include "charts/ChartSettingsDialog.h"
 #include "charts/PolarChartWindow.h"
-#include "platform/widgets/Canvas.h"
+#include "charts/RectChartWindow.h"
 #include "platform/session/NecTrace.h"
+#include "platform/widgets/Canvas.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
 #include "support/PerTestWindows.h"
@@ -39,10 +40,11 @@ std::vector<platform::TNecTracePoint> OwnPatternAsNecCut() {
 
 void ComputeDefault(bool decibel) {
   SetStep(QStringLiteral("1"));
-  Form3->rectangularBox->setChecked(true);
-  Form3->polarBox->setChecked(true);
-  (decibel ? Form3->decibelButton : Form3->absoluteButton)->setChecked(true);
-  Form1->computeButton->click();
+  Windows().settings->rectangularBox->setChecked(true);
+  Windows().settings->polarBox->setChecked(true);
+  (decibel ? Windows().settings->decibelButton : Windows().settings->absoluteButton)
+      ->setChecked(true);
+  Windows().main->computeButton->click();
 }
 
 int Count(const ChartWindow* w, const QColor& c) {
@@ -53,13 +55,13 @@ int Count(const ChartWindow* w, const QColor& c) {
 // x = R, and its first sample (−180°) lies a hair left of it, in the column before: that one
 // pixel is the program's own.
 void ExpectOnlyTheStartShowsRed() {
-  QVERIFY(Count(Form2, Blue) > 100);
-  QCOMPARE(Count(Form2, Red), 0);
-  QVERIFY(Count(Form8, Blue) > 100);
-  const QImage& img = Form8->canvas->Image();
+  QVERIFY(Count(Windows().rectChart, Blue) > 100);
+  QCOMPARE(Count(Windows().rectChart, Red), 0);
+  QVERIFY(Count(Windows().polarChart, Blue) > 100);
+  const QImage& img = Windows().polarChart->canvas->Image();
   const int R = std::min(img.width(), img.height()) / 2;
-  QVERIFY(Count(Form8, Red) <= 1);
-  QCOMPARE(Count(Form8, Red), CountColour(img, Red, QRect(R, R, 1, R + 1)));
+  QVERIFY(Count(Windows().polarChart, Red) <= 1);
+  QCOMPARE(Count(Windows().polarChart, Red), CountColour(img, Red, QRect(R, R, 1, R + 1)));
 }
 
 }  // namespace
@@ -76,12 +78,12 @@ class NecOverlay : public QObject {
   void sameGeometryAsTheMainTrace() {
     QFETCH(bool, decibel);
     const model::TDesignInput shipped = model::ShippedDesignInput(1);
-    platform::NecTrace().Set(shipped, OwnPatternAsNecCut());
+    Windows().document->Nec().Set(shipped, OwnPatternAsNecCut());
     ComputeDefault(decibel);
     ExpectOnlyTheStartShowsRed();
     // The same after a redraw at another size.
-    Form8->resize(300, 300);
-    Form2->resize(500, 400);
+    Windows().polarChart->resize(300, 300);
+    Windows().rectChart->resize(500, 400);
     ExpectOnlyTheStartShowsRed();
   }
 
@@ -89,44 +91,44 @@ class NecOverlay : public QObject {
   void theFloorHoldsTheNecTraceToo() {
     std::vector<platform::TNecTracePoint> cut;
     for (int t = -180; t <= 180; ++t) cut.push_back({static_cast<long double>(t), -400});
-    platform::NecTrace().Set(model::ShippedDesignInput(1), cut);
+    Windows().document->Nec().Set(model::ShippedDesignInput(1), cut);
     ComputeDefault(true);
-    const QImage& img = Form8->canvas->Image();
+    const QImage& img = Windows().polarChart->canvas->Image();
     const int D = std::min(img.width(), img.height());
     const int R = D / 2;
-    QVERIFY(Count(Form8, Blue) > 0);
-    QCOMPARE(CountColour(img, Blue, QRect(R - 1, R - 1, 3, 3)), Count(Form8, Blue));
+    QVERIFY(Count(Windows().polarChart, Blue) > 0);
+    QCOMPARE(CountColour(img, Blue, QRect(R - 1, R - 1, 3, 3)), Count(Windows().polarChart, Blue));
   }
 
   void ownColourAndCheckBox() {
-    platform::NecTrace().Set(model::ShippedDesignInput(1), OwnPatternAsNecCut());
-    Form3->SetNecTraceColour(QColor(0, 160, 0));
+    Windows().document->Nec().Set(model::ShippedDesignInput(1), OwnPatternAsNecCut());
+    Windows().settings->SetNecTraceColour(QColor(0, 160, 0));
     ComputeDefault(true);
-    QCOMPARE(Count(Form8, Blue), 0);
-    QVERIFY(Count(Form8, QColor(0, 160, 0)) > 300);
-    Form3->necTraceBox->setChecked(false);
+    QCOMPARE(Count(Windows().polarChart, Blue), 0);
+    QVERIFY(Count(Windows().polarChart, QColor(0, 160, 0)) > 300);
+    Windows().settings->necTraceBox->setChecked(false);
     ComputeDefault(true);
-    QCOMPARE(Count(Form8, QColor(0, 160, 0)), 0);
-    QVERIFY(Count(Form8, Red) > 300);
+    QCOMPARE(Count(Windows().polarChart, QColor(0, 160, 0)), 0);
+    QVERIFY(Count(Windows().polarChart, Red) > 300);
   }
 
   // A check belongs to its design: a run of another one drops it.
   void anotherDesignDropsTheTrace() {
-    platform::NecTrace().Set(model::ShippedDesignInput(1), OwnPatternAsNecCut());
-    TypeInto(Form1->turnsEdit, QStringLiteral("12"));
+    Windows().document->Nec().Set(model::ShippedDesignInput(1), OwnPatternAsNecCut());
+    TypeInto(Windows().main->turnsEdit, QStringLiteral("12"));
     ComputeDefault(true);
-    QVERIFY(platform::NecTrace().Points().empty());
-    QCOMPARE(Count(Form8, Blue), 0);
-    QCOMPARE(Count(Form2, Blue), 0);
+    QVERIFY(Windows().document->Nec().Points().empty());
+    QCOMPARE(Count(Windows().polarChart, Blue), 0);
+    QCOMPARE(Count(Windows().rectChart, Blue), 0);
   }
 
   // A check arriving after the run draws at once.
   void aCheckArrivingLaterDrawsAtOnce() {
     ComputeDefault(true);
-    QCOMPARE(Count(Form8, Blue), 0);
-    platform::NecTrace().Set(model::ShippedDesignInput(1), OwnPatternAsNecCut());
-    QVERIFY(Count(Form8, Blue) > 300);
-    QVERIFY(Count(Form2, Blue) > 300);
+    QCOMPARE(Count(Windows().polarChart, Blue), 0);
+    Windows().document->Nec().Set(model::ShippedDesignInput(1), OwnPatternAsNecCut());
+    QVERIFY(Count(Windows().polarChart, Blue) > 300);
+    QVERIFY(Count(Windows().rectChart, Blue) > 300);
   }
 
  private:

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "ChartTestUtil.h"
+#include "app/Startup.h"
 #include "charts/ChartGeometry.h"
 #include "charts/ChartSettingsDialog.h"
 #include "charts/PolarChartWindow.h"
@@ -28,9 +29,9 @@ using model::TScale;
 namespace {
 
 void ResizeOuter(int W, int H) {
-  Form8->resize(W - 16, H - 38);
-  QCOMPARE(Form8->OuterWidth(), W);
-  QCOMPARE(Form8->OuterHeight(), H);
+  Windows().polarChart->resize(W - 16, H - 38);
+  QCOMPARE(Windows().polarChart->OuterWidth(), W);
+  QCOMPARE(Windows().polarChart->OuterHeight(), H);
 }
 
 QString Sep(const QString& s) {
@@ -40,15 +41,15 @@ QString Sep(const QString& s) {
 
 // A whole run on the polar chart: frame, start and one segment per sample.
 void RunPolar(const DefaultRun& run, TScale scale, long double Fmin) {
-  Form8->DrawPolarFrame(true, scale, Fmin);
-  Form8->BeginTrace(
+  Windows().polarChart->DrawPolarFrame(true, scale, Fmin);
+  Windows().polarChart->BeginTrace(
       run.Value(model::PatternFactorAtRadians(run.params, model::PolarEvaluationRadians(-180)),
                 scale, Fmin),
       scale, Fmin);
   run.ForEach([&](std::int64_t, long double theta) {
     const model::TDirection d = model::Direction(model::PolarEvaluationRadians(theta));
     const long double v = run.Value(model::PatternFactorAtCos(run.params, d.Cos), scale, Fmin);
-    Form8->ExtendTrace({&d, 1}, {&v, 1}, scale, Fmin);
+    Windows().polarChart->ExtendTrace({&d, 1}, {&v, 1}, scale, Fmin);
   });
 }
 
@@ -60,22 +61,22 @@ class PolarChart : public QObject {
   void init() {
     windows.Make();
     SetStep(platform::FloatText(1));
-    Form8->show();
+    Windows().polarChart->show();
   }
   void cleanup() { windows.Drop(); }
 
   void labelsAtTheLargestSize() {
     ResizeOuter(588, 607);
-    Form8->DrawPolarFrame(true, TScale::Decibel, -50);
-    QCOMPARE(Form8->canvas->size(), QSize(500, 500));
-    QCOMPARE(Form8->Label(9)->pos(), QPoint(500, 142));
-    QCOMPARE(Form8->Label(9)->text(), QStringLiteral("60°"));
-    QCOMPARE(Form8->Label(1)->pos(), QPoint(332, 281));
-    QCOMPARE(Form8->Label(5)->pos(), QPoint(276, 15));
-    QCOMPARE(Form8->Label(16)->pos(), QPoint(268, 535));
-    QCOMPARE(Form8->Label(10)->pos(), QPoint(5, 273));
-    for (int j = 1; j <= 4; ++j) QVERIFY(Form8->Label(j)->isVisible());
-    QCOMPARE(Form8->Label(4)->x(), 482);
+    Windows().polarChart->DrawPolarFrame(true, TScale::Decibel, -50);
+    QCOMPARE(Windows().polarChart->canvas->size(), QSize(500, 500));
+    QCOMPARE(Windows().polarChart->Label(9)->pos(), QPoint(500, 142));
+    QCOMPARE(Windows().polarChart->Label(9)->text(), QStringLiteral("60°"));
+    QCOMPARE(Windows().polarChart->Label(1)->pos(), QPoint(332, 281));
+    QCOMPARE(Windows().polarChart->Label(5)->pos(), QPoint(276, 15));
+    QCOMPARE(Windows().polarChart->Label(16)->pos(), QPoint(268, 535));
+    QCOMPARE(Windows().polarChart->Label(10)->pos(), QPoint(5, 273));
+    for (int j = 1; j <= 4; ++j) QVERIFY(Windows().polarChart->Label(j)->isVisible());
+    QCOMPARE(Windows().polarChart->Label(4)->x(), 482);
   }
 
   void fontSizesByDiameter_data() {
@@ -94,19 +95,21 @@ class PolarChart : public QObject {
     QFETCH(int, H);
     QFETCH(int, points);
     ResizeOuter(W, H);
-    QCOMPARE(Form8->canvas->size(), QSize(W - 88, H - 107));
+    QCOMPARE(Windows().polarChart->canvas->size(), QSize(W - 88, H - 107));
     for (int n = 1; n <= 16; ++n) {
-      QCOMPARE(Form8->Label(n)->font().pointSize(), points);
-      QVERIFY(Form8->Label(n)->font().bold());
-      QCOMPARE(Form8->Label(n)->font().family(), QStringLiteral("Liberation Sans"));
+      QCOMPARE(Windows().polarChart->Label(n)->font().pointSize(), points);
+      QVERIFY(Windows().polarChart->Label(n)->font().bold());
+      QCOMPARE(Windows().polarChart->Label(n)->font().family(), QStringLiteral("Liberation Sans"));
     }
     const int D = std::min(W - 88, H - 107);
-    QCOMPARE(Form8->Label(9)->pos(), QPoint(int(0.94L * D + 30), int(0.224L * D + 30)));
+    QCOMPARE(Windows().polarChart->Label(9)->pos(),
+             QPoint(int(0.94L * D + 30), int(0.224L * D + 30)));
     // The chart keeps to the top-left square; the rest is background.
-    const QImage& img = Form8->canvas->Image();
+    const QImage& img = Windows().polarChart->canvas->Image();
     QCOMPARE(img.pixelColor(D / 2, D / 2 + 3), img.pixelColor(D / 2 + 3, D / 2));
     if (H - 107 > D + 2)
-      QCOMPARE(img.pixelColor(D / 2, D + 2), Form8->palette().color(QPalette::Window));
+      QCOMPARE(img.pixelColor(D / 2, D + 2),
+               Windows().polarChart->palette().color(QPalette::Window));
   }
 
   void radiusCaptions_data() {
@@ -131,26 +134,31 @@ class PolarChart : public QObject {
     QFETCH(QStringList, captions);
     windows.Remake(locale);
     SetStep(platform::FloatText(1));
-    Form8->show();
+    Windows().polarChart->show();
     ResizeOuter(588, 607);
-    Form8->DrawPolarFrame(true, decibel ? TScale::Decibel : TScale::Absolute, fmin);
-    for (int j = 1; j <= 4; ++j) QCOMPARE(Form8->Label(j)->text(), Sep(captions[j - 1]));
+    Windows().polarChart->DrawPolarFrame(true, decibel ? TScale::Decibel : TScale::Absolute, fmin);
+    for (int j = 1; j <= 4; ++j)
+      QCOMPARE(Windows().polarChart->Label(j)->text(), Sep(captions[j - 1]));
     // A resize keeps the captions of the last run.
-    Form3->absoluteButton->setChecked(decibel);
+    Windows().settings->absoluteButton->setChecked(decibel);
     ResizeOuter(500, 520);
-    for (int j = 1; j <= 4; ++j) QCOMPARE(Form8->Label(j)->text(), Sep(captions[j - 1]));
+    for (int j = 1; j <= 4; ++j)
+      QCOMPARE(Windows().polarChart->Label(j)->text(), Sep(captions[j - 1]));
     QVERIFY(windows.fake->messages.isEmpty());
   }
 
   void gridOffHidesRadiusLabels() {
-    Form3->gridBox->setChecked(false);
+    Windows().settings->gridBox->setChecked(false);
     ResizeOuter(580, 600);
-    for (int j = 1; j <= 4; ++j) QVERIFY(!Form8->Label(j)->isVisible());
-    QCOMPARE(CountColour(Form8->canvas->Image(), Gray, Form8->canvas->rect()), 0);
-    Form3->gridBox->setChecked(true);
+    for (int j = 1; j <= 4; ++j) QVERIFY(!Windows().polarChart->Label(j)->isVisible());
+    QCOMPARE(CountColour(Windows().polarChart->canvas->Image(), Gray,
+                         Windows().polarChart->canvas->rect()),
+             0);
+    Windows().settings->gridBox->setChecked(true);
     ResizeOuter(580, 607);
-    for (int j = 1; j <= 4; ++j) QVERIFY(Form8->Label(j)->isVisible());
-    QVERIFY(CountColour(Form8->canvas->Image(), Gray, Form8->canvas->rect()) > 0);
+    for (int j = 1; j <= 4; ++j) QVERIFY(Windows().polarChart->Label(j)->isVisible());
+    QVERIFY(CountColour(Windows().polarChart->canvas->Image(), Gray,
+                        Windows().polarChart->canvas->rect()) > 0);
   }
 
   // After a run every sample lies on a trace pixel, 0 dB (or 1) at 0° on top of the circle,
@@ -162,7 +170,7 @@ class PolarChart : public QObject {
     ResizeOuter(588, 607);
     const DefaultRun run(1);
     RunPolar(run, scale, -50);
-    const QImage& img = Form8->canvas->Image();
+    const QImage& img = Windows().polarChart->canvas->Image();
     const long double R = 250;
     run.ForEach([&](std::int64_t, long double theta) {
       const long double t = model::PolarEvaluationRadians(theta);
@@ -182,11 +190,11 @@ class PolarChart : public QObject {
     ResizeOuter(588, 607);
     const DefaultRun run(1);
     RunPolar(run, TScale::Decibel, -50);
-    const QImage before = Form8->canvas->Image().copy(0, 0, 500, 500);
+    const QImage before = Windows().polarChart->canvas->Image().copy(0, 0, 500, 500);
     run.List(TScale::Decibel, -50);
     ResizeOuter(587, 607);
     ResizeOuter(588, 607);
-    const QImage after = Form8->canvas->Image().copy(0, 0, 500, 500);
+    const QImage after = Windows().polarChart->canvas->Image().copy(0, 0, 500, 500);
     // The listed values draw the run's picture again, give or take the odd pixel at 0°.
     int differ = 0;
     for (int y = 0; y < 500; ++y)
@@ -197,15 +205,15 @@ class PolarChart : public QObject {
     // k changed from 1 to 10 without a run: only -180° … -144° are drawn, low on the left.
     SetStep(platform::FloatText(10));
     ResizeOuter(580, 607);
-    const QImage& img = Form8->canvas->Image();
+    const QImage& img = Windows().polarChart->canvas->Image();
     QVERIFY(CountColour(img, Red, QRect(0, 0, 250, 492)) > 0);
     QCOMPARE(CountColour(img, Red, QRect(247, 0, 300, 492)), 0);
     QCOMPARE(CountColour(img, Red, QRect(0, 0, 492, 247)), 0);
 
     // Without redrawing on resize only the frame remains.
-    Form3->redrawOnResizeBox->setChecked(false);
+    Windows().settings->redrawOnResizeBox->setChecked(false);
     ResizeOuter(588, 607);
-    QCOMPARE(CountColour(Form8->canvas->Image(), Red, QRect(0, 0, 500, 500)), 0);
+    QCOMPARE(CountColour(Windows().polarChart->canvas->Image(), Red, QRect(0, 0, 500, 500)), 0);
   }
 
   // The redraw skips work for samples that stay on their pixel; it must draw exactly what a
@@ -223,27 +231,28 @@ class PolarChart : public QObject {
     const DefaultRun run(0.01L);
     run.List(listedDecibel ? TScale::Decibel : TScale::Absolute, -50);
     SetStep(platform::FloatText(0.01L));
-    Form3->floorEdit->setText(QStringLiteral("-40"));
-    (drawnDecibel ? Form3->decibelButton : Form3->absoluteButton)->setChecked(true);
+    Windows().settings->floorEdit->setText(QStringLiteral("-40"));
+    (drawnDecibel ? Windows().settings->decibelButton : Windows().settings->absoluteButton)
+        ->setChecked(true);
     ResizeOuter(540, 560);
     const int D = std::min(540 - 88, 560 - 107);
     const long double R = D / 2.0L;
     const TScale scale = drawnDecibel ? TScale::Decibel : TScale::Absolute;
 
-    platform::Canvas reference(Form8->canvas->size());
+    platform::Canvas reference(Windows().polarChart->canvas->size());
     reference.SetPenColour(Red);
-    const platform::MemoList* angles = Form11->angleList;
-    const platform::MemoList* values = Form11->valueList;
+    const platform::MemoList* angles = Windows().chartValues->angleList;
+    const platform::MemoList* values = Windows().chartValues->valueList;
     reference.MoveTo(int(R), int(R + charts::PolarRadius(*values->Number(0), scale, -40, R)));
     for (std::int64_t i = 0; i < angles->LineCount(); ++i) {
       const model::TPixel p = model::PolarPoint(
           R, *angles->Number(i), charts::PolarRadius(*values->Number(i), scale, -40, R));
       if (QPoint(p.x, p.y) != reference.PenPos()) reference.LineTo(p.x, p.y);
     }
-    const QImage& img = Form8->canvas->Image();
+    const QImage& img = Windows().polarChart->canvas->Image();
     int red = 0;
-    for (int y = 0; y < Form8->canvas->height(); ++y)
-      for (int x = 0; x < Form8->canvas->width(); ++x) {
+    for (int y = 0; y < Windows().polarChart->canvas->height(); ++y)
+      for (int x = 0; x < Windows().polarChart->canvas->width(); ++x) {
         const bool want = reference.Pixel(x, y) == Red;
         red += want;
         QVERIFY2((img.pixelColor(x, y) == Red) == want,
@@ -254,8 +263,11 @@ class PolarChart : public QObject {
 
   void redrawBeforeAnyRunDrawsTheFrameOnly() {
     ResizeOuter(500, 520);
-    QCOMPARE(CountColour(Form8->canvas->Image(), Red, Form8->canvas->rect()), 0);
-    QVERIFY(CountColour(Form8->canvas->Image(), Gray, Form8->canvas->rect()) > 0);
+    QCOMPARE(CountColour(Windows().polarChart->canvas->Image(), Red,
+                         Windows().polarChart->canvas->rect()),
+             0);
+    QVERIFY(CountColour(Windows().polarChart->canvas->Image(), Gray,
+                        Windows().polarChart->canvas->rect()) > 0);
     QVERIFY(windows.fake->messages.isEmpty());
   }
 
@@ -298,43 +310,46 @@ class PolarChart : public QObject {
     ResizeOuter(588, 607);
     DefaultRun(1).List(TScale::Decibel, -50);
     ResizeOuter(580, 600);
-    QVERIFY(CountColour(Form8->canvas->Image(), Red, Form8->canvas->rect()) > 0);
-    Form3->floorEdit->setText(fmin);
+    QVERIFY(CountColour(Windows().polarChart->canvas->Image(), Red,
+                        Windows().polarChart->canvas->rect()) > 0);
+    Windows().settings->floorEdit->setText(fmin);
     SetStep(k);
     ResizeOuter(500, 520);
     QCOMPARE(windows.fake->messages.size(), 1);
     QCOMPARE(windows.fake->messages[0].text, message);
     QCOMPARE(int(windows.fake->messages[0].kind), kind);
     // A bad floor leaves even the image's size; a bad step leaves the frame without trace.
-    QCOMPARE(Form8->canvas->size(), frameDrawn ? QSize(412, 413) : QSize(492, 493));
-    QCOMPARE(Form8->Label(9)->x(), int(0.94L * (frameDrawn ? 412 : 492) + 30));
-    QCOMPARE(CountColour(Form8->canvas->Image(), Red, Form8->canvas->rect()) > 0, !frameDrawn);
+    QCOMPARE(Windows().polarChart->canvas->size(), frameDrawn ? QSize(412, 413) : QSize(492, 493));
+    QCOMPARE(Windows().polarChart->Label(9)->x(), int(0.94L * (frameDrawn ? 412 : 492) + 30));
+    QCOMPARE(CountColour(Windows().polarChart->canvas->Image(), Red,
+                         Windows().polarChart->canvas->rect()) > 0,
+             !frameDrawn);
   }
 
   void resizeDuringARunGoesOnAtTheRunsSize() {
     ResizeOuter(588, 607);
     const DefaultRun run(1);
-    Form8->DrawPolarFrame(true, TScale::Decibel, -50);
-    Form8->BeginTrace(-50, TScale::Decibel, -50);
+    Windows().polarChart->DrawPolarFrame(true, TScale::Decibel, -50);
+    Windows().polarChart->BeginTrace(-50, TScale::Decibel, -50);
     ResizeOuter(400, 420);  // the lists are empty: frame only
     run.ForEach([&](std::int64_t, long double theta) {
       const model::TDirection d = model::Direction(model::PolarEvaluationRadians(theta));
       const long double v =
           run.Value(model::PatternFactorAtCos(run.params, d.Cos), TScale::Decibel, -50);
-      Form8->ExtendTrace({&d, 1}, {&v, 1}, TScale::Decibel, -50);
+      Windows().polarChart->ExtendTrace({&d, 1}, {&v, 1}, TScale::Decibel, -50);
     });
     // The main lobe lies at the top of the run's circle of radius 250, outside the new image.
-    const QPoint end = Form8->canvas->PenPos();
+    const QPoint end = Windows().polarChart->canvas->PenPos();
     QVERIFY2(std::abs(end.x() - 250) <= 1 && end.y() >= 249 && end.y() <= 500,
              qPrintable(QStringLiteral("%1,%2").arg(end.x()).arg(end.y())));
   }
 
   void transparentChartCutsOutTheDisc() {
-    Form3->transparentBox->setChecked(true);
+    Windows().settings->transparentBox->setChecked(true);
     ResizeOuter(580, 600);  // D = 492
-    Form8->UpdateColourKey();
-    const QRegion mask = platform::ColourKeyMask(Form8);
-    const QPoint o = Form8->canvas->pos();
+    Windows().polarChart->UpdateColourKey();
+    const QRegion mask = platform::ColourKeyMask(Windows().polarChart);
+    const QPoint o = Windows().polarChart->canvas->pos();
     QVERIFY(!mask.contains(o + QPoint(200, 150)));  // inside the disc, off the grid
     QVERIFY(mask.contains(o + QPoint(240, 0)));     // the outline
     QVERIFY(mask.contains(o + QPoint(2, 2)));       // the corner outside the circle
@@ -347,7 +362,7 @@ class PolarChart : public QObject {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath(QStringLiteral("polar.pdf")));
-    QVERIFY(Form8->PrintWindow(printer));
+    QVERIFY(Windows().polarChart->PrintWindow(printer));
     QFile pdf(dir.filePath(QStringLiteral("polar.pdf")));
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromLatin1(pdf.readAll())
@@ -358,7 +373,7 @@ class PolarChart : public QObject {
     broken.setOutputFileName(dir.filePath(QStringLiteral("missing/polar.pdf")));
     // Qt says that the painter could not begin on a printer without its file.
     QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
-    QVERIFY(!Form8->PrintWindow(broken));
+    QVERIFY(!Windows().polarChart->PrintWindow(broken));
   }
 
  private:

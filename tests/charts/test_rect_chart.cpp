@@ -12,13 +12,14 @@
 #include <QTest>
 
 #include "ChartTestUtil.h"
+#include "app/Startup.h"
 #include "charts/ChartGeometry.h"
+#include "charts/ChartSettingsDialog.h"
 #include "charts/ListedSamples.h"
 #include "charts/RectChartWindow.h"
-#include "charts/ChartSettingsDialog.h"
+#include "platform/desktop/WindowPrint.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/ColourKey.h"
-#include "platform/desktop/WindowPrint.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
 #include "support/PerTestWindows.h"
@@ -33,9 +34,9 @@ const int ValueLabels[21] = {7,  39, 26, 38, 25, 37, 24, 36, 23, 35, 8,
 
 // Sizes are the outer ones the chart's arithmetic uses; the client area is 16 × 38 smaller.
 void ResizeOuter(int W, int H) {
-  Form2->resize(W - 16, H - 38);
-  QCOMPARE(Form2->OuterWidth(), W);
-  QCOMPARE(Form2->OuterHeight(), H);
+  Windows().rectChart->resize(W - 16, H - 38);
+  QCOMPARE(Windows().rectChart->OuterWidth(), W);
+  QCOMPARE(Windows().rectChart->OuterHeight(), H);
 }
 
 QString Sep(const QString& s) {
@@ -53,7 +54,7 @@ class RectChart : public QObject {
   void init() {
     windows.Make();
     SetStep(platform::FloatText(1));
-    Form2->show();
+    Windows().rectChart->show();
   }
   void cleanup() { windows.Drop(); }
 
@@ -75,8 +76,8 @@ class RectChart : public QObject {
     QFETCH(int, vertical);
     QFETCH(int, horizontal);
     ResizeOuter(W, H);
-    const QImage& img = Form2->canvas->Image();
-    QCOMPARE(Form2->canvas->size(), QSize(W - 70, H - 102));
+    const QImage& img = Windows().rectChart->canvas->Image();
+    QCOMPARE(Windows().rectChart->canvas->size(), QSize(W - 70, H - 102));
     // Bands that lie between the first grid lines and off the frame.
     const QList<int> columns = ColumnsWith(img, Gray, QRect(1, 1, W - 72, 10));
     const QList<int> rows = RowsWith(img, Gray, QRect(1, 1, 10, H - 104));
@@ -84,12 +85,12 @@ class RectChart : public QObject {
     QCOMPARE(rows.size(), horizontal);
     // The hidden value labels are those of odd j on the coarse grid.
     for (int j = 0; j <= 20; ++j)
-      QCOMPARE(Form2->Label(ValueLabels[j])->isVisible(), H >= 351 || j % 2 == 0);
+      QCOMPARE(Windows().rectChart->Label(ValueLabels[j])->isVisible(), H >= 351 || j % 2 == 0);
   }
 
   void gridPositionsAccumulate() {
     ResizeOuter(670, 502);
-    const QImage& img = Form2->canvas->Image();
+    const QImage& img = Windows().rectChart->canvas->Image();
     QCOMPARE(ColumnsWith(img, Gray, QRect(1, 1, 598, 12)),
              Expected({33, 66, 100, 133, 166, 199, 233, 266, 300, 333, 366, 400, 433, 466, 500, 533,
                        566}));
@@ -98,7 +99,7 @@ class RectChart : public QObject {
     QCOMPARE(RowsWith(img, Gray, QRect(1, 1, 12, 398)), rows);
 
     ResizeOuter(450, 307);
-    QCOMPARE(ColumnsWith(Form2->canvas->Image(), Gray, QRect(1, 1, 378, 12)),
+    QCOMPARE(ColumnsWith(Windows().rectChart->canvas->Image(), Gray, QRect(1, 1, 378, 12)),
              Expected({21, 42, 63, 84, 105, 126, 147, 168, 190, 211, 232, 253, 274, 295, 316, 337,
                        358}));
   }
@@ -114,28 +115,29 @@ class RectChart : public QObject {
                                                {43, 38 + 868 * 600 / 930},
                                                {45, 670 - 38}};
     for (const auto& [number, left] : angleLefts)
-      QCOMPARE(Form2->Label(number)->pos(), QPoint(left, top));
-    QCOMPARE(Form2->Label(2)->pos(), QPoint(670 - 64, 502 - 55));
-    QCOMPARE(Form2->Label(2)->text(), QStringLiteral("Uhol [°]"));
-    QCOMPARE(Form2->Label(1)->pos(), QPoint(24, 5));
-    QCOMPARE(Form2->Label(1)->text(), QStringLiteral("F(Theta) [dB]"));
-    QCOMPARE(Form2->Label(7)->pos(), QPoint(7, 20));
+      QCOMPARE(Windows().rectChart->Label(number)->pos(), QPoint(left, top));
+    QCOMPARE(Windows().rectChart->Label(2)->pos(), QPoint(670 - 64, 502 - 55));
+    QCOMPARE(Windows().rectChart->Label(2)->text(), QStringLiteral("Uhol [°]"));
+    QCOMPARE(Windows().rectChart->Label(1)->pos(), QPoint(24, 5));
+    QCOMPARE(Windows().rectChart->Label(1)->text(), QStringLiteral("F(Theta) [dB]"));
+    QCOMPARE(Windows().rectChart->Label(7)->pos(), QPoint(7, 20));
     for (int j = 1; j <= 20; ++j)
-      QCOMPARE(Form2->Label(ValueLabels[j])->pos(), QPoint(5, 400 * (30 * j - 8) / 598 + 28));
+      QCOMPARE(Windows().rectChart->Label(ValueLabels[j])->pos(),
+               QPoint(5, 400 * (30 * j - 8) / 598 + 28));
     for (int n : {1, 2, 5, 45, 7, 6})
-      QCOMPARE(Form2->Label(n)->font().family(), QStringLiteral("Liberation Sans"));
-    QCOMPARE(Form2->Label(1)->font().pixelSize(), 12);
-    QCOMPARE(Form2->Label(45)->font().pixelSize(), 11);
-    QVERIFY(Form2->Label(45)->font().bold());
+      QCOMPARE(Windows().rectChart->Label(n)->font().family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(Windows().rectChart->Label(1)->font().pixelSize(), 12);
+    QCOMPARE(Windows().rectChart->Label(45)->font().pixelSize(), 11);
+    QVERIFY(Windows().rectChart->Label(45)->font().bold());
   }
 
   void coarseGridKeepsHiddenLabelsWhereTheyWere() {
     ResizeOuter(670, 502);
-    const QPoint before = Form2->Label(39)->pos();
+    const QPoint before = Windows().rectChart->Label(39)->pos();
     ResizeOuter(450, 307);
-    QVERIFY(!Form2->Label(39)->isVisible());
-    QCOMPARE(Form2->Label(39)->y(), before.y());
-    QCOMPARE(Form2->Label(26)->y(), 205 * 52 / 598 + 28);
+    QVERIFY(!Windows().rectChart->Label(39)->isVisible());
+    QCOMPARE(Windows().rectChart->Label(39)->y(), before.y());
+    QCOMPARE(Windows().rectChart->Label(26)->y(), 205 * 52 / 598 + 28);
   }
 
   void valueCaptions_data() {
@@ -173,16 +175,17 @@ class RectChart : public QObject {
     QFETCH(QList<int>, lefts);
     windows.Remake(locale);
     SetStep(platform::FloatText(1));
-    Form2->show();
-    Form3->floorEdit->setText(Sep(fmin));
-    (decibel ? Form3->decibelButton : Form3->absoluteButton)->setChecked(true);
+    Windows().rectChart->show();
+    Windows().settings->floorEdit->setText(Sep(fmin));
+    (decibel ? Windows().settings->decibelButton : Windows().settings->absoluteButton)
+        ->setChecked(true);
     ResizeOuter(700, 520);
     QVERIFY2(windows.fake->messages.isEmpty(), qPrintable(windows.fake->messages.value(0).text));
     for (int j = 0; j <= 20; ++j) {
-      QCOMPARE(Form2->Label(ValueLabels[j])->text(), Sep(captions[j]));
-      QCOMPARE(Form2->Label(ValueLabels[j])->x(), lefts[j]);
+      QCOMPARE(Windows().rectChart->Label(ValueLabels[j])->text(), Sep(captions[j]));
+      QCOMPARE(Windows().rectChart->Label(ValueLabels[j])->x(), lefts[j]);
     }
-    QCOMPARE(Form2->Label(1)->text(),
+    QCOMPARE(Windows().rectChart->Label(1)->text(),
              decibel ? QStringLiteral("F(Theta) [dB]") : QStringLiteral("F(Theta)"));
   }
 
@@ -193,15 +196,15 @@ class RectChart : public QObject {
     const TScale scale = decibel ? TScale::Decibel : TScale::Absolute;
     ResizeOuter(670, 502);
     const DefaultRun run(1);
-    Form2->DrawRectFrame(scale, -50);
+    Windows().rectChart->DrawRectFrame(scale, -50);
     const long double Fstart = model::PatternFactor(run.params, 180);
-    Form2->BeginTrace(decibel ? 20 * std::log10(Fstart / run.maximum) : Fstart / run.maximum, scale,
-                      -50);
+    Windows().rectChart->BeginTrace(
+        decibel ? 20 * std::log10(Fstart / run.maximum) : Fstart / run.maximum, scale, -50);
     run.ForEach([&](std::int64_t, long double theta) {
       const long double v = run.Value(model::PatternFactor(run.params, theta), scale, -50);
-      Form2->ExtendTrace({&theta, 1}, {&v, 1}, scale, -50);
+      Windows().rectChart->ExtendTrace({&theta, 1}, {&v, 1}, scale, -50);
     });
-    const QImage& img = Form2->canvas->Image();
+    const QImage& img = Windows().rectChart->canvas->Image();
     int inside = 0;
     run.ForEach([&](std::int64_t, long double theta) {
       const long double v = run.Value(model::PatternFactor(run.params, theta), scale, -50);
@@ -220,7 +223,7 @@ class RectChart : public QObject {
     const DefaultRun run(1);
     run.List(TScale::Decibel, -50);
     ResizeOuter(700, 520);
-    const QImage& img = Form2->canvas->Image();
+    const QImage& img = Windows().rectChart->canvas->Image();
     int drawn = 0;
     run.ForEach([&](std::int64_t, long double theta) {
       const long double v =
@@ -237,13 +240,18 @@ class RectChart : public QObject {
     SetStep(platform::FloatText(10));
     ResizeOuter(720, 520);
     const int W = 650;
-    QVERIFY(CountColour(Form2->canvas->Image(), Red, QRect(0, 0, W * 37 / 360 + 2, 418)) > 0);
-    QCOMPARE(CountColour(Form2->canvas->Image(), Red, QRect(W * 37 / 360 + 2, 0, W, 418)), 0);
+    QVERIFY(CountColour(Windows().rectChart->canvas->Image(), Red,
+                        QRect(0, 0, W * 37 / 360 + 2, 418)) > 0);
+    QCOMPARE(
+        CountColour(Windows().rectChart->canvas->Image(), Red, QRect(W * 37 / 360 + 2, 0, W, 418)),
+        0);
 
     // Without redrawing on resize the trace is gone.
-    Form3->redrawOnResizeBox->setChecked(false);
+    Windows().settings->redrawOnResizeBox->setChecked(false);
     ResizeOuter(700, 520);
-    QCOMPARE(CountColour(Form2->canvas->Image(), Red, Form2->canvas->rect()), 0);
+    QCOMPARE(
+        CountColour(Windows().rectChart->canvas->Image(), Red, Windows().rectChart->canvas->rect()),
+        0);
   }
 
   // The redraw skips work for samples that stay on their pixel; it must draw exactly what a
@@ -261,23 +269,24 @@ class RectChart : public QObject {
     const DefaultRun run(0.01L);
     run.List(listedDecibel ? TScale::Decibel : TScale::Absolute, -50);
     SetStep(platform::FloatText(0.01L));
-    Form3->floorEdit->setText(QStringLiteral("-30"));
-    (drawnDecibel ? Form3->decibelButton : Form3->absoluteButton)->setChecked(true);
+    Windows().settings->floorEdit->setText(QStringLiteral("-30"));
+    (drawnDecibel ? Windows().settings->decibelButton : Windows().settings->absoluteButton)
+        ->setChecked(true);
     ResizeOuter(801, 601);
     const int Wp = 801 - 70, Hp = 601 - 102;
     const TScale scale = drawnDecibel ? TScale::Decibel : TScale::Absolute;
 
     platform::Canvas reference(QSize(Wp, Hp));
     reference.SetPenColour(Red);
-    const platform::MemoList* angles = Form11->angleList;
-    const platform::MemoList* values = Form11->valueList;
+    const platform::MemoList* angles = Windows().chartValues->angleList;
+    const platform::MemoList* values = Windows().chartValues->valueList;
     reference.MoveTo(0, charts::RectPoint(-180, *values->Number(0), scale, -30, Wp, Hp).y);
     for (std::int64_t i = 0; i < angles->LineCount(); ++i) {
       const model::TPixel p =
           charts::RectPoint(*angles->Number(i), *values->Number(i), scale, -30, Wp, Hp);
       if (QPoint(p.x, p.y) != reference.PenPos()) reference.LineTo(p.x, p.y);
     }
-    const QImage& img = Form2->canvas->Image();
+    const QImage& img = Windows().rectChart->canvas->Image();
     int red = 0;
     for (int y = 0; y < Hp; ++y)
       for (int x = 0; x < Wp; ++x) {
@@ -289,31 +298,24 @@ class RectChart : public QObject {
     QVERIFY(red > 100);
   }
 
-  // Lines are paired by number: read in batches from the store, or line by line when the
-  // lists are not plain views of one store.
+  // The listed samples are read in order from the store, a batch at a time; a count past the
+  // end reads what there is.
   void listedSamplesPairLines() {
     platform::SampleStore store;
     store.Clear(",");
-    for (int i = 0; i < 10; ++i) store.Append(i, 2 * i);
-    platform::MemoList angles(&store, platform::MemoList::TColumn::Angle);
-    platform::MemoList values(&store, platform::MemoList::TColumn::Value);
+    for (int i = 0; i < 5000; ++i) store.Append(i, 2 * i);
     QList<QPair<double, double>> read;
     auto collect = [&](long double a, long double v) { read.append({double(a), double(v)}); };
-    charts::ForEachListed(angles, values, 7, collect);
-    QList<QPair<double, double>> expected;
-    for (int i = 0; i < 7; ++i) expected.append({double(i), double(2 * i)});
-    QCOMPARE(read, expected);
+    charts::ForEachListed(store, 4100, collect);  // across one batch's end
+    QCOMPARE(read.size(), 4100);
+    for (int i = 0; i < 4100; ++i) QCOMPARE(read[i], qMakePair(double(i), double(2 * i)));
 
     read.clear();
-    charts::ForEachListed(angles, values, 50, collect);  // past the end: nothing more
-    QCOMPARE(read.size(), 10);
-
+    charts::ForEachListed(store, 6000, collect);  // past the end: nothing more
+    QCOMPARE(read.size(), 5000);
     read.clear();
-    angles.SetHeader(QStringLiteral("Uhol"));  // line 0 no number, the rest one line down
-    charts::ForEachListed(angles, values, 7, collect);
-    expected.clear();
-    for (int i = 1; i < 7; ++i) expected.append({double(i - 1), double(2 * i)});
-    QCOMPARE(read, expected);
+    charts::ForEachListed(store, 0, collect);
+    QVERIFY(read.isEmpty());
   }
 
   void redrawMessages_data() {
@@ -369,10 +371,11 @@ class RectChart : public QObject {
     DefaultRun(1).List(TScale::Decibel, -50);
     ResizeOuter(700, 520);
     QVERIFY(windows.fake->messages.isEmpty());
-    (decibel ? Form3->decibelButton : Form3->absoluteButton)->setChecked(true);
-    Form3->floorEdit->setText(fmin);
+    (decibel ? Windows().settings->decibelButton : Windows().settings->absoluteButton)
+        ->setChecked(true);
+    Windows().settings->floorEdit->setText(fmin);
     SetStep(k);
-    Form2->resize(700 - 16 + 30, 520 - 38);
+    Windows().rectChart->resize(700 - 16 + 30, 520 - 38);
     if (message.isEmpty()) {
       QVERIFY(windows.fake->messages.isEmpty());
     } else {
@@ -381,43 +384,48 @@ class RectChart : public QObject {
       QCOMPARE(int(windows.fake->messages[0].kind), kind);
     }
     // The image always takes the new size; the labels move only when the frame is drawn.
-    QCOMPARE(Form2->canvas->width(), 730 - 70);
-    QCOMPARE(Form2->Label(45)->x(), frameDrawn ? 730 - 38 : 700 - 38);
+    QCOMPARE(Windows().rectChart->canvas->width(), 730 - 70);
+    QCOMPARE(Windows().rectChart->Label(45)->x(), frameDrawn ? 730 - 38 : 700 - 38);
     // A bad floor leaves the old picture; dB values on the absolute scale fall below it.
-    QCOMPARE(CountColour(Form2->canvas->Image(), Red, Form2->canvas->rect()) > 0, traced);
+    QCOMPARE(CountColour(Windows().rectChart->canvas->Image(), Red,
+                         Windows().rectChart->canvas->rect()) > 0,
+             traced);
     // The message comes again at every further resize.
     if (!message.isEmpty()) {
-      Form2->resize(700 - 16 + 40, 520 - 38);
+      Windows().rectChart->resize(700 - 16 + 40, 520 - 38);
       QCOMPARE(windows.fake->messages.size(), 2);
     }
   }
 
   void settingsApplyAtTheNextResize() {
     ResizeOuter(670, 502);
-    QVERIFY(CountColour(Form2->canvas->Image(), Gray, Form2->canvas->rect()) > 0);
-    Form3->gridBox->setChecked(false);
-    Form3->SetFillColour(QColor(0, 0, 255));
-    Form3->SetBackgroundColour(QColor(0, 255, 0));
+    QVERIFY(CountColour(Windows().rectChart->canvas->Image(), Gray,
+                        Windows().rectChart->canvas->rect()) > 0);
+    Windows().settings->gridBox->setChecked(false);
+    Windows().settings->SetFillColour(QColor(0, 0, 255));
+    Windows().settings->SetBackgroundColour(QColor(0, 255, 0));
     ResizeOuter(700, 520);
-    QCOMPARE(CountColour(Form2->canvas->Image(), Gray, Form2->canvas->rect()), 0);
-    QCOMPARE(Form2->canvas->Pixel(100, 100), QColor(0, 0, 255));
-    QCOMPARE(Form2->palette().color(QPalette::Window), QColor(0, 255, 0));
+    QCOMPARE(CountColour(Windows().rectChart->canvas->Image(), Gray,
+                         Windows().rectChart->canvas->rect()),
+             0);
+    QCOMPARE(Windows().rectChart->canvas->Pixel(100, 100), QColor(0, 0, 255));
+    QCOMPARE(Windows().rectChart->palette().color(QPalette::Window), QColor(0, 255, 0));
   }
 
   void transparentChartCutsOutTheInterior() {
-    Form3->transparentBox->setChecked(true);
+    Windows().settings->transparentBox->setChecked(true);
     ResizeOuter(670, 502);
-    Form2->UpdateColourKey();
-    const QRegion mask = platform::ColourKeyMask(Form2);
+    Windows().rectChart->UpdateColourKey();
+    const QRegion mask = platform::ColourKeyMask(Windows().rectChart);
 
     QVERIFY(!mask.isEmpty());
-    const QPoint image = Form2->canvas->pos();
+    const QPoint image = Windows().rectChart->canvas->pos();
     QVERIFY(!mask.contains(image + QPoint(10, 10)));  // inside the frame
     QVERIFY(mask.contains(image + QPoint(0, 10)));    // the frame's outline
     QVERIFY(mask.contains(QPoint(5, 300)));           // the window around the chart
-    Form3->transparentBox->setChecked(false);
+    Windows().settings->transparentBox->setChecked(false);
     ResizeOuter(700, 520);
-    QVERIFY(platform::ColourKeyMask(Form2).isEmpty());
+    QVERIFY(platform::ColourKeyMask(Windows().rectChart).isEmpty());
   }
 
   void printScaleKeepsTheSizeUnlessThePageIsSmaller_data() {
@@ -438,16 +446,17 @@ class RectChart : public QObject {
   // A chart larger than the page is shrunk smoothly and stored without loss (no JPEG).
   void largeChartPrintsSmoothAndLossless() {
     ResizeOuter(1000, 700);
-    Form1->computeButton->click();  // a trace on the grid
+    Windows().main->computeButton->click();  // a trace on the grid
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("large.pdf"));
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
-    QVERIFY(platform::PrintScale(printer.resolution(), Form2->logicalDpiX(),
-                                 printer.pageRect(QPrinter::DevicePixel).size(), Form2->size()) <
-            qreal(printer.resolution()) / Form2->logicalDpiX());  // it is shrunk
-    QVERIFY(Form2->PrintWindow(printer));
+    QVERIFY(platform::PrintScale(printer.resolution(), Windows().rectChart->logicalDpiX(),
+                                 printer.pageRect(QPrinter::DevicePixel).size(),
+                                 Windows().rectChart->size()) <
+            qreal(printer.resolution()) / Windows().rectChart->logicalDpiX());  // it is shrunk
+    QVERIFY(Windows().rectChart->PrintWindow(printer));
     QFile pdf(path);
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     const QByteArray bytes = pdf.readAll();
@@ -485,7 +494,7 @@ class RectChart : public QObject {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath(QStringLiteral("rect.pdf")));
-    QVERIFY(Form2->PrintWindow(printer));
+    QVERIFY(Windows().rectChart->PrintWindow(printer));
     QFile pdf(dir.filePath(QStringLiteral("rect.pdf")));
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     const QByteArray bytes = pdf.readAll();
@@ -500,7 +509,7 @@ class RectChart : public QObject {
     broken.setOutputFileName(dir.filePath(QStringLiteral("no-such-folder/rect.pdf")));
     // Qt says that the painter could not begin on a printer without its file.
     QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
-    QVERIFY(!Form2->PrintWindow(broken));
+    QVERIFY(!Windows().rectChart->PrintWindow(broken));
   }
 
  private:

@@ -11,10 +11,11 @@
 #include <QTest>
 
 #include "app/MainWindow.h"
-#include "charts/ChartSettings.h"
+#include "app/Startup.h"
 #include "charts/ChartSettingsDialog.h"
-#include "platform/widgets/FieldColour.h"
 #include "platform/desktop/Hints.h"
+#include "platform/session/ChartSettings.h"
+#include "platform/widgets/FieldColour.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
 #include "support/PerTestWindows.h"
@@ -27,7 +28,7 @@ const QString OutOfRange = QStringLiteral(
     "Mimimálna hodnota F(theta) musí byť reálne záporné číslo v rozsahu (-1000 až -3)dB. "
     "F(theta) zmeníte v nastaveniach.");
 
-QPoint InForm(QWidget* w) { return w->mapTo(Form3, QPoint(0, 0)); }
+QPoint InForm(QWidget* w) { return w->mapTo(Windows().settings, QPoint(0, 0)); }
 QColor Swatch(QFrame* p) { return p->palette().color(QPalette::Window); }
 QColor ButtonFace() { return QApplication::palette().color(QPalette::Button); }
 }  // namespace
@@ -42,165 +43,188 @@ class Settings : public QObject {
   void cleanup() { windows.Drop(); }
 
   void layoutAndDefaults() {
-    QCOMPARE(Form3->size(), QSize(625, 329));  // 24 wider, for the dB row
-    QCOMPARE(Form3->minimumSize(), Form3->maximumSize());
-    QVERIFY(Form3->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    QVERIFY(!Form3->windowFlags().testFlag(Qt::WindowCloseButtonHint));
-    QVERIFY(!Form3->windowFlags().testFlag(Qt::WindowSystemMenuHint));
-    QCOMPARE(Form3->parentWidget(), static_cast<QWidget*>(Form1));
-    QCOMPARE(Form3->floorEdit->maxLength(), 5);
-    QCOMPARE(InForm(Form3->absoluteButton), QPoint(24, 128));
-    QCOMPARE(InForm(Form3->decibelButton), QPoint(24, 152));
-    QCOMPARE(InForm(Form3->polarBox), QPoint(32, 53));
-    QCOMPARE(InForm(Form3->redrawOnResizeBox), QPoint(400, 184));
-    QCOMPARE(InForm(Form3->redrawOnResizeSecondLine), QPoint(418, 200));
-    QCOMPARE(QRect(InForm(Form3->traceSwatch), Form3->traceSwatch->size()), QRect(160, 240, 33, 17));
-    QCOMPARE(QRect(InForm(Form3->fillDefaultButton), Form3->fillDefaultButton->size()), QRect(200, 216, 57, 17));
-    QCOMPARE(Form3->okButton->geometry(), QRect(268, 280, 81, 25));
-    QCOMPARE(Form3->statusLine->geometry(), QRect(0, 312, 625, 17));
-    QCOMPARE(Form3->statusLine->text(), QStringLiteral("Zmena hodnôt sa aplikuje až po výpočte."));
-    QCOMPARE(Form3->backgroundSwatch->cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(Form3->floorEdit->toolTip(),
+    QCOMPARE(Windows().settings->size(), QSize(625, 329));  // 24 wider, for the dB row
+    QCOMPARE(Windows().settings->minimumSize(), Windows().settings->maximumSize());
+    QVERIFY(Windows().settings->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(!Windows().settings->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!Windows().settings->windowFlags().testFlag(Qt::WindowSystemMenuHint));
+    QCOMPARE(Windows().settings->parentWidget(), static_cast<QWidget*>(Windows().main));
+    QCOMPARE(Windows().settings->floorEdit->maxLength(), 5);
+    QCOMPARE(InForm(Windows().settings->absoluteButton), QPoint(24, 128));
+    QCOMPARE(InForm(Windows().settings->decibelButton), QPoint(24, 152));
+    QCOMPARE(InForm(Windows().settings->polarBox), QPoint(32, 53));
+    QCOMPARE(InForm(Windows().settings->redrawOnResizeBox), QPoint(400, 184));
+    QCOMPARE(InForm(Windows().settings->redrawOnResizeSecondLine), QPoint(418, 200));
+    QCOMPARE(
+        QRect(InForm(Windows().settings->traceSwatch), Windows().settings->traceSwatch->size()),
+        QRect(160, 240, 33, 17));
+    QCOMPARE(QRect(InForm(Windows().settings->fillDefaultButton),
+                   Windows().settings->fillDefaultButton->size()),
+             QRect(200, 216, 57, 17));
+    QCOMPARE(Windows().settings->okButton->geometry(), QRect(268, 280, 81, 25));
+    QCOMPARE(Windows().settings->statusLine->geometry(), QRect(0, 312, 625, 17));
+    QCOMPARE(Windows().settings->statusLine->text(),
+             QStringLiteral("Zmena hodnôt sa aplikuje až po výpočte."));
+    QCOMPARE(Windows().settings->backgroundSwatch->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(Windows().settings->floorEdit->toolTip(),
              QStringLiteral("F(Theta): Záporné reálne číslo v rozsahu -1000dB až -3dB, "
                             "napríklad: -50dB"));
-    QCOMPARE(Form3->traceDefaultButton->toolTip(),
+    QCOMPARE(Windows().settings->traceDefaultButton->toolTip(),
              QStringLiteral("Kliknutím nastabíte pôvodnú farbu priebehu."));
     // Only the group titles are bold; what they hold keeps the normal font.
-    QVERIFY(!Form3->polarBox->font().bold());
+    QVERIFY(!Windows().settings->polarBox->font().bold());
 
-    const TChartSettings s = CurrentChartSettings();
+    const TChartSettings s = Windows().document->Chart();
     QVERIFY(s.ShowPolar && !s.ShowRectangular && s.DecibelScale && s.ShowGrid);
     QVERIFY(!s.AutoShow && !s.TransparentChart && !s.MainOnTop && s.RedrawOnResize && s.ShowHints);
     QCOMPARE(s.FminText, QStringLiteral("-50"));
     QCOMPARE(ResolveColour(s.BackgroundColour), ButtonFace());
     QCOMPARE(ResolveColour(s.FillColour), ButtonFace());
     QCOMPARE(s.TraceColour, QColor(255, 0, 0));
-    QCOMPARE(Swatch(Form3->traceSwatch), QColor(255, 0, 0));
+    QCOMPARE(Swatch(Windows().settings->traceSwatch), QColor(255, 0, 0));
   }
 
   void enablingRules() {
-    Form3->show();
-    QTest::mouseClick(Form3->absoluteButton, Qt::LeftButton);
-    QVERIFY(!Form3->floorEdit->isEnabled() && !Form3->floorCaption->isEnabled() &&
-            !Form3->floorUnit->isEnabled());
-    QVERIFY(!CurrentChartSettings().DecibelScale);
-    QTest::mouseClick(Form3->decibelButton, Qt::LeftButton);
-    QVERIFY(Form3->floorEdit->isEnabled() && Form3->floorCaption->isEnabled() &&
-            Form3->floorUnit->isEnabled());
+    Windows().settings->show();
+    QTest::mouseClick(Windows().settings->absoluteButton, Qt::LeftButton);
+    QVERIFY(!Windows().settings->floorEdit->isEnabled() &&
+            !Windows().settings->floorCaption->isEnabled() &&
+            !Windows().settings->floorUnit->isEnabled());
+    QVERIFY(!Windows().document->Chart().DecibelScale);
+    QTest::mouseClick(Windows().settings->decibelButton, Qt::LeftButton);
+    QVERIFY(Windows().settings->floorEdit->isEnabled() &&
+            Windows().settings->floorCaption->isEnabled() &&
+            Windows().settings->floorUnit->isEnabled());
 
-    QTest::mouseClick(Form3->transparentBox, Qt::LeftButton);
-    QVERIFY(CurrentChartSettings().TransparentChart);
-    QVERIFY(!Form3->fillSwatch->isEnabled() && !Form3->fillDefaultButton->isEnabled());
-    QVERIFY(Form3->backgroundSwatch->isEnabled() && Form3->traceDefaultButton->isEnabled());
+    QTest::mouseClick(Windows().settings->transparentBox, Qt::LeftButton);
+    QVERIFY(Windows().document->Chart().TransparentChart);
+    QVERIFY(!Windows().settings->fillSwatch->isEnabled() &&
+            !Windows().settings->fillDefaultButton->isEnabled());
+    QVERIFY(Windows().settings->backgroundSwatch->isEnabled() &&
+            Windows().settings->traceDefaultButton->isEnabled());
     windows.fake->colourAnswer = QColor(0, 0, 255);
-    QTest::mouseClick(Form3->fillSwatch, Qt::LeftButton);
+    QTest::mouseClick(Windows().settings->fillSwatch, Qt::LeftButton);
     QVERIFY(windows.fake->colourInitials.isEmpty());
-    QTest::mouseClick(Form3->transparentBox, Qt::LeftButton);
-    QVERIFY(Form3->fillSwatch->isEnabled() && Form3->fillDefaultButton->isEnabled());
+    QTest::mouseClick(Windows().settings->transparentBox, Qt::LeftButton);
+    QVERIFY(Windows().settings->fillSwatch->isEnabled() &&
+            Windows().settings->fillDefaultButton->isEnabled());
   }
 
   void colourDialogsStartFromTheirLastChoice() {
-    Form3->show();
+    Windows().settings->show();
     windows.fake->colourAnswer = QColor(0, 0, 255);
-    QTest::mouseClick(Form3->backgroundSwatch, Qt::LeftButton);
+    QTest::mouseClick(Windows().settings->backgroundSwatch, Qt::LeftButton);
     QCOMPARE(windows.fake->colourInitials, QList<QColor>{Qt::black});
-    QCOMPARE(Form3->BackgroundColour(), QColor(0, 0, 255));
-    QCOMPARE(Swatch(Form3->backgroundSwatch), QColor(0, 0, 255));
+    QCOMPARE(Windows().settings->BackgroundColour(), QColor(0, 0, 255));
+    QCOMPARE(Swatch(Windows().settings->backgroundSwatch), QColor(0, 0, 255));
 
     // "Default" resets the swatch, not the dialog's memory.
-    QTest::mouseClick(Form3->backgroundDefaultButton, Qt::LeftButton);
-    QCOMPARE(ResolveColour(CurrentChartSettings().BackgroundColour), ButtonFace());
-    QCOMPARE(Swatch(Form3->backgroundSwatch), ButtonFace());
+    QTest::mouseClick(Windows().settings->backgroundDefaultButton, Qt::LeftButton);
+    QCOMPARE(ResolveColour(Windows().document->Chart().BackgroundColour), ButtonFace());
+    QCOMPARE(Swatch(Windows().settings->backgroundSwatch), ButtonFace());
     windows.fake->colourAnswer.reset();  // cancelled
-    QTest::mouseClick(Form3->backgroundSwatch, Qt::LeftButton);
+    QTest::mouseClick(Windows().settings->backgroundSwatch, Qt::LeftButton);
     QCOMPARE(windows.fake->colourInitials.last(), QColor(0, 0, 255));
-    QCOMPARE(Swatch(Form3->backgroundSwatch), ButtonFace());
+    QCOMPARE(Swatch(Windows().settings->backgroundSwatch), ButtonFace());
 
     // Each swatch has its own dialog.
     windows.fake->colourAnswer = QColor(0, 128, 0);
-    QTest::mouseClick(Form3->traceSwatch, Qt::LeftButton);
+    QTest::mouseClick(Windows().settings->traceSwatch, Qt::LeftButton);
     QCOMPARE(windows.fake->colourInitials.last(), QColor(Qt::black));
-    QCOMPARE(CurrentChartSettings().TraceColour, QColor(0, 128, 0));
-    QTest::mouseClick(Form3->fillSwatch, Qt::LeftButton);
+    QCOMPARE(Windows().document->Chart().TraceColour, QColor(0, 128, 0));
+    QTest::mouseClick(Windows().settings->fillSwatch, Qt::LeftButton);
     QCOMPARE(windows.fake->colourInitials.last(), QColor(Qt::black));
-    QCOMPARE(CurrentChartSettings().FillColour, QColor(0, 128, 0));
-    QTest::mouseClick(Form3->fillDefaultButton, Qt::LeftButton);
-    QCOMPARE(ResolveColour(CurrentChartSettings().FillColour), ButtonFace());
-    QTest::mouseClick(Form3->traceDefaultButton, Qt::LeftButton);
-    QCOMPARE(CurrentChartSettings().TraceColour, QColor(255, 0, 0));
-    QCOMPARE(Swatch(Form3->traceSwatch), QColor(255, 0, 0));
+    QCOMPARE(Windows().document->Chart().FillColour, QColor(0, 128, 0));
+    QTest::mouseClick(Windows().settings->fillDefaultButton, Qt::LeftButton);
+    QCOMPARE(ResolveColour(Windows().document->Chart().FillColour), ButtonFace());
+    QTest::mouseClick(Windows().settings->traceDefaultButton, Qt::LeftButton);
+    QCOMPARE(Windows().document->Chart().TraceColour, QColor(255, 0, 0));
+    QCOMPARE(Swatch(Windows().settings->traceSwatch), QColor(255, 0, 0));
   }
 
   // The dB row: button, floor caption, field and unit side by side, each whole, in the
   // dialog's 8-point face, on one baseline, and inside the values group; "-1000" fits the field.
   void floorRowIsWholeOnOneLine() {
-    Form3->show();
-    QWidget* row[] = {Form3->decibelButton, Form3->floorCaption, Form3->floorEdit, Form3->floorUnit};
+    Windows().settings->show();
+    QWidget* row[] = {Windows().settings->decibelButton, Windows().settings->floorCaption,
+                      Windows().settings->floorEdit, Windows().settings->floorUnit};
     for (int i = 0; i + 1 < 4; ++i)
       QVERIFY2(row[i]->geometry().right() < row[i + 1]->x(), qPrintable(row[i]->objectName()));
-    for (QLabel* l : {Form3->floorCaption, Form3->floorUnit}) {
+    for (QLabel* l : {Windows().settings->floorCaption, Windows().settings->floorUnit}) {
       QCOMPARE(l->font().pointSize(), 8);
       QVERIFY(l->width() >= l->sizeHint().width());
-      QCOMPARE(l->y(), Form3->decibelButton->y());  // same line box, text centred: one baseline
-      QCOMPARE(l->height(), Form3->decibelButton->height());
+      QCOMPARE(
+          l->y(),
+          Windows().settings->decibelButton->y());  // same line box, text centred: one baseline
+      QCOMPARE(l->height(), Windows().settings->decibelButton->height());
       QVERIFY(l->alignment() & Qt::AlignVCenter);
     }
-    QCOMPARE(Form3->decibelButton->font().pointSize(), 8);
-    QVERIFY(Form3->decibelButton->width() >= Form3->decibelButton->sizeHint().width());
-    QCOMPARE(Form3->floorEdit->geometry().center().y(), Form3->decibelButton->geometry().center().y());
-    QVERIFY(Form3->floorUnit->geometry().right() < Form3->valuesGroup->geometry().right());
-    TypeInto(Form3->floorEdit, QStringLiteral("-1000"));
-    const QRect cursor = Form3->floorEdit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    QVERIFY(cursor.center().x() - Form3->floorEdit->fontMetrics().horizontalAdvance("-1000") >= 0);
+    QCOMPARE(Windows().settings->decibelButton->font().pointSize(), 8);
+    QVERIFY(Windows().settings->decibelButton->width() >=
+            Windows().settings->decibelButton->sizeHint().width());
+    QCOMPARE(Windows().settings->floorEdit->geometry().center().y(),
+             Windows().settings->decibelButton->geometry().center().y());
+    QVERIFY(Windows().settings->floorUnit->geometry().right() <
+            Windows().settings->valuesGroup->geometry().right());
+    TypeInto(Windows().settings->floorEdit, QStringLiteral("-1000"));
+    const QRect cursor =
+        Windows().settings->floorEdit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    QVERIFY(cursor.center().x() -
+                Windows().settings->floorEdit->fontMetrics().horizontalAdvance("-1000") >=
+            0);
   }
 
-  // Every change of the dialog reaches the settings store at once; without the dialog the
-  // store keeps what was set last, so drawing code needs no settings window.
+  // Every change of the dialog reaches the design document at once, and the document's
+  // settings (a design file opened, the command line) come back into the dialog whole.
   void storeFollowsEveryChange() {
-    Form3->rectangularBox->setChecked(true);
-    QVERIFY(CurrentChartSettings().ShowRectangular);
-    QTest::mouseClick(Form3->absoluteButton, Qt::LeftButton);
-    QVERIFY(!CurrentChartSettings().DecibelScale);
-    Form3->floorEdit->setText(QStringLiteral("-20"));
-    QCOMPARE(CurrentChartSettings().FminText, QStringLiteral("-20"));
-    Form3->SetTraceColour(QColor(0, 0, 255));
-    QCOMPARE(CurrentChartSettings().TraceColour, QColor(0, 0, 255));
-    Form3->transparentBox->setChecked(true);
-    QVERIFY(CurrentChartSettings().TransparentChart);
+    Windows().settings->rectangularBox->setChecked(true);
+    QVERIFY(Windows().document->Chart().ShowRectangular);
+    QTest::mouseClick(Windows().settings->absoluteButton, Qt::LeftButton);
+    QVERIFY(!Windows().document->Chart().DecibelScale);
+    Windows().settings->floorEdit->setText(QStringLiteral("-20"));
+    QCOMPARE(Windows().document->Chart().FminText, QStringLiteral("-20"));
+    Windows().settings->SetTraceColour(QColor(0, 0, 255));
+    QCOMPARE(Windows().document->Chart().TraceColour, QColor(0, 0, 255));
+    Windows().settings->transparentBox->setChecked(true);
+    QVERIFY(Windows().document->Chart().TransparentChart);
 
-    delete Form3;
-    Form3 = nullptr;
-    QCOMPARE(CurrentChartSettings().FminText, QStringLiteral("-20"));
     TChartSettings s;
     s.ShowGrid = false;
-    SetChartSettings(s);
-    QVERIFY(!CurrentChartSettings().ShowGrid);
-    QVERIFY(CurrentChartSettings().DecibelScale);
+    s.FminText = QStringLiteral("-33");
+    Windows().document->SetChart(s);
+    QVERIFY(!Windows().settings->gridBox->isChecked());
+    QVERIFY(Windows().settings->decibelButton->isChecked());
+    QVERIFY(!Windows().settings->rectangularBox->isChecked());
+    QCOMPARE(Windows().settings->floorEdit->text(), QStringLiteral("-33"));
+    QCOMPARE(Windows().settings->TraceColour(), QColor(255, 0, 0));
+    // Shown, the settings are the document's as they were set, not a half-applied mix.
+    QVERIFY(Windows().document->Chart() == s);
   }
 
   void showFocusesOk() {
-    Form3->show();
-    QCOMPARE(Form3->focusWidget(), static_cast<QWidget*>(Form3->okButton));
+    Windows().settings->show();
+    QCOMPARE(Windows().settings->focusWidget(),
+             static_cast<QWidget*>(Windows().settings->okButton));
   }
 
   // Enter presses the focused button: OK closes the dialog after its checks, a Default button
   // gives its colour back.
   void enterPressesTheFocusedButton() {
-    Form3->show();
-    Form3->floorEdit->setText(QStringLiteral("-2"));
-    Form3->okButton->setFocus();
-    QTest::keyClick(Form3->okButton, Qt::Key_Return);
+    Windows().settings->show();
+    Windows().settings->floorEdit->setText(QStringLiteral("-2"));
+    Windows().settings->okButton->setFocus();
+    QTest::keyClick(Windows().settings->okButton, Qt::Key_Return);
     QCOMPARE(windows.fake->messages.size(), 1);  // the floor's check ran and kept the dialog open
-    QVERIFY(Form3->isVisible());
-    Form3->floorEdit->setText(QStringLiteral("-50"));
-    Form3->SetTraceColour(QColor(0, 0, 255));
-    Form3->traceDefaultButton->setFocus();
-    QTest::keyClick(Form3->traceDefaultButton, Qt::Key_Enter, Qt::KeypadModifier);
-    QCOMPARE(Form3->TraceColour(), QColor(255, 0, 0));
-    Form3->okButton->setFocus();
-    QTest::keyClick(Form3->okButton, Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY(Windows().settings->isVisible());
+    Windows().settings->floorEdit->setText(QStringLiteral("-50"));
+    Windows().settings->SetTraceColour(QColor(0, 0, 255));
+    Windows().settings->traceDefaultButton->setFocus();
+    QTest::keyClick(Windows().settings->traceDefaultButton, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(Windows().settings->TraceColour(), QColor(255, 0, 0));
+    Windows().settings->okButton->setFocus();
+    QTest::keyClick(Windows().settings->okButton, Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(windows.fake->messages.size(), 1);
-    QVERIFY(!Form3->isVisible());
+    QVERIFY(!Windows().settings->isVisible());
   }
 
   void okChecksTheFloor_data() {
@@ -233,55 +257,55 @@ class Settings : public QObject {
     QFETCH(QString, message);
     QFETCH(int, kind);
     windows.Remake(locale);
-    Form3->show();
-    Form3->floorEdit->setText(fmin);
-    if (absolute) QTest::mouseClick(Form3->absoluteButton, Qt::LeftButton);
-    Form3->hintsBox->setChecked(false);
-    Form3->mainOnTopBox->setChecked(true);
-    QTest::mouseClick(Form3->okButton, Qt::LeftButton);
+    Windows().settings->show();
+    Windows().settings->floorEdit->setText(fmin);
+    if (absolute) QTest::mouseClick(Windows().settings->absoluteButton, Qt::LeftButton);
+    Windows().settings->hintsBox->setChecked(false);
+    Windows().settings->mainOnTopBox->setChecked(true);
+    QTest::mouseClick(Windows().settings->okButton, Qt::LeftButton);
     // The main window's stacking comes first and holds whatever follows.
-    QVERIFY(Form1->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(Windows().main->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     if (message.isEmpty()) {
       QVERIFY(windows.fake->messages.isEmpty());
-      QVERIFY(!Form3->isVisible());
+      QVERIFY(!Windows().settings->isVisible());
       QVERIFY(!platform::HintsEnabled());
-      QVERIFY(!platform::FieldMarked(Form3->floorEdit));
+      QVERIFY(!platform::FieldMarked(Windows().settings->floorEdit));
     } else {
       QCOMPARE(windows.fake->messages.size(), 1);
       QCOMPARE(windows.fake->messages[0].text, message);
       QCOMPARE(int(windows.fake->messages[0].kind), kind);
-      QVERIFY(Form3->isVisible());
+      QVERIFY(Windows().settings->isVisible());
       QVERIFY(platform::HintsEnabled());
-      QVERIFY(platform::FieldMarked(Form3->floorEdit));
+      QVERIFY(platform::FieldMarked(Windows().settings->floorEdit));
     }
   }
 
   void typingClearsTheErrorColour() {
-    Form3->show();
-    Form3->floorEdit->setText(QStringLiteral("-2"));
-    Form3->okButton->click();
-    QVERIFY(platform::FieldMarked(Form3->floorEdit));
-    Form3->floorEdit->setFocus();
-    Form3->floorEdit->end(false);
-    QTest::keyClick(Form3->floorEdit, Qt::Key_A, Qt::NoModifier);
-    QVERIFY(!platform::FieldMarked(Form3->floorEdit));
-    QCOMPARE(Form3->floorEdit->text(), QStringLiteral("-2"));
+    Windows().settings->show();
+    Windows().settings->floorEdit->setText(QStringLiteral("-2"));
+    Windows().settings->okButton->click();
+    QVERIFY(platform::FieldMarked(Windows().settings->floorEdit));
+    Windows().settings->floorEdit->setFocus();
+    Windows().settings->floorEdit->end(false);
+    QTest::keyClick(Windows().settings->floorEdit, Qt::Key_A, Qt::NoModifier);
+    QVERIFY(!platform::FieldMarked(Windows().settings->floorEdit));
+    QCOMPARE(Windows().settings->floorEdit->text(), QStringLiteral("-2"));
     QCOMPARE(windows.fake->beeps, 1);
-    QTest::keyClicks(Form3->floorEdit, QStringLiteral("0"));
-    QCOMPARE(Form3->floorEdit->text(), QStringLiteral("-20"));
-    Form3->okButton->click();
-    QVERIFY(!Form3->isVisible());
+    QTest::keyClicks(Windows().settings->floorEdit, QStringLiteral("0"));
+    QCOMPARE(Windows().settings->floorEdit->text(), QStringLiteral("-20"));
+    Windows().settings->okButton->click();
+    QVERIFY(!Windows().settings->isVisible());
     QCOMPARE(windows.fake->messages.size(), 1);
   }
 
   void okWithoutOnTopRestoresTheNormalStyle() {
-    Form3->mainOnTopBox->setChecked(true);
-    Form3->okButton->click();
-    QVERIFY(Form1->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    Form3->show();
-    Form3->mainOnTopBox->setChecked(false);
-    Form3->okButton->click();
-    QVERIFY(!Form1->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    Windows().settings->mainOnTopBox->setChecked(true);
+    Windows().settings->okButton->click();
+    QVERIFY(Windows().main->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    Windows().settings->show();
+    Windows().settings->mainOnTopBox->setChecked(false);
+    Windows().settings->okButton->click();
+    QVERIFY(!Windows().main->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(platform::HintsEnabled());
   }
 

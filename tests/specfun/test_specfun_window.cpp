@@ -11,11 +11,12 @@
 #include <QTest>
 
 #include "app/MainWindow.h"
+#include "app/Startup.h"
 #include "model/SpecialFunctions.h"
-#include "platform/widgets/FieldColour.h"
-#include "platform/widgets/Gauge.h"
 #include "platform/desktop/LocaleText.h"
 #include "platform/desktop/Services.h"
+#include "platform/widgets/FieldColour.h"
+#include "platform/widgets/Gauge.h"
 #include "specfun/IntegralsWindow.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
@@ -33,11 +34,11 @@ QString U(const char* text) { return QString::fromUtf8(text); }
 
 const char* const Velmorat = "Velmorat";
 
-// Fresh windows, Form7 shown, a fake desktop.
+// Fresh windows, Windows().integrals shown, a fake desktop.
 struct Window {
-  explicit Window(const QLocale& locale = CommaLocale()) : forms(locale), w(*Form7) {
-    Form1->setWindowTitle(QStringLiteral("something else"));
-    Form7->show();
+  explicit Window(const QLocale& locale = CommaLocale()) : forms(locale), w(*Windows().integrals) {
+    Windows().main->setWindowTitle(QStringLiteral("something else"));
+    Windows().integrals->show();
   }
   FormsFixture forms;
   FakeServices fake;
@@ -76,9 +77,14 @@ TabControls Tab(IntegralsWindow& w, int index) {
               {w.fresnelCResult, w.fresnelSResult},
               "Velmorat - Prebieha výpočet Fresnelovho integrálu..."};
     default:
-      return {
-          2,         w.besselXEdit,  w.besselPrecisionBox, w.besselComputeButton,
-          w.besselStopButton, w.besselGauge, {w.besselResult}, "Velmorat - Prebieha výpočet Besselovhých funkcií..."};
+      return {2,
+              w.besselXEdit,
+              w.besselPrecisionBox,
+              w.besselComputeButton,
+              w.besselStopButton,
+              w.besselGauge,
+              {w.besselResult},
+              "Velmorat - Prebieha výpočet Besselovhých funkcií..."};
   }
 }
 
@@ -91,7 +97,7 @@ void TypeCombo(QComboBox* c, const QString& text) { TypeInto(c->lineEdit(), text
 
 bool Idle(const TabControls& t) {
   return !t.compute->isHidden() && t.stop->isHidden() &&
-         Form1->windowTitle() == QLatin1String(Velmorat);
+         Windows().main->windowTitle() == QLatin1String(Velmorat);
 }
 
 QStringList Texts(const QList<QLabel*>& labels) {
@@ -105,10 +111,7 @@ QStringList Texts(const QList<QLabel*>& labels) {
 class TestSpecfunWindow : public QObject {
   Q_OBJECT
  private slots:
-  void cleanup() {
-    platform::SetApplicationClosing(false);
-    IntegrationStopRequested = false;
-  }
+  void cleanup() { platform::SetApplicationClosing(false); }
 
   void controlsAndDefaults();
   void keyFilters();
@@ -192,7 +195,8 @@ void TestSpecfunWindow::controlsAndDefaults() {
     QCOMPARE(image->geometry(), QRect(24, 24, 385, 97));
     QVERIFY(!image->pixmap().isNull());
   }
-  for (QPushButton* b : {w.siCiComputeButton, w.siCiStopButton, w.fresnelStopButton, w.besselStopButton, w.fresnelComputeButton, w.besselComputeButton})
+  for (QPushButton* b : {w.siCiComputeButton, w.siCiStopButton, w.fresnelStopButton,
+                         w.besselStopButton, w.fresnelComputeButton, w.besselComputeButton})
     QVERIFY(!b->icon().isNull());
   for (const char* name : {"Label1", "Label4", "Label7", "Label8", "Label9", "Label11", "Label12",
                            "Bevel1", "Bevel2", "Bevel3", "Bevel4", "Bevel5", "Bevel6"})
@@ -416,7 +420,7 @@ void TestSpecfunWindow::failuresInOrder() {
     t.x->setText(D(x.toUtf8().constData()));
     t.precision->setEditText(D(precision.toUtf8().constData()));
     w.orderBox->setEditText(order == QLatin1String("x") ? QStringLiteral("0")
-                                                         : D(order.toUtf8().constData()));
+                                                        : D(order.toUtf8().constData()));
     QTest::mouseClick(t.compute, Qt::LeftButton);
     QCOMPARE(win.fake.messages.size(), 1);
     QCOMPARE(win.fake.messages[0].text, message);
@@ -468,7 +472,7 @@ void TestSpecfunWindow::captionWhileRunning() {
     QStringList seen;
     bool stopShown = false;
     win.fake.onProcessMessages = [&] {
-      seen << Form1->windowTitle();
+      seen << Windows().main->windowTitle();
       stopShown = !t.stop->isHidden() && t.compute->isHidden();
     };
     QTest::mouseClick(t.compute, Qt::LeftButton);
@@ -495,7 +499,7 @@ void TestSpecfunWindow::stopKeepsLabels() {
     };
     QTest::mouseClick(t.compute, Qt::LeftButton);
     win.fake.onProcessMessages = nullptr;
-    QVERIFY(IntegrationStopRequested);
+    QVERIFY(win.w.StopRequested());
     // Stop is taken in within one slice of steps.
     QVERIFY(atStop > 0);
     QVERIFY(t.gauge->Progress() - atStop <= IntegralsWindow::SliceSteps);
@@ -536,19 +540,18 @@ void TestSpecfunWindow::enterAndEscape() {
   QVERIFY(w.besselResult->text().startsWith(QStringLiteral("Jn(x)=0,765")));
   QCOMPARE(t.precision->count(), 6);
   QCOMPARE(w.orderBox->count(), 6);
+  // Esc while idle does nothing.
+  QTest::keyClick(t.x, Qt::Key_Escape);
+  QVERIFY(!w.StopRequested());
   // Esc during a run presses the visible Stop.
   TypeCombo(t.precision, QStringLiteral("1e8"));
   const QString before = w.besselResult->text();
   win.fake.onProcessMessages = [&] { QTest::keyClick(t.x, Qt::Key_Escape); };
   QTest::keyClick(t.x, Qt::Key_Return);
   win.fake.onProcessMessages = nullptr;
-  QVERIFY(IntegrationStopRequested);
+  QVERIFY(w.StopRequested());
   QVERIFY(Idle(t));
   QCOMPARE(w.besselResult->text(), before);
-  // Esc while idle does nothing.
-  IntegrationStopRequested = false;
-  QTest::keyClick(t.x, Qt::Key_Escape);
-  QVERIFY(!IntegrationStopRequested);
 }
 
 void TestSpecfunWindow::closingEndsRun() {
@@ -580,7 +583,7 @@ void TestSpecfunWindow::nestedRunSharesStop() {
       w.tabs->setCurrentIndex(1);
       QTest::mouseClick(inner.compute, Qt::LeftButton);
     } else if (calls == 2) {
-      QCOMPARE(Form1->windowTitle(), U(inner.caption));
+      QCOMPARE(Windows().main->windowTitle(), U(inner.caption));
       QTest::mouseClick(inner.stop, Qt::LeftButton);
     }
   };
@@ -590,7 +593,7 @@ void TestSpecfunWindow::nestedRunSharesStop() {
   QVERIFY(Idle(inner));
   QVERIFY(outer.compute->isHidden());
   QVERIFY(!outer.stop->isHidden());
-  QCOMPARE(Form1->windowTitle(), QLatin1String(Velmorat));
+  QCOMPARE(Windows().main->windowTitle(), QLatin1String(Velmorat));
   w.tabs->setCurrentIndex(0);
   QTest::mouseClick(outer.stop, Qt::LeftButton);
   QVERIFY(Idle(outer));

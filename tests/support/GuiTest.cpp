@@ -10,10 +10,10 @@
 
 FormsFixture::FormsFixture(const QLocale& locale) {
   QLocale::setDefault(locale);
-  CreateForms();
+  CreateWindows();
 }
 
-FormsFixture::~FormsFixture() { DestroyForms(); }
+FormsFixture::~FormsFixture() { DestroyWindows(); }
 
 void TypeInto(QLineEdit* edit, const QString& text) {
   edit->setFocus();

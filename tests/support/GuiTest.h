@@ -3,6 +3,7 @@
 // Helpers for tests that drive the real windows.
 
 #include <QLocale>
+#include <QObject>
 #include <QString>
 #include <Qt>
 
@@ -18,6 +19,13 @@ class FormsFixture {
   FormsFixture(const FormsFixture&) = delete;
   FormsFixture& operator=(const FormsFixture&) = delete;
 };
+
+// A window's control by its objectName (null when it has none), for controls the code keeps
+// no name of its own for.
+template <typename T = QWidget>
+T* Named(const QObject* window, const char* objectName) {
+  return window->findChild<T*>(QString::fromLatin1(objectName));
+}
 
 // Replaces the text of a field by typing it key by key (clears it first).
 void TypeInto(QLineEdit* edit, const QString& text);

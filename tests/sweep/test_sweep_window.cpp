@@ -11,13 +11,14 @@
 #include <memory>
 
 #include "app/MainWindow.h"
-#include "charts/ChartSettings.h"
+#include "app/Startup.h"
 #include "charts/ChartSettingsDialog.h"
+#include "platform/desktop/Services.h"
+#include "platform/session/ChartSettings.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/ColourKey.h"
 #include "platform/widgets/FieldColour.h"
 #include "platform/widgets/Gauge.h"
-#include "platform/desktop/Services.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
 #include "sweep/SweepWindow.h"
@@ -32,11 +33,12 @@ QString Sep() { return QLocale().decimalPoint(); }
 // A decimal written with the locale's separator: D("2,5") is "2.5" under the C locale.
 QString D(const char* text) { return QString::fromUtf8(text).replace(QLatin1Char(','), Sep()); }
 
-// The window and fake desktop of one test: fresh forms, Form9 shown, small sweeps by default.
+// The window and fake desktop of one test: fresh forms, Windows().sweep shown, small sweeps by
+// default.
 struct Sweep {
-  explicit Sweep(const QLocale& locale = CommaLocale()) : forms(locale), w(*Form9) {
-    Form1->setWindowTitle(QStringLiteral("something else"));
-    Form9->show();
+  explicit Sweep(const QLocale& locale = CommaLocale()) : forms(locale), w(*Windows().sweep) {
+    Windows().main->setWindowTitle(QStringLiteral("something else"));
+    Windows().sweep->show();
   }
   void Small(int PK = 2, int PU = 36) {
     w.stepCountEdit->setText(QString::number(PK));
@@ -46,7 +48,7 @@ struct Sweep {
   bool Idle() const {
     return !w.Running() && !w.startButton->isHidden() && w.stopButton->isHidden() &&
            w.decibelBox->isEnabled() && w.delayBox->isEnabled() &&
-           Form1->windowTitle() == QStringLiteral("Velmorat");
+           Windows().main->windowTitle() == QStringLiteral("Velmorat");
   }
   FormsFixture forms;
   FakeServices fake;
@@ -56,7 +58,9 @@ struct Sweep {
 // Whole counts of the gauge and the fake desktop, as plain ints for comparing.
 int Progress(const SweepWindow& w) { return static_cast<int>(w.gauge->Progress()); }
 
-QWidget* Find(const char* name) { return Form9->findChild<QWidget*>(QString::fromLatin1(name)); }
+QWidget* Find(const char* name) {
+  return Windows().sweep->findChild<QWidget*>(QString::fromLatin1(name));
+}
 
 }  // namespace
 
@@ -189,7 +193,9 @@ void TestSweepWindow::optionHandlers() {
       {w.turnsButton, w.turnsToEdit, w.turnsToCaption, 404, 328, true},
       {w.pitchButton, w.pitchToEdit, w.pitchToCaption, 328, 404, false},
   };
-  QList<QWidget*> ends = {w.circumferenceToEdit, w.circumferenceToCaption, w.pitchToEdit, w.pitchToCaption, w.turnsToEdit, w.turnsToCaption};
+  QList<QWidget*> ends = {w.circumferenceToEdit, w.circumferenceToCaption,
+                          w.pitchToEdit,         w.pitchToCaption,
+                          w.turnsToEdit,         w.turnsToCaption};
   for (const Row& r : rows) {
     QTest::mouseClick(r.radio, Qt::LeftButton);
     QVERIFY(r.radio->isChecked());
@@ -197,7 +203,8 @@ void TestSweepWindow::optionHandlers() {
     QCOMPARE(w.turnsUnit->x(), r.zavLeft);
     QCOMPARE(w.pitchUnit->x(), r.degLeft);
     QCOMPARE(w.wholeTurnsBox->isEnabled(), r.wholeEnabled);
-    for (QLineEdit* start : {w.turnsFromEdit, w.pitchFromEdit, w.circumferenceFromEdit}) QVERIFY(start->isVisible());
+    for (QLineEdit* start : {w.turnsFromEdit, w.pitchFromEdit, w.circumferenceFromEdit})
+      QVERIFY(start->isVisible());
   }
   QTest::mouseClick(w.decibelBox, Qt::LeftButton);
   QVERIFY(w.floorEdit->isEnabled() && w.floorCaption->isEnabled() && w.floorUnit->isEnabled());
@@ -368,9 +375,10 @@ void TestSweepWindow::commonChecksInOrder() {
          w.stepCountEdit->setText("");
        },
        NoPK, Kind::Information, "Edit8"},
-      {"PK 0", [](SweepWindow& w) { w.stepCountEdit->setText("0"); }, BadPK, Kind::Warning, "Edit8"},
-      {"PK before the parameter choice", [](SweepWindow& w) { w.stepCountEdit->setText("-1"); }, BadPK,
-       Kind::Warning, "Edit8"},
+      {"PK 0", [](SweepWindow& w) { w.stepCountEdit->setText("0"); }, BadPK, Kind::Warning,
+       "Edit8"},
+      {"PK before the parameter choice", [](SweepWindow& w) { w.stepCountEdit->setText("-1"); },
+       BadPK, Kind::Warning, "Edit8"},
       {"PU empty", [](SweepWindow& w) { w.anglePrecisionEdit->setText(""); },
        "V políčku: \"Presnosť uhla\" sa nenachádza žiadne číslo. Zadajte prosím kladné celé "
        "číslo.",
@@ -378,10 +386,11 @@ void TestSweepWindow::commonChecksInOrder() {
       {"PU 35", [](SweepWindow& w) { w.anglePrecisionEdit->setText("35"); },
        "Presnosť uhla musí byť kladné celé číslo. Minimálna hodnota je 36.", Kind::Warning,
        "Edit7"},
-      {"PU 36 accepted", [](SweepWindow& w) { w.anglePrecisionEdit->setText("36"); }, NoChoice, Kind::Information,
-       nullptr},
-      {"no choice before the range fields", [](SweepWindow& w) { w.circumferenceFromEdit->setText(""); }, NoChoice,
+      {"PU 36 accepted", [](SweepWindow& w) { w.anglePrecisionEdit->setText("36"); }, NoChoice,
        Kind::Information, nullptr},
+      {"no choice before the range fields",
+       [](SweepWindow& w) { w.circumferenceFromEdit->setText(""); }, NoChoice, Kind::Information,
+       nullptr},
   };
   RunChecks(cases);
 }
@@ -425,7 +434,8 @@ void TestSweepWindow::rangeChecksInOrder() {
          w.circumferenceToEdit->setText("");
        }),
        NoStartO, Kind::Information, "Edit5"},
-      {"O start 0", o([](SweepWindow& w) { w.circumferenceFromEdit->setText("0"); }), BadStartO, Kind::Warning, "Edit5"},
+      {"O start 0", o([](SweepWindow& w) { w.circumferenceFromEdit->setText("0"); }), BadStartO,
+       Kind::Warning, "Edit5"},
       {"O end empty", o([](SweepWindow& w) {
          w.circumferenceToEdit->setText("");
          w.pitchFromEdit->setText("");
@@ -443,28 +453,28 @@ void TestSweepWindow::rangeChecksInOrder() {
          w.turnsFromEdit->setText("");
        }),
        NoFixedAlfa, Kind::Information, "Edit3"},
-      {"O fixed Alfa 0", o([](SweepWindow& w) { w.pitchFromEdit->setText("0"); }), BadFixedAlfa, Kind::Warning,
-       "Edit3"},
-      {"O fixed N empty", o([](SweepWindow& w) { w.turnsFromEdit->setText(""); }), NoFixedN, Kind::Information,
-       "Edit1"},
-      {"O fixed N 0", o([](SweepWindow& w) { w.turnsFromEdit->setText(D("0,0")); }), BadFixedN, Kind::Warning,
-       "Edit1"},
+      {"O fixed Alfa 0", o([](SweepWindow& w) { w.pitchFromEdit->setText("0"); }), BadFixedAlfa,
+       Kind::Warning, "Edit3"},
+      {"O fixed N empty", o([](SweepWindow& w) { w.turnsFromEdit->setText(""); }), NoFixedN,
+       Kind::Information, "Edit1"},
+      {"O fixed N 0", o([](SweepWindow& w) { w.turnsFromEdit->setText(D("0,0")); }), BadFixedN,
+       Kind::Warning, "Edit1"},
       // Alfa block: the fixed values first.
       {"Alfa fixed O empty", alfa([](SweepWindow& w) {
          w.circumferenceFromEdit->setText("");
          w.turnsFromEdit->setText("");
        }),
        NoStartO, Kind::Information, "Edit5"},
-      {"Alfa fixed O 0", alfa([](SweepWindow& w) { w.circumferenceFromEdit->setText("0"); }), BadStartO, Kind::Warning,
-       "Edit5"},
+      {"Alfa fixed O 0", alfa([](SweepWindow& w) { w.circumferenceFromEdit->setText("0"); }),
+       BadStartO, Kind::Warning, "Edit5"},
       {"Alfa fixed N empty before the range", alfa([](SweepWindow& w) {
          w.turnsFromEdit->setText("");
          w.pitchFromEdit->setText("");
          w.pitchToEdit->setText("95");
        }),
        NoFixedN, Kind::Information, "Edit1"},
-      {"Alfa fixed N 0", alfa([](SweepWindow& w) { w.turnsFromEdit->setText("0"); }), BadFixedN, Kind::Warning,
-       "Edit1"},
+      {"Alfa fixed N 0", alfa([](SweepWindow& w) { w.turnsFromEdit->setText("0"); }), BadFixedN,
+       Kind::Warning, "Edit1"},
       {"Alfa start empty", alfa([](SweepWindow& w) { w.pitchFromEdit->setText(""); }),
        "V políčku: \"Počiatočná hodnota uhola stúpania závitu\" sa nenachádza žiadne číslo.",
        Kind::Information, "Edit3"},
@@ -488,14 +498,14 @@ void TestSweepWindow::rangeChecksInOrder() {
       {"Alfa 5 to 90", alfa([](SweepWindow& w) { w.pitchToEdit->setText("90"); }),
        "Konečná hodnota uhla stúpania závitumusí byť menšia ako 90°", Kind::Warning, "Edit4"},
       // N block.
-      {"N fixed O empty", n([](SweepWindow& w) { w.circumferenceFromEdit->setText(""); }), NoStartO, Kind::Information,
-       "Edit5"},
-      {"N fixed O 0", n([](SweepWindow& w) { w.circumferenceFromEdit->setText("0"); }), BadStartO, Kind::Warning,
-       "Edit5"},
+      {"N fixed O empty", n([](SweepWindow& w) { w.circumferenceFromEdit->setText(""); }), NoStartO,
+       Kind::Information, "Edit5"},
+      {"N fixed O 0", n([](SweepWindow& w) { w.circumferenceFromEdit->setText("0"); }), BadStartO,
+       Kind::Warning, "Edit5"},
       {"N fixed Alfa empty", n([](SweepWindow& w) { w.pitchFromEdit->setText(""); }), NoFixedAlfa,
        Kind::Information, "Edit3"},
-      {"N fixed Alfa 0", n([](SweepWindow& w) { w.pitchFromEdit->setText("0"); }), BadFixedAlfa, Kind::Warning,
-       "Edit3"},
+      {"N fixed Alfa 0", n([](SweepWindow& w) { w.pitchFromEdit->setText("0"); }), BadFixedAlfa,
+       Kind::Warning, "Edit3"},
       {"N start empty", n([](SweepWindow& w) { w.turnsFromEdit->setText(""); }),
        "V políčku: \"Počiatočná hodnota počtu závitov\" sa nenachádza žiadne číslo.",
        Kind::Information, "Edit1"},
@@ -518,7 +528,8 @@ void TestSweepWindow::rangeChecksInOrder() {
   RunChecks(cases);
 
   // A fixed pitch angle has no upper bound in the O and N sweeps.
-  for (QRadioButton* SweepWindow::*radio : {&SweepWindow::circumferenceButton, &SweepWindow::turnsButton}) {
+  for (QRadioButton* SweepWindow::*radio :
+       {&SweepWindow::circumferenceButton, &SweepWindow::turnsButton}) {
     Sweep s;
     s.Small(1, 36);
     Choose(s.w, s.w.*radio);
@@ -541,7 +552,8 @@ void TestSweepWindow::floorFieldHoldsItsLongestValue() {
   QCOMPARE(s.w.floorEdit->text(), QStringLiteral("-1000"));
   const int textWidth = s.w.floorEdit->fontMetrics().horizontalAdvance(QStringLiteral("-1000"));
   const QRect cursor = s.w.floorEdit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-  QVERIFY2(cursor.center().x() - textWidth >= 0, qPrintable(QString::number(s.w.floorEdit->width())));
+  QVERIFY2(cursor.center().x() - textWidth >= 0,
+           qPrintable(QString::number(s.w.floorEdit->width())));
   QVERIFY(s.w.floorUnit->x() > s.w.floorEdit->geometry().right());
   QVERIFY(s.w.floorUnit->geometry().right() < s.w.width());
 }
@@ -556,15 +568,19 @@ void TestSweepWindow::valuesPastTheRangeOfNumbers() {
   const char* const tooManySteps =
       "Simulácia môže mať najviac 2147483648 krokov. Zadajte prosím menšiu konečnú hodnotu.";
   const std::vector<CheckCase> cases = {
-      {"O end 1e4932", choose(&SweepWindow::circumferenceButton, [](SweepWindow& w) { w.circumferenceToEdit->setText("1e4932"); }),
+      {"O end 1e4932",
+       choose(&SweepWindow::circumferenceButton,
+              [](SweepWindow& w) { w.circumferenceToEdit->setText("1e4932"); }),
        "Konečná hodnota obvodu špirály musí byť kladné reálne číslo väčšie ako 0.", Kind::Warning,
        "Edit6"},
       {"fixed N 1e4932",
-       choose(&SweepWindow::circumferenceButton, [](SweepWindow& w) { w.turnsFromEdit->setText("1E4932"); }), BadFixedN,
-       Kind::Warning, "Edit1"},
+       choose(&SweepWindow::circumferenceButton,
+              [](SweepWindow& w) { w.turnsFromEdit->setText("1E4932"); }),
+       BadFixedN, Kind::Warning, "Edit1"},
       {"fixed O 1e4932",
-       choose(&SweepWindow::pitchButton, [](SweepWindow& w) { w.circumferenceFromEdit->setText("1e4932"); }), BadStartO,
-       Kind::Warning, "Edit5"},
+       choose(&SweepWindow::pitchButton,
+              [](SweepWindow& w) { w.circumferenceFromEdit->setText("1e4932"); }),
+       BadStartO, Kind::Warning, "Edit5"},
       {"whole turns up to 1e308",
        choose(&SweepWindow::turnsButton,
               [](SweepWindow& w) {
@@ -614,7 +630,13 @@ void TestSweepWindow::stepPlans() {
     QString lastText;
   };
   const std::vector<Case> cases = {
-      {"PK 1", &SweepWindow::pitchButton, 1, [](SweepWindow&) {}, 2, {"Alfa = 5", "Alfa = 89"}, "Alfa = 89"},
+      {"PK 1",
+       &SweepWindow::pitchButton,
+       1,
+       [](SweepWindow&) {},
+       2,
+       {"Alfa = 5", "Alfa = 89"},
+       "Alfa = 89"},
       {"O 0,5 to 20",
        &SweepWindow::circumferenceButton,
        1000,
@@ -661,7 +683,7 @@ void TestSweepWindow::stepPlans() {
     bool wholeDuringRun = true;
     s.fake.onProcessMessages = [&] {
       if (seen.size() < 10) seen << s.w.sweptValueLabel->text();
-      if (captions.isEmpty()) captions << Form1->windowTitle();
+      if (captions.isEmpty()) captions << Windows().main->windowTitle();
       wholeDuringRun = wholeDuringRun && !s.w.wholeTurnsBox->isEnabled();
     };
     s.Start();
@@ -708,7 +730,7 @@ void TestSweepWindow::radiusCaptions() {
   QFETCH(QStringList, captions);
   for (const bool grid : {true, false}) {
     Sweep s(locale);
-    Form3->gridBox->setChecked(grid);
+    Windows().settings->gridBox->setChecked(grid);
     s.Small(1, 36);
     if (!floor.isEmpty()) {
       QTest::mouseClick(s.w.decibelBox, Qt::LeftButton);
@@ -717,7 +739,8 @@ void TestSweepWindow::radiusCaptions() {
     QTest::mouseClick(s.w.circumferenceButton, Qt::LeftButton);
     s.Start();
     QVERIFY(s.fake.messages.isEmpty());
-    const QLabel* labels[] = {s.w.radiusLabel1, s.w.radiusLabel2, s.w.radiusLabel3, s.w.radiusLabel4};
+    const QLabel* labels[] = {s.w.radiusLabel1, s.w.radiusLabel2, s.w.radiusLabel3,
+                              s.w.radiusLabel4};
     for (int j = 0; j < 4; ++j) {
       QCOMPARE(labels[j]->text(), captions[j]);
       QCOMPARE(labels[j]->isVisible(), grid);
@@ -777,9 +800,9 @@ void TestSweepWindow::frameOnShow() {
                         {QColor(10, 20, 30), true, true},
                         {QColor(255, 255, 200), true, false}};
   for (const Case& c : cases) {
-    Form3->SetFillColour(c.fill);
-    Form3->gridBox->setChecked(c.grid);
-    Form3->transparentBox->setChecked(c.transparent);
+    Windows().settings->SetFillColour(c.fill);
+    Windows().settings->gridBox->setChecked(c.grid);
+    Windows().settings->transparentBox->setChecked(c.transparent);
     s.w.hide();
     s.w.show();
     const QColor brush = c.transparent ? QColor(128, 0, 128) : ResolveColour(c.fill);
@@ -796,8 +819,8 @@ void TestSweepWindow::plotFrameAndTrace() {
   const QImage& img = w.plot->Image();
   const QColor face = ResolveColour(QColor());
   const QColor trace(0, 160, 0);
-  Form3->SetTraceColour(trace);
-  Form3->SetFillColour(QColor(255, 255, 200));
+  Windows().settings->SetTraceColour(trace);
+  Windows().settings->SetFillColour(QColor(255, 255, 200));
   w.hide();
   w.show();
   // The empty frame: outline, fill, dotted grid, the corners cleared to the button face.
@@ -822,13 +845,13 @@ void TestSweepWindow::plotFrameAndTrace() {
   QCOMPARE(img.pixelColor(202, 0), trace);
 
   // See-through chart: the disc's inside takes the key colour and is cut out of the window.
-  Form3->transparentBox->setChecked(true);
+  Windows().settings->transparentBox->setChecked(true);
   s.Start();
   QVERIFY(CountPixels(img, QColor(128, 0, 128)) > 10000);
   QVERIFY(!platform::ColourKeyMask(&w).isEmpty());
   QVERIFY(!platform::ColourKeyMask(&w).contains(QPoint(30 + 300, 200 + 300)));
   QVERIFY(platform::ColourKeyMask(&w).contains(QPoint(30 + 202, 200)));  // the trace stays
-  Form3->transparentBox->setChecked(false);
+  Windows().settings->transparentBox->setChecked(false);
   s.Start();
   QVERIFY(platform::ColourKeyMask(&w).isEmpty());
   QCOMPARE(CountPixels(img, QColor(128, 0, 128)), 0);
@@ -848,7 +871,7 @@ void TestSweepWindow::stopWithoutDelay() {
   QCOMPARE(calls, 3);
   QVERIFY(s.Idle());
   QVERIFY(s.w.wholeTurnsBox->isEnabled());
-  QVERIFY(SweepStopRequested);
+  QVERIFY(s.w.StopRequested());
   // Start clears the flag and sweeps again.
   s.fake.onProcessMessages = nullptr;
   s.Small(3, 36);
@@ -900,7 +923,8 @@ void TestSweepWindow::blocksChosenDuringARun() {
     s.Small(3, 36);
     QTest::mouseClick(s.w.turnsButton, Qt::LeftButton);
     s.fake.onProcessMessages = [&] {
-      if (!s.w.circumferenceButton->isChecked()) QTest::mouseClick(s.w.circumferenceButton, Qt::LeftButton);
+      if (!s.w.circumferenceButton->isChecked())
+        QTest::mouseClick(s.w.circumferenceButton, Qt::LeftButton);
     };
     s.Start();
     QVERIFY(s.w.sweptValueLabel->text().startsWith(QStringLiteral("N = ")));
@@ -931,7 +955,7 @@ void TestSweepWindow::closingTheMainWindowEndsTheRun() {
   QTest::mouseClick(s.w.turnsButton, Qt::LeftButton);
   QTest::mouseClick(s.w.delayBox, Qt::LeftButton);
   s.fake.onProcessMessages = [&] {
-    if (s.fake.processed == 2) Form1->close();
+    if (s.fake.processed == 2) Windows().main->close();
   };
   s.Start();
   QVERIFY(platform::ApplicationClosing());

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The chart options as the settings dialog holds them at this moment. The dialog publishes every
-// change to one store; readers call CurrentChartSettings() each time they draw or compute, and
-// need no settings window (without one they get the defaults, or what was set last).
+// The chart options as the settings dialog shows them: chart kinds, scale and floor, colours,
+// grid, transparency and the display options. They belong to the design document; drawing code
+// reads them there each time it draws or computes.
 
 #include <QColor>
 #include <QString>
@@ -24,12 +24,9 @@ struct TChartSettings {
   // The full-wave (NEC-2) pattern over the program's own, once a check has been run.
   bool ShowNecTrace = true;
   QColor NecTraceColour = QColor(0, 0, 255);
-};
 
-// The settings in force.
-TChartSettings CurrentChartSettings();
-// Replaces the settings in force (the settings dialog, on every change; tests).
-void SetChartSettings(const TChartSettings& s);
+  bool operator==(const TChartSettings&) const = default;
+};
 
 // A colour of the settings resolved for drawing: an invalid colour is the button face.
 QColor ResolveColour(const QColor& c);
