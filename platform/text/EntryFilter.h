@@ -30,5 +30,6 @@ inline constexpr char16_t Backspace = u'\b';
 char16_t EnteredCharacter(TEntryFilterKind kind, char16_t ch, char16_t sep);
 
 // `text` is the field's whole current text, `ch` the character the key stands for
-// (EnteredCharacter), `sep` the locale's decimal separator. DecimalOrInteger must be resolved first; unresolved it counts as decimal.
+// (EnteredCharacter), `sep` the locale's decimal separator. DecimalOrInteger must be resolved
+// first; unresolved it counts as decimal.
 TFilterResult FilterKey(TEntryFilterKind kind, std::u16string_view text, char16_t ch, char16_t sep);
