@@ -12,10 +12,11 @@
 #include <QStyle>
 #include <QSvgGenerator>
 #include <QWidget>
+#include <algorithm>
 
-#include "platform/widgets/Canvas.h"
 #include "platform/desktop/SafeSave.h"
 #include "platform/desktop/Services.h"
+#include "platform/widgets/Canvas.h"
 
 namespace platform {
 
@@ -35,11 +36,16 @@ QString PictureFileName(const QString& chosen) {
   return chosen + QStringLiteral(".png");
 }
 
-// A label's text where the label shows it, as the label itself paints it.
-void PaintLabel(QPainter& painter, const QLabel& label, QPoint at) {
+// A label's text where the label shows it, as the label itself paints it. `screenPixels` gives
+// its face the size in pixels it has on screen, for a painter whose pixels are the window's
+// scaled onto a device of another resolution (a printer).
+void PaintLabel(QPainter& painter, const QLabel& label, QPoint at, bool screenPixels) {
   painter.save();
   painter.translate(at);
-  painter.setFont(label.font());
+  QFont font = label.font();
+  if (screenPixels && font.pixelSize() <= 0)
+    font.setPixelSize(std::max(1, qRound(font.pointSizeF() * label.logicalDpiY() / 72.0)));
+  painter.setFont(font);
   label.style()->drawItemText(&painter, label.contentsRect(),
                               QStyle::visualAlignment(label.layoutDirection(), label.alignment()),
                               label.palette(), label.isEnabled(), label.text(),
@@ -47,20 +53,23 @@ void PaintLabel(QPainter& painter, const QLabel& label, QPoint at) {
   painter.restore();
 }
 
-void PaintPicture(QPainter& painter, const TPictureSource& source, const QRect& area) {
+// `forPaper`: the painter's unit is one of the window's pixels scaled onto a device of another
+// resolution, where labels keep their size in pixels and thin lines their width.
+void PaintPicture(QPainter& painter, const TPictureSource& source, const QRect& area,
+                  bool forPaper) {
   QWidget* window = source.window;
   painter.translate(-area.topLeft());
   painter.fillRect(area, window->palette().brush(window->backgroundRole()));
   if (source.canvas && source.canvas->isVisibleTo(window)) {
     painter.save();
     painter.translate(source.canvas->mapTo(window, QPoint(0, 0)));
-    source.canvas->PaintVectors(painter);
+    source.canvas->PaintVectors(painter, forPaper);
     painter.restore();
   }
   for (const QLabel* label : window->findChildren<QLabel*>()) {
     if (!label->isVisibleTo(window) || label->text().isEmpty()) continue;
     const QPoint at = label->mapTo(window, QPoint(0, 0));
-    if (QRect(at, label->size()).intersects(area)) PaintLabel(painter, *label, at);
+    if (QRect(at, label->size()).intersects(area)) PaintLabel(painter, *label, at, forPaper);
   }
 }
 
@@ -97,8 +106,14 @@ QByteArray PictureSvg(const TPictureSource& source) {
   svg.setDescription(QStringLiteral("Velmorat"));
   QPainter painter;
   if (!painter.begin(&svg)) return {};
-  PaintPicture(painter, source, area);
+  PaintPicture(painter, source, area, false);
   return painter.end() ? bytes : QByteArray();
+}
+
+void PaintPictureVectors(QPainter& painter, const TPictureSource& source) {
+  painter.save();
+  PaintPicture(painter, source, PictureArea(source), true);
+  painter.restore();
 }
 
 bool SavePicture(const TPictureSource& source, const QString& path) {
