@@ -12,7 +12,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(cmake g++ ninja-build qt6-base-dev qt6-svg-dev libgtest-dev libbenchmark-dev
-          fonts-liberation fonts-dejavu-core libgl-dev qt6-translations-l10n nec2c)
+          fonts-liberation fonts-dejavu-core libgl-dev qt6-translations-l10n nec2c
+          qt6-tools-dev qt6-l10n-tools)
 
 # The package: PNG icons drawn from the SVG, the man page from --help, the dependencies read
 # off the shared libraries.

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QBuffer>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -124,14 +125,14 @@ bool SavePicture(const TPictureSource& source, const QString& path) {
 
 void SavePictureAs(const TPictureSource& source) {
   TSaveRequest request;
-  request.caption = QString::fromUtf8("Uložiť obrázok");
+  request.caption = QCoreApplication::translate("platform", "Uložiť obrázok");
   request.initialName = QStringLiteral("Graf.png");
   request.filter = QStringLiteral("PNG (*.png);;SVG (*.svg)");
   request.defaultSuffix = QStringLiteral("png");
   const std::optional<QString> name = services().SaveFileName(source.window, request);
   if (!name) return;
   if (!SavePicture(source, PictureFileName(*name)))
-    MessageBox(QString::fromUtf8("Obrázok sa nepodarilo uložiť."));
+    MessageBox(QCoreApplication::translate("platform", "Obrázok sa nepodarilo uložiť."));
 }
 
 void CopyPicture(const TPictureSource& source) {
@@ -141,10 +142,10 @@ void CopyPicture(const TPictureSource& source) {
 QMenu* AttachPictureMenu(QWidget* window, std::function<TPictureSource()> source) {
   auto* menu = new QMenu(window);
   menu->setObjectName(QString::fromLatin1(MenuName));
-  QAction* save = menu->addAction(QString::fromUtf8("Uložiť obrázok…"));
+  QAction* save = menu->addAction(QCoreApplication::translate("platform", "Uložiť obrázok…"));
   save->setObjectName(QStringLiteral("SavePicture"));
   QObject::connect(save, &QAction::triggered, menu, [source] { SavePictureAs(source()); });
-  QAction* copy = menu->addAction(QString::fromUtf8("Kopírovať obrázok"));
+  QAction* copy = menu->addAction(QCoreApplication::translate("platform", "Kopírovať obrázok"));
   copy->setObjectName(QStringLiteral("CopyPicture"));
   QObject::connect(copy, &QAction::triggered, menu, [source] { CopyPicture(source()); });
   window->setContextMenuPolicy(Qt::CustomContextMenu);
