@@ -12,14 +12,17 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(cmake g++ ninja-build qt6-base-dev qt6-svg-dev libgtest-dev libbenchmark-dev
-          fonts-liberation fonts-dejavu-core libgl-dev qt6-translations-l10n nec2c)
+          fonts-liberation fonts-dejavu-core libgl-dev qt6-translations-l10n nec2c
+          qt6-tools-dev qt6-l10n-tools)
 
 # The package: PNG icons drawn from the SVG, the man page from --help, the dependencies read
 # off the shared libraries.
 PACKAGE_PACKAGES=(librsvg2-bin help2man dpkg-dev)
 # The tests compile real locales with localedef, build the package and check it with the
-# desktop's own tools; the fuzzer needs clang and its runtime.
-TEST_PACKAGES=(locales "${PACKAGE_PACKAGES[@]}" desktop-file-utils appstream shared-mime-info)
+# desktop's own tools; the printed PDF is read back with pdftotext (poppler-utils); the fuzzer
+# needs clang and its runtime.
+TEST_PACKAGES=(locales "${PACKAGE_PACKAGES[@]}" desktop-file-utils appstream shared-mime-info
+               poppler-utils)
 # The see-through benchmark times the charts on a real X server it starts itself.
 BENCH_PACKAGES=(xvfb)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)

@@ -11,6 +11,8 @@
 #include <QPrinter>
 #include <QThread>
 
+#include "platform/desktop/FileDialogs.h"
+
 namespace platform {
 
 void QtServices::MessageDlg(const QString& text, TMsgDlgType kind) {
@@ -40,24 +42,18 @@ void QtServices::ProcessMessagesExceptInput() {
 }
 
 std::optional<QString> QtServices::SaveFileName(QWidget* parent, const TSaveRequest& r) {
-  QFileDialog dialog(parent, r.caption);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilter(r.filter);
-  dialog.setNameFilters(r.filter.split(QStringLiteral(";;")));
-  if (!r.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(r.defaultSuffix);
-  dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-  dialog.selectFile(r.initialName);
+  QFileDialog dialog(parent);
+  SetUpSaveDialog(dialog, r);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  RememberFolderOf(dialog.selectedFiles().constFirst());
   return dialog.selectedFiles().constFirst();
 }
 
 std::optional<QString> QtServices::OpenFileName(QWidget* parent, const TSaveRequest& r) {
-  QFileDialog dialog(parent, r.caption);
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setNameFilters(r.filter.split(QStringLiteral(";;")));
+  QFileDialog dialog(parent);
+  SetUpOpenDialog(dialog, r);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  RememberFolderOf(dialog.selectedFiles().constFirst());
   return dialog.selectedFiles().constFirst();
 }
 

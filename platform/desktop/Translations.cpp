@@ -4,11 +4,44 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTranslator>
 #include <cstring>
 
 namespace platform {
 namespace {
+
+TLanguage& LanguageInForce() {
+  static TLanguage language = TLanguage::Slovak;
+  return language;
+}
+
+// "sk" of "sk", "SK_sk", "sk-SK", "sk_SK.UTF-8".
+QString LanguagePart(const QString& tag) {
+  QString language = tag.trimmed().toLower();
+  const qsizetype end = language.indexOf(QRegularExpression(QStringLiteral("[-_.@]")));
+  return end < 0 ? language : language.left(end);
+}
+
+// Installs Velmorat's catalogue for `language` (replacing the one an earlier call installed);
+// Slovak needs none.
+bool InstallOwnCatalogue(TLanguage language) {
+  static QTranslator* installed = nullptr;
+  if (installed) {
+    QCoreApplication::removeTranslator(installed);
+    delete installed;
+    installed = nullptr;
+  }
+  if (language == TLanguage::Slovak) return true;
+  auto* catalogue = new QTranslator(QCoreApplication::instance());
+  if (!catalogue->load(QStringLiteral(":/i18n/velmorat_en.qm"))) {
+    delete catalogue;
+    return false;
+  }
+  QCoreApplication::installTranslator(catalogue);
+  installed = catalogue;
+  return true;
+}
 
 // Qt 6 looks the texts of standard buttons ("Cancel", "&Yes") up under QPlatformTheme; some
 // of Debian's catalogues (Slovak among them) still hold them under QDialogButtonBox, where
@@ -55,5 +88,34 @@ bool InstallQtTranslations(const QLocale& locale) {
   QCoreApplication::installTranslator(buttons);
   return true;
 }
+
+TLanguage ChooseLanguage(const QString& chosen, const QStringList& uiLanguages) {
+  const QString asked = LanguagePart(chosen);
+  if (asked == QLatin1String("sk")) return TLanguage::Slovak;
+  if (asked == QLatin1String("en")) return TLanguage::English;
+  return !uiLanguages.isEmpty() && LanguagePart(uiLanguages.constFirst()) == QLatin1String("sk")
+             ? TLanguage::Slovak
+             : TLanguage::English;
+}
+
+TLanguage InstallLanguage() {
+  const TLanguage language =
+      ChooseLanguage(qEnvironmentVariable("VELMORAT_LANG"), QLocale::system().uiLanguages());
+  InstallOwnCatalogue(language);
+  InstallQtTranslations(language == TLanguage::Slovak ? QLocale(QLocale::Slovak, QLocale::Slovakia)
+                                                      : QLocale(QLocale::English));
+  LanguageInForce() = language;
+  return language;
+}
+
+TLanguage Language() { return LanguageInForce(); }
+
+QString LanguageCode() {
+  return Language() == TLanguage::Slovak ? QStringLiteral("sk") : QStringLiteral("en");
+}
+
+QString ModelText(const char* text) { return QCoreApplication::translate("model", text); }
+
+QString ModelText(const std::string& text) { return ModelText(text.c_str()); }
 
 }  // namespace platform

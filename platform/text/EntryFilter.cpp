@@ -6,6 +6,17 @@ TEntryFilterKind KindInForce(TEntryFilterKind kind, bool wholeNumberChecked) {
   return wholeNumberChecked ? TEntryFilterKind::UnsignedInteger : TEntryFilterKind::UnsignedDecimal;
 }
 
+char16_t EnteredCharacter(TEntryFilterKind kind, char16_t ch, char16_t sep) {
+  switch (kind) {
+    case TEntryFilterKind::UnsignedDecimal:
+    case TEntryFilterKind::SignedDecimal:
+    case TEntryFilterKind::DecimalOrInteger:
+      return (ch == u'.' || ch == u',') ? sep : ch;
+    default:
+      return ch;
+  }
+}
+
 TFilterResult FilterKey(TEntryFilterKind kind, std::u16string_view text, char16_t ch,
                         char16_t sep) {
   constexpr TFilterResult pass{true, false};

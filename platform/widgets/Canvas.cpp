@@ -111,9 +111,9 @@ void Canvas::Shape(int x1, int y1, int x2, int y2, bool ellipse) {
   RequestRepaint();
 }
 
-void Canvas::PaintVectors(QPainter& painter) const {
+void Canvas::PaintVectors(QPainter& painter, bool scaledLines) const {
   DrawDeferred();
-  record_.Paint(painter, Shown());
+  record_.Paint(painter, Shown(), scaledLines);
 }
 
 void Canvas::CopyFrom(const Canvas& from, const QRegion& area) {

@@ -98,8 +98,9 @@ class Canvas : public QWidget {
   }
 
   // Draws the shown picture again as shapes on `painter`, the canvas's top-left corner at the
-  // painter's origin: for an SVG file, where a picture of pixels would not scale.
-  void PaintVectors(QPainter& painter) const;
+  // painter's origin: for an SVG file, where a picture of pixels would not scale. With
+  // `scaledLines` lines of one pixel keep one of the canvas's pixels wide (for paper).
+  void PaintVectors(QPainter& painter, bool scaledLines = false) const;
   // What is kept of the drawing, to see that it stays small.
   std::size_t RecordedSteps() const {
     DrawDeferred();

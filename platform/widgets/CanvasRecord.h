@@ -69,8 +69,10 @@ class CanvasRecord {
   // The part `area` of what `source` shows, copied over what is there.
   void Copy(const CanvasRecord& source, const QRegion& area, const QRect& shown);
 
-  // Draws the steps again on `painter`, in the canvas's pixels, clipped to `shown`.
-  void Paint(QPainter& painter, const QRect& shown) const;
+  // Draws the steps again on `painter`, in the canvas's pixels, clipped to `shown`. Lines of
+  // one pixel are the device's thinnest, or with `scaledLines` one of the canvas's pixels wide
+  // (on paper, where the thinnest line of a printer all but vanishes).
+  void Paint(QPainter& painter, const QRect& shown, bool scaledLines = false) const;
 
   std::size_t StepCount() const { return steps_.size(); }
   // Points kept in polylines, a copy's with every copy.

@@ -13,9 +13,11 @@ namespace {
 
 using Kind = TCanvasStep::Kind;
 
-QPen PenOf(const TRecordedPen& r) {
+// A pen of one pixel is the device's thinnest line (a cosmetic pen), unless `scaledLines` asks
+// for one of the canvas's pixels, scaled with the picture.
+QPen PenOf(const TRecordedPen& r, bool scaledLines) {
   QPen pen(r.colour);
-  pen.setWidth(r.width <= 1 ? 0 : r.width);
+  pen.setWidth(r.width <= 1 ? (scaledLines ? 1 : 0) : r.width);
   pen.setStyle(r.style == TPenStyle::psDot ? Qt::DotLine : Qt::SolidLine);
   return pen;
 }
@@ -61,12 +63,12 @@ void PaintPolyline(QPainter& painter, const std::vector<QPoint>& points, const Q
   if (run.size() > 1) painter.drawPolyline(run);
 }
 
-void PaintSteps(QPainter& painter, const TCanvasSteps& steps, const QRect& clip) {
+void PaintSteps(QPainter& painter, const TCanvasSteps& steps, const QRect& clip, bool scaledLines) {
   for (const TCanvasStep& s : steps) {
     if (!s.bounds.intersects(clip)) continue;
     switch (s.kind) {
       case Kind::Lines:
-        painter.setPen(PenOf(s.pen));
+        painter.setPen(PenOf(s.pen, scaledLines));
         painter.setBrush(Qt::NoBrush);
         if (clip.contains(s.bounds))
           painter.drawPolyline(s.points.data(), static_cast<int>(s.points.size()));
@@ -75,7 +77,7 @@ void PaintSteps(QPainter& painter, const TCanvasSteps& steps, const QRect& clip)
         break;
       case Kind::Rectangle:
       case Kind::Ellipse:
-        painter.setPen(PenOf(s.pen));
+        painter.setPen(PenOf(s.pen, scaledLines));
         painter.setBrush(s.brush);
         if (s.kind == Kind::Rectangle)
           painter.drawRect(s.shape);
@@ -87,7 +89,7 @@ void PaintSteps(QPainter& painter, const TCanvasSteps& steps, const QRect& clip)
         painter.fillRect(QRectF(s.shape & clip).translated(-0.5, -0.5), s.brush);
         break;
       case Kind::Copy:
-        PaintSteps(painter, *s.copied, clip & s.bounds);
+        PaintSteps(painter, *s.copied, clip & s.bounds, scaledLines);
         break;
     }
   }
@@ -95,12 +97,12 @@ void PaintSteps(QPainter& painter, const TCanvasSteps& steps, const QRect& clip)
 
 }  // namespace
 
-void CanvasRecord::Paint(QPainter& painter, const QRect& shown) const {
+void CanvasRecord::Paint(QPainter& painter, const QRect& shown, bool scaledLines) const {
   painter.save();
   // A line through a pixel's centre covers that pixel, as the canvas draws it without
   // anti-aliasing.
   painter.translate(0.5, 0.5);
-  PaintSteps(painter, steps_, shown);
+  PaintSteps(painter, steps_, shown, scaledLines);
   painter.restore();
 }
 

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QBuffer>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -12,10 +13,11 @@
 #include <QStyle>
 #include <QSvgGenerator>
 #include <QWidget>
+#include <algorithm>
 
-#include "platform/widgets/Canvas.h"
 #include "platform/desktop/SafeSave.h"
 #include "platform/desktop/Services.h"
+#include "platform/widgets/Canvas.h"
 
 namespace platform {
 
@@ -35,11 +37,16 @@ QString PictureFileName(const QString& chosen) {
   return chosen + QStringLiteral(".png");
 }
 
-// A label's text where the label shows it, as the label itself paints it.
-void PaintLabel(QPainter& painter, const QLabel& label, QPoint at) {
+// A label's text where the label shows it, as the label itself paints it. `screenPixels` gives
+// its face the size in pixels it has on screen, for a painter whose pixels are the window's
+// scaled onto a device of another resolution (a printer).
+void PaintLabel(QPainter& painter, const QLabel& label, QPoint at, bool screenPixels) {
   painter.save();
   painter.translate(at);
-  painter.setFont(label.font());
+  QFont font = label.font();
+  if (screenPixels && font.pixelSize() <= 0)
+    font.setPixelSize(std::max(1, qRound(font.pointSizeF() * label.logicalDpiY() / 72.0)));
+  painter.setFont(font);
   label.style()->drawItemText(&painter, label.contentsRect(),
                               QStyle::visualAlignment(label.layoutDirection(), label.alignment()),
                               label.palette(), label.isEnabled(), label.text(),
@@ -47,20 +54,23 @@ void PaintLabel(QPainter& painter, const QLabel& label, QPoint at) {
   painter.restore();
 }
 
-void PaintPicture(QPainter& painter, const TPictureSource& source, const QRect& area) {
+// `forPaper`: the painter's unit is one of the window's pixels scaled onto a device of another
+// resolution, where labels keep their size in pixels and thin lines their width.
+void PaintPicture(QPainter& painter, const TPictureSource& source, const QRect& area,
+                  bool forPaper) {
   QWidget* window = source.window;
   painter.translate(-area.topLeft());
   painter.fillRect(area, window->palette().brush(window->backgroundRole()));
   if (source.canvas && source.canvas->isVisibleTo(window)) {
     painter.save();
     painter.translate(source.canvas->mapTo(window, QPoint(0, 0)));
-    source.canvas->PaintVectors(painter);
+    source.canvas->PaintVectors(painter, forPaper);
     painter.restore();
   }
   for (const QLabel* label : window->findChildren<QLabel*>()) {
     if (!label->isVisibleTo(window) || label->text().isEmpty()) continue;
     const QPoint at = label->mapTo(window, QPoint(0, 0));
-    if (QRect(at, label->size()).intersects(area)) PaintLabel(painter, *label, at);
+    if (QRect(at, label->size()).intersects(area)) PaintLabel(painter, *label, at, forPaper);
   }
 }
 
@@ -97,8 +107,14 @@ QByteArray PictureSvg(const TPictureSource& source) {
   svg.setDescription(QStringLiteral("Velmorat"));
   QPainter painter;
   if (!painter.begin(&svg)) return {};
-  PaintPicture(painter, source, area);
+  PaintPicture(painter, source, area, false);
   return painter.end() ? bytes : QByteArray();
+}
+
+void PaintPictureVectors(QPainter& painter, const TPictureSource& source) {
+  painter.save();
+  PaintPicture(painter, source, PictureArea(source), true);
+  painter.restore();
 }
 
 bool SavePicture(const TPictureSource& source, const QString& path) {
@@ -109,14 +125,14 @@ bool SavePicture(const TPictureSource& source, const QString& path) {
 
 void SavePictureAs(const TPictureSource& source) {
   TSaveRequest request;
-  request.caption = QString::fromUtf8("Uložiť obrázok");
+  request.caption = QCoreApplication::translate("platform", "Uložiť obrázok");
   request.initialName = QStringLiteral("Graf.png");
   request.filter = QStringLiteral("PNG (*.png);;SVG (*.svg)");
   request.defaultSuffix = QStringLiteral("png");
   const std::optional<QString> name = services().SaveFileName(source.window, request);
   if (!name) return;
   if (!SavePicture(source, PictureFileName(*name)))
-    MessageBox(QString::fromUtf8("Obrázok sa nepodarilo uložiť."));
+    MessageBox(QCoreApplication::translate("platform", "Obrázok sa nepodarilo uložiť."));
 }
 
 void CopyPicture(const TPictureSource& source) {
@@ -126,10 +142,10 @@ void CopyPicture(const TPictureSource& source) {
 QMenu* AttachPictureMenu(QWidget* window, std::function<TPictureSource()> source) {
   auto* menu = new QMenu(window);
   menu->setObjectName(QString::fromLatin1(MenuName));
-  QAction* save = menu->addAction(QString::fromUtf8("Uložiť obrázok…"));
+  QAction* save = menu->addAction(QCoreApplication::translate("platform", "Uložiť obrázok…"));
   save->setObjectName(QStringLiteral("SavePicture"));
   QObject::connect(save, &QAction::triggered, menu, [source] { SavePictureAs(source()); });
-  QAction* copy = menu->addAction(QString::fromUtf8("Kopírovať obrázok"));
+  QAction* copy = menu->addAction(QCoreApplication::translate("platform", "Kopírovať obrázok"));
   copy->setObjectName(QStringLiteral("CopyPicture"));
   QObject::connect(copy, &QAction::triggered, menu, [source] { CopyPicture(source()); });
   window->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -11,6 +11,7 @@
 #include <functional>
 
 class QMenu;
+class QPainter;
 class QWidget;
 
 namespace platform {
@@ -32,6 +33,11 @@ QImage PictureImage(const TPictureSource& source);
 // The picture as an SVG document of the area's size: the window's background, the canvas's
 // shapes and every visible label within the area as text.
 QByteArray PictureSvg(const TPictureSource& source);
+// Paints the picture as vectors, as PictureSvg draws it, with the area's top-left corner at the
+// painter's origin and one unit for one of the window's pixels: labels keep their size in
+// pixels and lines of one pixel their width on a device of any resolution, for a printer's
+// page scaled as it needs.
+void PaintPictureVectors(QPainter& painter, const TPictureSource& source);
 
 // Writes the picture to `path`, as SVG when the name ends in ".svg", else as PNG; the old
 // file stays whole when the new one cannot be written. False on a failure.

@@ -2,6 +2,7 @@
 #include "platform/widgets/Controls.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -9,12 +10,34 @@
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
 
+#include "platform/widgets/Contrast.h"
 #include "platform/widgets/SvgPicture.h"
 
 namespace platform {
 
 TTitledGroupBox::TTitledGroupBox(const QString& title, const QColor& colour, QWidget* parent)
     : QGroupBox(title, parent), colour_(colour) {}
+
+QColor TTitledGroupBox::BackgroundColour() const {
+  const QWidget* w = this;
+  while (!w->isWindow() && !w->autoFillBackground() && w->parentWidget()) w = w->parentWidget();
+  return w->palette().color(w->backgroundRole());
+}
+
+QColor TTitledGroupBox::CaptionColour() const {
+  if (!caption_.isValid()) caption_ = ReadableColour(colour_, BackgroundColour());
+  return caption_;
+}
+
+void TTitledGroupBox::changeEvent(QEvent* e) {
+  // A parent's new palette reaches the group as its own change; so does the desktop's.
+  if (e->type() == QEvent::PaletteChange || e->type() == QEvent::ParentChange ||
+      e->type() == QEvent::StyleChange) {
+    caption_ = QColor();
+    update();
+  }
+  QGroupBox::changeEvent(e);
+}
 
 void TTitledGroupBox::paintEvent(QPaintEvent*) {
   QStylePainter p(this);
@@ -24,8 +47,9 @@ void TTitledGroupBox::paintEvent(QPaintEvent*) {
   QStyleOptionGroupBox option;
   initStyleOption(&option);
   option.fontMetrics = QFontMetrics(bold);
-  option.textColor = colour_;
-  option.palette.setColor(QPalette::WindowText, colour_);  // what Fusion draws the caption with
+  const QColor caption = CaptionColour();
+  option.textColor = caption;
+  option.palette.setColor(QPalette::WindowText, caption);  // what Fusion draws the caption with
   p.drawComplexControl(QStyle::CC_GroupBox, option);
 }
 

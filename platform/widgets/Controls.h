@@ -20,16 +20,26 @@ class QWidget;
 
 namespace platform {
 
-// A group box whose caption is drawn bold in a colour of its own.
+// A group box whose caption is drawn bold in a colour of its own: the designed colour where it
+// reads against the background behind the group, else one of its hue made lighter or darker
+// until it does (a dark desktop palette), chosen again whenever the palette changes.
 class TTitledGroupBox : public QGroupBox {
  public:
   TTitledGroupBox(const QString& title, const QColor& colour, QWidget* parent);
 
+  // The colour the caption is drawn in.
+  QColor CaptionColour() const;
+  // What shows behind the group: the background of the nearest widget that paints its own
+  // (the window at last).
+  QColor BackgroundColour() const;
+
  protected:
   void paintEvent(QPaintEvent* e) override;
+  void changeEvent(QEvent* e) override;
 
  private:
   QColor colour_;
+  mutable QColor caption_;  // invalid until asked since the palette last changed
 };
 
 // The classic faces by their classic names (drawn with their free counterparts).

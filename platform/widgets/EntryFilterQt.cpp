@@ -7,8 +7,8 @@
 #include <QLocale>
 #include <QObject>
 
-#include "platform/widgets/FieldColour.h"
 #include "platform/desktop/Services.h"
+#include "platform/widgets/FieldColour.h"
 
 namespace {
 
@@ -37,19 +37,26 @@ class EntryFilter final : public QObject {
         break;
     }
     platform::ResetFieldColour(field_);
-    const QString text = key->text();
+    const QChar sep =
+        QLocale().decimalPoint().isEmpty() ? QChar(u'.') : QLocale().decimalPoint().at(0);
+    // The keypad's decimal key means the decimal mark, whatever its layout makes it type (a
+    // point, a comma or nothing).
+    const bool keypadMark = (key->modifiers() & Qt::KeypadModifier) &&
+                            (key->key() == Qt::Key_Period || key->key() == Qt::Key_Comma);
+    const QString text = keypadMark ? QString(sep) : key->text();
     if (text.isEmpty()) return false;  // navigation and modifier keys type nothing
     // Editing keys and shortcuts carry control characters on X11 (Delete U+007F, Ctrl+A U+0001,
     // Ctrl+Z U+001A) but type nothing: they go to the field, as on any desktop.
     if (key->key() == Qt::Key_Delete ||
         (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
       return false;
-    const QChar sep =
-        QLocale().decimalPoint().isEmpty() ? QChar(u'.') : QLocale().decimalPoint().at(0);
     const TEntryFilterKind kind = KindInForce(kind_, wholeNumber_ && wholeNumber_());
     const QString current = edit_->text();
+    QString entered;
     for (const QChar ch : text) {
-      const char16_t c = key->key() == Qt::Key_Backspace ? Backspace : ch.unicode();
+      const char16_t c = key->key() == Qt::Key_Backspace
+                             ? Backspace
+                             : EnteredCharacter(kind, ch.unicode(), sep.unicode());
       const TFilterResult r =
           FilterKey(kind,
                     std::u16string_view(reinterpret_cast<const char16_t*>(current.utf16()),
@@ -59,8 +66,12 @@ class EntryFilter final : public QObject {
         if (r.beep) platform::Beep();
         return true;
       }
+      entered += QChar(c);
     }
-    return false;
+    if (entered == key->text()) return false;
+    // The other convention's mark goes in as the locale's, where the key would have typed it.
+    if (!edit_->isReadOnly()) edit_->insert(entered);
+    return true;
   }
 
  private:

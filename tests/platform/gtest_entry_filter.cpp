@@ -72,4 +72,37 @@ TEST(FilterKey, DecimalOrIntegerFollowsItsCheckBox) {
   EXPECT_TRUE(whole.beep);
 }
 
+// The other convention's mark stands for the locale's where a fraction is allowed; whole
+// numbers take neither.
+TEST(EnteredCharacter, Table) {
+  struct Case {
+    K kind;
+    char16_t ch, sep, entered;
+  };
+  const Case cases[] = {
+      {K::UnsignedDecimal, u'.', u',', u','},  {K::UnsignedDecimal, u',', u',', u','},
+      {K::UnsignedDecimal, u',', u'.', u'.'},  {K::UnsignedDecimal, u'.', u'.', u'.'},
+      {K::SignedDecimal, u'.', u',', u','},    {K::SignedDecimal, u',', u'.', u'.'},
+      {K::DecimalOrInteger, u'.', u',', u','}, {K::UnsignedDecimal, u'5', u',', u'5'},
+      {K::SignedDecimal, u'-', u'.', u'-'},    {K::UnsignedDecimal, Backspace, u',', Backspace},
+      {K::UnsignedInteger, u'.', u',', u'.'},  {K::UnsignedInteger, u',', u'.', u','},
+      {K::SignedInteger, u'.', u',', u'.'},    {K::IntegerWithExponent, u',', u'.', u','},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(1, static_cast<char>(c.ch)) + " kind " +
+                 std::to_string(static_cast<int>(c.kind)) + " sep " +
+                 std::string(1, static_cast<char>(c.sep)));
+    EXPECT_EQ(EnteredCharacter(c.kind, c.ch, c.sep), c.entered);
+  }
+  // A second mark of either kind is swallowed silently, as the locale's own second one is.
+  const TFilterResult second =
+      FilterKey(K::UnsignedDecimal, u"1,5", EnteredCharacter(K::UnsignedDecimal, u'.', u','), u',');
+  EXPECT_FALSE(second.pass);
+  EXPECT_FALSE(second.beep);
+  // Whole numbers still beep at either mark.
+  EXPECT_TRUE(
+      FilterKey(K::UnsignedInteger, u"1", EnteredCharacter(K::UnsignedInteger, u'.', u','), u',')
+          .beep);
+}
+
 }  // namespace
