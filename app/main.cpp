@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral("velmorat"));
   QApplication::setWindowIcon(SvgIcon(QStringLiteral(":/icon.svg")));
   platform::InstallFontSubstitutions();
-  platform::InstallQtTranslations(QLocale());
+  platform::InstallLanguage();
   const app::TStart start = app::HandleCommandLine(QApplication::arguments());
   if (start.exitStatus) return *start.exitStatus;
   CreateWindows();

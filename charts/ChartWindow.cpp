@@ -11,13 +11,13 @@
 #include "model/RedrawInput.h"
 #include "platform/desktop/LocaleText.h"
 #include "platform/desktop/Services.h"
-#include "platform/desktop/WindowPrint.h"
 #include "platform/session/ChartSettings.h"
 #include "platform/session/DesignDocument.h"
 #include "platform/session/NecTrace.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/ChartPicture.h"
 #include "platform/widgets/ColourKey.h"
+#include "platform/widgets/PicturePrint.h"
 
 namespace {
 
@@ -153,7 +153,14 @@ std::int64_t ChartWindow::RedrawCount(const platform::SampleStore& store, long d
   return wanted < static_cast<long double>(listed) ? static_cast<std::int64_t>(wanted) : listed;
 }
 
-bool ChartWindow::PrintWindow(QPrinter& printer) { return platform::PrintWindow(this, printer); }
+bool ChartWindow::PrintWindow(QPrinter& printer) {
+  // Drawn as vectors with the labels as text, under the chart's title and the design it shows.
+  QString title = windowTitle();
+  if (const auto& run = doc_.Run().Record())
+    title += QStringLiteral(" – f = %1 MHz, O = %2, Alfa = %3°, n = %4")
+                 .arg(run->fText, run->OText, run->AlfaText, run->nText);
+  return platform::PrintPicture(Picture(), printer, title);
+}
 
 void ChartWindow::QueueTrace(int x, int y) {
   const QPoint p(x, y);

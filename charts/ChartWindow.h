@@ -44,8 +44,8 @@ class ChartWindow : public QWidget {
  public:
   platform::Canvas* canvas = nullptr;
 
-  // Prints the client area on one page of `printer`, scaled by its resolution over the
-  // screen's; false when the printer could not be used.
+  // Prints the chart with its labels on one page of `printer`, as vectors and text under a
+  // title; false when the printer could not be used.
   bool PrintWindow(QPrinter& printer);
 
   // The label with this number; null for the numbers the window does not have.

@@ -43,15 +43,15 @@ class EntryFilters : public QObject {
     QTest::newRow("second comma swallowed silently") << comma << "Edit1"
                                                      << "1,5,"
                                                      << "1,5" << 0;
-    QTest::newRow("point beeps in a comma locale") << comma << "Edit1"
-                                                   << "1.5"
-                                                   << "15" << 1;
+    QTest::newRow("point enters the comma") << comma << "Edit1"
+                                            << "1.5"
+                                            << "1,5" << 0;
     QTest::newRow("second point swallowed silently") << point << "Edit2"
                                                      << "1.5."
                                                      << "1.5" << 0;
-    QTest::newRow("comma beeps in a point locale") << point << "Edit2"
-                                                   << "1,5"
-                                                   << "15" << 1;
+    QTest::newRow("comma enters the point") << point << "Edit2"
+                                            << "1,5"
+                                            << "1.5" << 0;
     QTest::newRow("letter beeps") << comma << "Edit3"
                                   << "1a3"
                                   << "13" << 1;

@@ -443,8 +443,9 @@ class RectChart : public QObject {
     QCOMPARE(platform::PrintScale(1200, 96, page, window), scale);
   }
 
-  // A chart larger than the page is shrunk smoothly and stored without loss (no JPEG).
-  void largeChartPrintsSmoothAndLossless() {
+  // A chart larger than the page is drawn onto it as vectors with its labels as text: no
+  // picture, nothing lossy.
+  void largeChartPrintsAsVectors() {
     ResizeOuter(1000, 700);
     Windows().main->computeButton->click();  // a trace on the grid
     QTemporaryDir dir;
@@ -460,7 +461,7 @@ class RectChart : public QObject {
     QFile pdf(path);
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     const QByteArray bytes = pdf.readAll();
-    QVERIFY(bytes.contains("/Subtype /Image"));
+    QVERIFY(!bytes.contains("/Subtype /Image"));
     QVERIFY(!bytes.contains("/DCTDecode"));
   }
 
@@ -499,7 +500,7 @@ class RectChart : public QObject {
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     const QByteArray bytes = pdf.readAll();
     QVERIFY(bytes.size() > 1000);
-    QVERIFY(bytes.contains("/Subtype /Image"));  // the chart's picture
+    QVERIFY(!bytes.contains("/Subtype /Image"));  // the chart as vectors, not a picture
     QCOMPARE(
         QString::fromLatin1(bytes).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))),
         1);

@@ -238,12 +238,12 @@ void TestSweepWindow::keyFilters() {
   };
   const QString decimalTyped = "1" + sep + sep + "5a-" + other;
   const Case cases[] = {
-      {w.turnsFromEdit, decimalTyped, "1" + sep + "5", 3},
-      {w.turnsToEdit, decimalTyped, "1" + sep + "5", 3},
-      {w.pitchFromEdit, decimalTyped, "1" + sep + "5", 3},
-      {w.pitchToEdit, decimalTyped, "1" + sep + "5", 3},
-      {w.circumferenceFromEdit, decimalTyped, "1" + sep + "5", 3},
-      {w.circumferenceToEdit, decimalTyped, "1" + sep + "5", 3},
+      {w.turnsFromEdit, decimalTyped, "1" + sep + "5", 2},
+      {w.turnsToEdit, decimalTyped, "1" + sep + "5", 2},
+      {w.pitchFromEdit, decimalTyped, "1" + sep + "5", 2},
+      {w.pitchToEdit, decimalTyped, "1" + sep + "5", 2},
+      {w.circumferenceFromEdit, decimalTyped, "1" + sep + "5", 2},
+      {w.circumferenceToEdit, decimalTyped, "1" + sep + "5", 2},
       {w.anglePrecisionEdit, "12" + sep + "3-", "123", 2},
       {w.stepCountEdit, "12" + sep + "3e", "123", 2},
       {w.delayEdit, "9" + sep + "9", "99", 1},
