@@ -15,6 +15,7 @@
 #include "app/AnalysisText.h"
 #include "app/AnalysisWindow.h"
 #include "app/DesignFile.h"
+#include "app/DesignOpen.h"
 #include "app/MainWindow.h"
 #include "app/Startup.h"
 #include "charts/ChartSettingsDialog.h"
@@ -30,9 +31,14 @@ struct TRun {
   QByteArray out, err;
 };
 
-// The built program, as a user would start it from a shell without a desktop.
-TRun RunProgram(const QStringList& args) {
+// The built program, as a user would start it from a shell without a desktop; `locale`, when
+// given, is the desktop's (LANG and LC_ALL).
+TRun RunProgram(const QStringList& args, const QString& locale = QString()) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  if (!locale.isEmpty()) {
+    env.insert(QStringLiteral("LANG"), locale);
+    env.insert(QStringLiteral("LC_ALL"), locale);
+  }
   // The program itself must choose Qt's offscreen platform.
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
     env.remove(QString::fromLatin1(name));
@@ -120,6 +126,23 @@ QByteArray WindowFigures() {
     if (row.value) text += row.name + " = " + Windows().analysis->Figure(row.name)->text() + "\n";
   Windows().analysis->hide();
   return text.toUtf8();
+}
+
+// A text with every decimal comma made a point: figures of two desktops side by side.
+QByteArray PointSpelled(QByteArray text) { return text.replace(',', '.'); }
+
+// A design typed into the windows under `locale`, saved as a design file.
+void SaveDesignUnder(const QLocale& locale, const QString& path) {
+  FakeServices fake;
+  FormsFixture forms(locale);
+  const QString mark = locale.decimalPoint();
+  TypeInto(Windows().main->frequencyEdit, "433" + mark + "92");
+  TypeInto(Windows().main->circumferenceEdit, "0" + mark + "95");
+  TypeInto(Windows().main->pitchEdit, "12" + mark + "5");
+  TypeInto(Windows().main->turnsEdit, QStringLiteral("7"));
+  TypeInto(Windows().main->stepEdit, "2" + mark + "5");
+  TypeInto(Windows().analysis->lineImpedanceEdit, "62" + mark + "5");
+  QVERIFY(app::WriteDesignFile(path, app::ContentOf(*Windows().document)));
 }
 
 QStringList FilesIn(const QTemporaryDir& dir) {
@@ -278,6 +301,73 @@ class Batch : public QObject {
     QCOMPARE(over.out, WindowFigures());
     Windows().main->SaveChartValues();
     QCOMPARE(Read(dir.filePath("n5.csv")), Read(dir.filePath("window.csv")));
+  }
+
+  // A design file saved on a desktop with one decimal mark computes on desktops with the other
+  // (and a third) to the same figures and chart values, each in its own mark.
+  void designFileAcrossDesktops_data() {
+    QTest::addColumn<QLocale>("savedUnder");
+    QTest::newRow("saved on a Slovak desktop") << CommaLocale();
+    QTest::newRow("saved on an English desktop") << PointLocale();
+  }
+  void designFileAcrossDesktops() {
+    QFETCH(QLocale, savedUnder);
+    QTemporaryDir dir;
+    const QString design = dir.filePath("helix.velmorat");
+    SaveDesignUnder(savedUnder, design);
+    QVERIFY(!Read(design).contains("433,92"));  // the file's numbers whatever the desktop
+    QByteArray figures, values;
+    for (const char* desktop : {"sk_SK.UTF-8", "en_US.UTF-8", "de_DE.UTF-8"}) {
+      const QString csv = dir.filePath(QStringLiteral("%1.csv").arg(QLatin1String(desktop)));
+      const TRun run =
+          RunProgram({"--batch", "--design", design, "--csv", csv}, QString::fromLatin1(desktop));
+      VERIFY_STATUS(run, 0);
+      const bool comma = QByteArray(desktop) != "en_US.UTF-8";
+      QVERIFY2(run.out.contains(comma ? "G = 13,0011" : "G = 13.0011"), run.out.constData());
+      QVERIFY(Read(csv).contains(comma ? "\r\n-177,5;" : "\r\n-177.5;"));
+      if (figures.isEmpty()) {
+        figures = PointSpelled(run.out);
+        values = PointSpelled(Read(csv));
+      }
+      QCOMPARE(PointSpelled(run.out), figures);
+      QCOMPARE(PointSpelled(Read(csv)), values);
+    }
+  }
+
+  // The windows and the command line read a design file through one function: they refuse the
+  // same files with the same message (a wrong-typed sweep field once passed the command line).
+  void brokenDesignFilesRefusedAlike_data() {
+    QTest::addColumn<QByteArray>("contents");
+    QTemporaryDir dir;
+    {
+      FakeServices fake;
+      FormsFixture forms;
+      QVERIFY(
+          app::WriteDesignFile(dir.filePath("good.velmorat"), app::ContentOf(*Windows().document)));
+    }
+    const QByteArray good = Read(dir.filePath("good.velmorat"));
+    QByteArray wrongSweep = good;
+    wrongSweep.replace("\"stepCount\": 1000", "\"stepCount\": true");
+    QByteArray v1WrongSweep = good;
+    v1WrongSweep.replace("\"version\": 2", "\"version\": 1");
+    QTest::newRow("not JSON") << QByteArray("f = 2400\n");
+    QTest::newRow("truncated") << good.left(good.size() / 2);
+    QTest::newRow("newer") << QByteArray(good).replace("\"version\": 2", "\"version\": 9");
+    QTest::newRow("wrong-typed sweep field") << wrongSweep;
+    QTest::newRow("version 1 with version 2 keys") << v1WrongSweep;
+  }
+  void brokenDesignFilesRefusedAlike() {
+    QFETCH(QByteArray, contents);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("bad.velmorat");
+    Write(path, contents);
+    const TRun run = RunProgram({"--batch", "--design", path});
+    VERIFY_STATUS(run, 2);
+    FakeServices fake;
+    FormsFixture forms(QLocale::system());
+    QVERIFY(!app::OpenDesignFile(path, *Windows().document));
+    QCOMPARE(fake.messages.size(), 1);
+    QCOMPARE(QString::fromLocal8Bit(run.err).trimmed(), fake.messages[0].text);
   }
 
   // A refused input: the message Compute (or the command line) gives, status 2, no figures and

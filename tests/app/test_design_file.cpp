@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -173,6 +174,94 @@ class DesignFile : public QObject {
                  fake.messages[0].text.contains(reason),
              qPrintable(fake.messages[0].text));
     QCOMPARE(app::DesignJson(app::ContentOf(*Windows().document)), before);
+  }
+
+  // Version 1 files kept the saving desktop's decimal mark and named the sweep's and the
+  // integrals' fields by their controls: either mark opens on either desktop.
+  void version1FilesOpenInEitherMark_data() {
+    QTest::addColumn<QLocale>("desktop");
+    QTest::addColumn<QString>("mark");
+    QTest::newRow("comma file, comma desktop") << CommaLocale() << ",";
+    QTest::newRow("point file, comma desktop") << CommaLocale() << ".";
+    QTest::newRow("comma file, point desktop") << PointLocale() << ",";
+    QTest::newRow("point file, point desktop") << PointLocale() << ".";
+  }
+  void version1FilesOpenInEitherMark() {
+    QFETCH(QLocale, desktop);
+    QFETCH(QString, mark);
+    QString v1 = QStringLiteral(R"({
+      "format": "velmorat-design", "version": 1,
+      "design": {"f": "433,92", "O": "0,95", "Alfa": "12,5", "n": "7", "k": "2,5"},
+      "chart": {"polar": true, "rectangular": false, "decibel": true, "grid": true,
+                "autoShow": false, "transparent": false, "mainOnTop": false,
+                "redrawOnResize": true, "hints": true, "necTrace": true, "background": "",
+                "fill": "", "trace": "#ff0000", "necTraceColour": "#0000ff", "fmin": "-40,5"},
+      "sweep": {"RadioButton1": false, "RadioButton2": true, "RadioButton3": false,
+                "CheckBox1": false, "CheckBox2": true, "CheckBox3": false, "Edit3": "11,5",
+                "Edit4": "14,25", "Edit8": "200", "Edit9": "-30"},
+      "integrals": {"Edit1": "2,5", "ComboBox4": "1e5", "ComboBox1": "2"},
+      "analysis": {"Z0": "62,5", "wireDiameter": "1,5"}
+    })");
+    QRegularExpression decimal(QStringLiteral("(\\d),(\\d)"));
+    v1.replace(decimal, QStringLiteral("\\1") + mark + QStringLiteral("\\2"));
+    FakeServices fake;
+    FormsFixture forms(desktop);
+    QTemporaryDir dir;
+    Write(dir.filePath("old.velmorat"), v1.toUtf8());
+    QVERIFY(app::OpenDesignFile(dir.filePath("old.velmorat"), *Windows().document));
+    QVERIFY(fake.messages.isEmpty());
+    const QString m = desktop.decimalPoint();
+    QCOMPARE(Windows().main->frequencyEdit->text(), "433" + m + "92");
+    QCOMPARE(Windows().main->stepEdit->text(), "2" + m + "5");
+    QCOMPARE(Windows().settings->floorEdit->text(), "-40" + m + "5");
+    QVERIFY(Windows().sweep->pitchButton->isChecked());
+    QCOMPARE(Windows().sweep->pitchToEdit->text(), "14" + m + "25");
+    QCOMPARE(Windows().sweep->stepCountEdit->text(), QStringLiteral("200"));
+    QCOMPARE(Windows().sweep->turnsToEdit->text(), QStringLiteral("50"));  // absent: as it was
+    QCOMPARE(Windows().integrals->siCiXEdit->text(), "2" + m + "5");
+    QCOMPARE(Windows().integrals->orderBox->currentText(), QStringLiteral("2"));
+    QCOMPARE(Windows().analysis->lineImpedanceEdit->text(), "62" + m + "5");
+    QCOMPARE(Windows().analysis->wireDiameterEdit->text(), "1" + m + "5");
+    // It computes the design it holds.
+    Windows().main->computeButton->click();
+    QVERIFY(fake.messages.isEmpty());
+    const auto& run = Windows().document->Run().Record();
+    QVERIFY(run);
+    QCOMPARE(double(run->Input.f), 433.92e6);
+    QCOMPARE(double(run->Input.Fmin), -40.5);
+    QCOMPARE(run->Input.n, 7);
+  }
+
+  // Saved on one desktop, opened on another: the same digits in the other mark, and the same
+  // design computed.
+  void version2AcrossDesktops() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("d.velmorat");
+    {
+      FakeServices fake;
+      FormsFixture forms(CommaLocale());
+      TypeInto(Windows().main->frequencyEdit, QStringLiteral("433,920"));
+      TypeInto(Windows().sweep->circumferenceToEdit, QStringLiteral("1,25"));
+      fake.saveAnswer = path;
+      Windows().main->saveDesignAction->trigger();
+      QVERIFY(fake.messages.isEmpty());
+    }
+    const QByteArray bytes = Read(path);
+    QVERIFY2(bytes.contains("\"f\": \"433.920\"") && bytes.contains("\"n\": 10") &&
+                 bytes.contains("\"anglePrecision\": 1800") &&
+                 bytes.contains("\"circumferenceTo\": \"1.25\""),
+             bytes.constData());
+    for (const QLocale& desktop : {PointLocale(), QLocale(QLocale::German, QLocale::Germany)}) {
+      FakeServices fake;
+      FormsFixture forms(desktop);
+      QVERIFY(app::OpenDesignFile(path, *Windows().document));
+      const QString m = desktop.decimalPoint();
+      QCOMPARE(Windows().main->frequencyEdit->text(), "433" + m + "920");
+      QCOMPARE(Windows().sweep->circumferenceToEdit->text(), "1" + m + "25");
+      Windows().main->computeButton->click();
+      QVERIFY(fake.messages.isEmpty());
+      QCOMPARE(double(Windows().document->Run().Record()->Input.f), 433.92e6);
+    }
   }
 
   void unknownKeysAreIgnored() {
