@@ -8,6 +8,7 @@
 #include <cmath>
 #include <utility>
 
+#include "charts/ChartStyle.h"
 #include "platform/desktop/LocaleText.h"
 
 const QColor TBandChart::kGainColour(0, 0, 139);
@@ -29,7 +30,6 @@ constexpr double kSidePad = 8;
 constexpr double kInnerPad = 6;  // keeps the outermost markers off the frame
 
 const QColor kTextColour(40, 40, 40);
-const QColor kGridColour(222, 222, 222);
 const QColor kFrameColour(150, 150, 150);
 
 QString FrequencyText(double mhz) { return platform::ShortText(mhz, 7); }
@@ -241,7 +241,7 @@ void TBandChart::DrawPlotFrame(QPainter& p, const TLayout& layout, int plot) con
   const QStringList labels = AxisLabels(axis.lo, axis.step, axis.decimals, count);
   for (int k = 0; k <= count; ++k) {
     const double y = r.bottom() - double(k) / count * r.height();
-    p.setPen(QPen(kGridColour, 1));
+    p.setPen(QPen(charts::style::BandGrid, 1));
     if (k > 0 && k < count) p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
     p.setPen(kTextColour);
     DrawText(p, QRectF(0, y - lineHeight / 2, r.left() - 6, lineHeight),
@@ -292,7 +292,7 @@ std::vector<TBandChart::TTick> TBandChart::FrequencyTicks(const TLayout& layout)
 
 void TBandChart::DrawFrequencyAxis(QPainter& p, const TLayout& layout) const {
   const std::vector<TTick> ticks = FrequencyTicks(layout);
-  p.setPen(QPen(kGridColour, 1));
+  p.setPen(QPen(charts::style::BandGrid, 1));
   for (int plot = 0; plot < kPlotCount; ++plot) {
     const QRectF& r = layout.plots[plot];
     for (const TTick& tick : ticks) {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <variant>
 
+#include "charts/ChartStyle.h"
 #include "model/RedrawInput.h"
 #include "platform/desktop/LocaleText.h"
 #include "platform/desktop/Services.h"
@@ -57,7 +58,7 @@ ChartWindow::ChartWindow(platform::DesignDocument& doc, QWidget* parent, const T
   canvas->SetRepaintInterval(20);  // fewer than 60 repaints a second
   // The mask follows the drawing at a pause, not at every line; during a long run four times a
   // second.
-  colourKeyPacer_ = new platform::ColourKeyPacer(this, *canvas, KeyColour(), 250);
+  colourKeyPacer_ = new platform::ColourKeyPacer(this, *canvas, charts::style::ChartKey, 250);
   connect(&doc_.Nec(), &platform::TNecTrace::Changed, this, [this] { NecTraceChanged(); });
   platform::AttachPictureMenu(this, [this] { return Picture(); });
 }

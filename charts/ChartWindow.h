@@ -28,6 +28,11 @@ class SampleStore;
 struct TPictureSource;
 }  // namespace platform
 
+// What a chart's labels and the window's frame take of the outer size, across and down.
+struct TChartMargins {
+  int width, height;
+};
+
 // A chart window's frame as designed: its object name, the range of its size (it opens at
 // the largest), where its image stands and how large the image can be, and how many label
 // numbers it has room for.
@@ -54,6 +59,11 @@ class ChartWindow : public QWidget {
   // The outer size the chart's arithmetic is based on: the client area plus the frame.
   int OuterWidth() const { return width() + 16; }
   int OuterHeight() const { return height() + 38; }
+  // The chart's drawing at the present size: the outer size less the margins its labels and
+  // frame take.
+  QSize DrawingSize(const TChartMargins& m) const {
+    return {OuterWidth() - m.width, OuterHeight() - m.height};
+  }
 
   // The start of a run's trace, after the frame: the solid trace pen of width 1 moved to the
   // chart's pixel of the start value.
@@ -73,11 +83,6 @@ class ChartWindow : public QWidget {
   QLabel* MakeLabel(int number, const QString& caption, const QFont& font);
   static QFont LabelFontPixels(int pixels);
   static QFont LabelFontPoints(int points);
-
-  // The colour of the grid's dotted lines.
-  static QColor GridColour() { return {128, 128, 128}; }
-  // The colour the see-through parts of the chart are filled with.
-  static QColor KeyColour() { return {128, 0, 0}; }
 
   // The frame has been painted with colourKey_ as it is now: the mask follows soon, or goes.
   void ColourKeyAfterFrame();

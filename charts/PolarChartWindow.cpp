@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "charts/ChartGeometry.h"
+#include "charts/ChartStyle.h"
 #include "charts/ListedSamples.h"
+#include "charts/PolarFrame.h"
 #include "model/Constants.h"
 #include "model/PolarGeometry.h"
 #include "platform/desktop/LocaleText.h"
@@ -36,6 +38,8 @@ const long double RadiusLabelLeft[4] = {0.604L, 0.704L, 0.804L, 0.904L};
 
 using model::TScale;
 
+// The angle labels around the disc.
+constexpr TChartMargins Margins = {88, 107};
 const TChartLayout Layout = {"Form8", {272, 269}, {572, 569}, {30, 30}, {500, 500}, 17};
 
 int LabelPoints(int D) { return D >= 350 ? 9 : (D >= 250 ? 8 : 7); }
@@ -62,7 +66,7 @@ void PolarChartWindow::CreateLabels() {
 
 void PolarChartWindow::DrawPolarFrame(bool captions, TScale scale, long double Fmin) {
   const TChartSettings s = doc_.Chart();
-  const int Wp = OuterWidth() - 88, Hp = OuterHeight() - 107;
+  const int Wp = DrawingSize(Margins).width(), Hp = DrawingSize(Margins).height();
   canvas->SetSize(Wp, Hp);
   const QColor background = ResolveColour(s.BackgroundColour);
 
@@ -77,12 +81,9 @@ void PolarChartWindow::DrawPolarFrame(bool captions, TScale scale, long double F
   c.Rectangle(0, 0, Wp, Hp);
   const int D = std::min(Wp, Hp);
   for (int j = 1; j <= 4; ++j) Label(j)->hide();
-  c.SetPenColour(Qt::black);
   colourKey_ = s.TransparentChart;
-  c.SetBrushColour(colourKey_ ? KeyColour() : ResolveColour(s.FillColour));
-  c.Ellipse(0, 0, D, D);
-  c.SetPenColour(GridColour());
-  c.SetPenStyle(platform::TPenStyle::psDot);
+  charts::DrawPolarFrame(c, D, colourKey_ ? charts::style::ChartKey : ResolveColour(s.FillColour),
+                         s.ShowGrid, model::TPixelRounding::Truncate);
 
   const QFont font = LabelFontPoints(LabelPoints(D));
   for (const AngleLabel& a : AngleLabels) {
@@ -93,8 +94,6 @@ void PolarChartWindow::DrawPolarFrame(bool captions, TScale scale, long double F
   }
 
   if (s.ShowGrid) {
-    const int t = D / 10;
-    for (int j = 1; j <= 4; ++j) c.Ellipse(j * t, j * t, D - j * t, D - j * t);
     for (int j = 1; j <= 4; ++j) {
       QLabel* l = Label(j);
       if (captions) {
@@ -109,28 +108,19 @@ void PolarChartWindow::DrawPolarFrame(bool captions, TScale scale, long double F
       l->adjustSize();
       l->show();
     }
-    const long double R = static_cast<long double>(D) / 2;
-    const long double q = static_cast<long double>(D) / 4;
-    const long double sq = std::sqrt(R * R - q * q);
-    auto line = [&c](long double x1, long double y1, long double x2, long double y2) {
-      c.MoveTo(charts::PixelTrunc(x1), charts::PixelTrunc(y1));
-      c.LineTo(charts::PixelTrunc(x2), charts::PixelTrunc(y2));
-    };
-    line(0, R, D, R);
-    line(R, 0, R, D);
-    line(R - sq, q, R + sq, R + q);
-    line(q, R - sq, R + q, R + sq);
-    line(R - sq, R + q, R + sq, q);
-    line(R + q, R - sq, q, R + sq);
   }
   ColourKeyAfterFrame();
   // The run's frame, the one with captions, fixes the radius its trace keeps to the end.
   if (captions) runR_ = static_cast<long double>(D) / 2;
 }
 
+long double PolarChartWindow::DiscRadius() const {
+  const QSize drawing = DrawingSize(Margins);
+  return static_cast<long double>(std::min(drawing.width(), drawing.height())) / 2;
+}
+
 QPoint PolarChartWindow::TraceStart(long double firstValue, TScale scale, long double Fmin) {
-  if (runR_ <= 0)
-    runR_ = static_cast<long double>(std::min(OuterWidth() - 88, OuterHeight() - 107)) / 2;
+  if (runR_ <= 0) runR_ = DiscRadius();
   if (scale == TScale::Decibel && firstValue < Fmin) firstValue = Fmin;
   const long double r0 = charts::PolarRadius(firstValue, scale, Fmin, runR_);
   return {charts::PixelTrunc(std::nearbyint(runR_)),
@@ -159,8 +149,7 @@ void PolarChartWindow::RedrawAtSize() {
   const long double Fmin = *floor;
   DrawPolarFrame(false, scale, Fmin);
   if (!s.RedrawOnResize) return;
-  const int Wp = OuterWidth() - 88, Hp = OuterHeight() - 107;
-  RedrawListed(scale, Fmin, static_cast<long double>(std::min(Wp, Hp)) / 2);
+  RedrawListed(scale, Fmin, DiscRadius());
   DrawNecTrace(scale, Fmin);
 }
 
@@ -184,8 +173,7 @@ void PolarChartWindow::RedrawListed(TScale scale, long double Fmin, long double 
 }
 
 void PolarChartWindow::DrawNecTrace(TScale scale, long double Fmin) {
-  const long double R =
-      static_cast<long double>(std::min(OuterWidth() - 88, OuterHeight() - 107)) / 2;
+  const long double R = DiscRadius();
   DrawNecOverlay(scale, Fmin, [&](long double theta, long double v) {
     return model::PolarPointRadians(R, model::DegreesToRadians(theta),
                                     charts::PolarRadius(v, scale, Fmin, R));

@@ -30,6 +30,8 @@ class PolarChartWindow : public ChartWindow {
   // numbers.
 
  private:
+  // Half the disc's diameter at the present size.
+  long double DiscRadius() const;
   long double runR_ = 0;  // the radius of the run's frame; the run keeps it to its end
   // The trace starts at the first sample's value (floored), straight below the centre; the
   // run's radius is fixed here for the whole run.

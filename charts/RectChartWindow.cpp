@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "charts/ChartGeometry.h"
+#include "charts/ChartStyle.h"
 #include "charts/ListedSamples.h"
 #include "platform/desktop/LocaleText.h"
 #include "platform/session/ChartSettings.h"
@@ -16,6 +17,8 @@ namespace {
 
 using model::TScale;
 
+// The angle labels below the drawing and the value labels left of it.
+constexpr TChartMargins Margins = {70, 102};
 const TChartLayout Layout = {"Form2", {434, 269}, {984, 662}, {38, 28}, {930, 598}, 46};
 
 // Angle labels from -180 to 180: label number, caption and the place on the image at the
@@ -66,8 +69,8 @@ void RectChartWindow::CreateLabels() {
   for (int number : ValueLabels) make(number, QString());
   // The places of the design, at the largest size, until the first drawing.
   const int W = OuterWidth(), H = OuterHeight();
-  PlaceAngleLabels(W, H, W - 70);
-  PlaceValueLabels(H, H - 102, TScale::Decibel, -50);
+  PlaceAngleLabels(W, H, W - Margins.width);
+  PlaceValueLabels(H, H - Margins.height, TScale::Decibel, -50);
 }
 
 void RectChartWindow::PlaceAngleLabels(int W, int H, int Wp) {
@@ -116,7 +119,7 @@ void RectChartWindow::PlaceValueLabels(int H, int Hp, TScale scale, long double 
 }
 
 void RectChartWindow::DrawRectFrame(TScale scale, long double Fmin) {
-  canvas->SetSize(OuterWidth() - 70, OuterHeight() - 102);
+  canvas->SetSize(DrawingSize(Margins).width(), DrawingSize(Margins).height());
   PaintFrame(scale, Fmin);
 }
 
@@ -124,7 +127,7 @@ void RectChartWindow::DrawRectFrame(TScale scale, long double Fmin) {
 void RectChartWindow::PaintFrame(TScale scale, long double Fmin) {
   const TChartSettings s = doc_.Chart();
   const int W = OuterWidth(), H = OuterHeight();
-  const int Wp = W - 70, Hp = H - 102;
+  const int Wp = W - Margins.width, Hp = H - Margins.height;
 
   QPalette pal = palette();
   pal.setColor(QPalette::Window, ResolveColour(s.BackgroundColour));
@@ -132,16 +135,16 @@ void RectChartWindow::PaintFrame(TScale scale, long double Fmin) {
 
   platform::Canvas& c = *canvas;
   c.SetPenStyle(platform::TPenStyle::psSolid);
-  c.SetPenColour(Qt::black);
+  c.SetPenColour(charts::style::Frame);
   if (s.TransparentChart) {
-    c.SetBrushColour(KeyColour());
+    c.SetBrushColour(charts::style::ChartKey);
     colourKey_ = true;
   } else {
     c.SetBrushColour(ResolveColour(s.FillColour));
     colourKey_ = false;
   }
   c.Rectangle(0, 0, Wp, Hp);
-  c.SetPenColour(GridColour());
+  c.SetPenColour(charts::style::Grid);
   c.SetPenStyle(platform::TPenStyle::psDot);
 
   Label(1)->setText(scale == TScale::Decibel ? QStringLiteral("F(Theta) [dB]")
@@ -159,15 +162,15 @@ void RectChartWindow::PaintFrame(TScale scale, long double Fmin) {
 }
 
 QPoint RectChartWindow::TraceStart(long double startValue, TScale scale, long double Fmin) {
-  const model::TPixel p =
-      charts::RectPoint(-180, startValue, scale, Fmin, OuterWidth() - 70, OuterHeight() - 102);
+  const model::TPixel p = charts::RectPoint(
+      -180, startValue, scale, Fmin, DrawingSize(Margins).width(), DrawingSize(Margins).height());
   return {0, p.y};
 }
 
 void RectChartWindow::ExtendTrace(std::span<const long double> thetaDeg,
                                   std::span<const long double> values, TScale scale,
                                   long double Fmin) {
-  const int Wp = OuterWidth() - 70, Hp = OuterHeight() - 102;
+  const int Wp = DrawingSize(Margins).width(), Hp = DrawingSize(Margins).height();
   for (std::size_t i = 0; i < thetaDeg.size(); ++i) {
     const model::TPixel p = charts::RectPoint(thetaDeg[i], values[i], scale, Fmin, Wp, Hp);
     QueueTrace(p.x, p.y);
@@ -178,7 +181,7 @@ void RectChartWindow::ExtendTrace(std::span<const long double> thetaDeg,
 void RectChartWindow::RedrawAtSize() {
   if (!canvas || !Label(1)) return;  // still being built
   const TChartSettings s = doc_.Chart();
-  const int Wp = OuterWidth() - 70, Hp = OuterHeight() - 102;
+  const int Wp = DrawingSize(Margins).width(), Hp = DrawingSize(Margins).height();
   canvas->SetSize(Wp, Hp);
 
   const TScale scale = s.DecibelScale ? TScale::Decibel : TScale::Absolute;
@@ -212,7 +215,7 @@ void RectChartWindow::RedrawListed(TScale scale, long double Fmin, int Wp, int H
 }
 
 void RectChartWindow::DrawNecTrace(TScale scale, long double Fmin) {
-  const int Wp = OuterWidth() - 70, Hp = OuterHeight() - 102;
+  const int Wp = DrawingSize(Margins).width(), Hp = DrawingSize(Margins).height();
   DrawNecOverlay(scale, Fmin, [&](long double theta, long double v) {
     return charts::RectPoint(theta, v, scale, Fmin, Wp, Hp);
   });

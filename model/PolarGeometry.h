@@ -3,6 +3,7 @@
 // The polar plot's mapping: 0° straight up, angles growing clockwise, pixels truncated.
 
 #include <cmath>
+#include <vector>
 
 #include "model/Constants.h"
 
@@ -47,5 +48,21 @@ inline TPixel PolarPointAt(long double R, const TDirection& d, long double r) {
 inline TPixel PolarPointRadians(long double R, long double t, long double r) {
   return PolarPointAt(R, Direction(t), r);
 }
+
+// How a polar grid's ends land on whole pixels: the chart window truncates them, the sweep's plot
+// rounds them to the nearest.
+enum class TPixelRounding { Truncate, Nearest };
+
+// A straight line of the grid, from one pixel to another.
+struct TSegment {
+  TPixel from;
+  TPixel to;
+};
+
+// The grid of a polar disc of diameter D drawn from (0, 0): the inset between its four dotted
+// circles (a tenth of D), and its six diameters -90/90, 0/180, -60/120, -30/150, -120/60,
+// 30/-150.
+int PolarGridInset(int D, TPixelRounding rounding);
+std::vector<TSegment> PolarGridDiameters(int D, TPixelRounding rounding);
 
 }  // namespace model

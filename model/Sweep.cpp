@@ -171,24 +171,4 @@ void SweepTraceInto(const TPatternParams& params, std::int32_t PU, long double m
   SweepTraceInto(params, angles, m, scale, Fmin, out);
 }
 
-std::vector<TSegment> SweepGridDiameters() {
-  const long double c = SweepPlotRadius;
-  const long double half = c / 2;
-  const long double s = std::sqrt(c * c - half * half);
-  const int lo = static_cast<int>(std::nearbyint(c - s));
-  const int hi = static_cast<int>(std::nearbyint(c + s));
-  const int q1 = static_cast<int>(std::nearbyint(c - half));
-  const int q3 = static_cast<int>(std::nearbyint(c + half));
-  const int mid = static_cast<int>(c);
-  const int end = SweepPlotSize;
-  return {
-      {{0, mid}, {end, mid}},  // -90° and 90°
-      {{mid, 0}, {mid, end}},  // 0° and 180°
-      {{lo, q1}, {hi, q3}},    // -60° and 120°
-      {{q1, lo}, {q3, hi}},    // -30° and 150°
-      {{lo, q3}, {hi, q1}},    // -120° and 60°
-      {{q3, lo}, {q1, hi}},    // 30° and -150°
-  };
-}
-
 }  // namespace model

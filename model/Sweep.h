@@ -92,12 +92,4 @@ TPixel SweepPoint(long double thetaDeg, long double r);
 // Trunc toward zero for |x| < 2^62 (pixel coordinates), exact, and cheaper than a conversion.
 std::int64_t TruncPixel(long double x);
 
-// The six grid diameters, ends rounded to whole pixels: -90/90, 0/180, -60/120, -30/150,
-// -120/60, 30/-150.
-struct TSegment {
-  TPixel from;
-  TPixel to;
-};
-std::vector<TSegment> SweepGridDiameters();
-
 }  // namespace model

@@ -15,6 +15,8 @@
 #include <QStylePainter>
 #include <cmath>
 
+#include "charts/ChartStyle.h"
+#include "charts/PolarFrame.h"
 #include "platform/desktop/LocaleText.h"
 #include "platform/desktop/VectorState.h"
 #include "platform/desktop/WindowPlacement.h"
@@ -37,10 +39,6 @@ using model::TSweepParameter;
 using platform::TMsgDlgType;
 using namespace sweep_layout;
 
-// The key colour of a see-through plot.
-const QColor Purple(128, 0, 128);
-const QColor Gray(128, 128, 128);
-
 QString Utf8(const char* s) { return QString::fromUtf8(s); }
 
 }  // namespace
@@ -62,7 +60,7 @@ SweepWindow::SweepWindow(platform::DesignDocument& doc, QWidget* parent)
   picture_ = std::make_unique<TSweepStepPicture>(*plot, *frame_, disc_, QPoint(c, c));
   // Steps come faster than a screen shows them: the plot is shown at most 60 times a second.
   plot->SetRepaintInterval(16);
-  colourKeyPacer_ = new platform::ColourKeyPacer(this, *plot, Purple, 250);
+  colourKeyPacer_ = new platform::ColourKeyPacer(this, *plot, charts::style::SweepKey, 250);
   platform::AttachPictureMenu(this, [this] { return PlotPicture(); });
   platform::CentreOnScreen(this);
 }
@@ -164,7 +162,7 @@ void SweepWindow::DrawFrame(bool hideRadiusLabelsAfterDisc) {
 QColor SweepWindow::PrepareFrame(bool hideRadiusLabelsAfterDisc) {
   const TChartSettings s = doc_.Chart();
   colourKey_ = s.TransparentChart;
-  const QColor brush = colourKey_ ? Purple : ResolveColour(s.FillColour);
+  const QColor brush = colourKey_ ? charts::style::SweepKey : ResolveColour(s.FillColour);
   ComposeFrame(brush, s.ShowGrid);
   QLabel* radius[] = {radiusLabel1, radiusLabel2, radiusLabel3, radiusLabel4};
   if (hideRadiusLabelsAfterDisc) {
@@ -183,21 +181,8 @@ void SweepWindow::ComposeFrame(const QColor& brush, bool grid) {
   frameValid_ = true;
   frameBrush_ = brush;
   frameGrid_ = grid;
-  platform::Canvas& f = *frame_;
-  f.SetPenStyle(platform::TPenStyle::psSolid);
-  f.SetPenColour(Qt::black);
-  f.SetBrushColour(brush);
-  const int size = model::SweepPlotSize;
-  f.Ellipse(0, 0, size, size);
-  if (!grid) return;
-  f.SetPenColour(Gray);
-  f.SetPenStyle(platform::TPenStyle::psDot);
-  const int inset = static_cast<int>(std::nearbyint(size / 10.0));
-  for (int i = 1; i <= 4; ++i) f.Ellipse(inset * i, inset * i, size - inset * i, size - inset * i);
-  for (const model::TSegment& d : model::SweepGridDiameters()) {
-    f.MoveTo(d.from.x, d.from.y);
-    f.LineTo(d.to.x, d.to.y);
-  }
+  charts::DrawPolarFrame(*frame_, model::SweepPlotSize, brush, grid,
+                         model::TPixelRounding::Nearest);
 }
 
 QRegion SweepWindow::DiscArea() { return SweepDiscArea(*frame_); }

@@ -326,16 +326,52 @@ TEST(SweepPoint, TruncPixelIsTrunc) {
   }
 }
 
-TEST(SweepFrame, Diameters) {
-  const std::vector<model::TSegment> expected = {
-      {{0, 202}, {404, 202}},  {{202, 0}, {202, 404}},  {{27, 101}, {377, 303}},
-      {{101, 27}, {303, 377}}, {{27, 303}, {377, 101}}, {{303, 27}, {101, 377}},
+// The polar grid's diameters: the sweep's plot rounds their ends to the nearest pixel, the
+// polar chart truncates them (one pixel apart here, where c + s = 376,94).
+TEST(PolarFrame, Diameters) {
+  using model::TPixelRounding;
+  const struct {
+    int D;
+    TPixelRounding rounding;
+    int inset;
+    std::vector<model::TSegment> expected;
+  } cases[] = {
+      {model::SweepPlotSize,
+       TPixelRounding::Nearest,
+       40,
+       {{{0, 202}, {404, 202}},
+        {{202, 0}, {202, 404}},
+        {{27, 101}, {377, 303}},
+        {{101, 27}, {303, 377}},
+        {{27, 303}, {377, 101}},
+        {{303, 27}, {101, 377}}}},
+      {404,
+       TPixelRounding::Truncate,
+       40,
+       {{{0, 202}, {404, 202}},
+        {{202, 0}, {202, 404}},
+        {{27, 101}, {376, 303}},
+        {{101, 27}, {303, 376}},
+        {{27, 303}, {376, 101}},
+        {{303, 27}, {101, 376}}}},
+      {259,
+       TPixelRounding::Truncate,
+       25,
+       {{{0, 129}, {259, 129}},
+        {{129, 0}, {129, 259}},
+        {{17, 64}, {241, 194}},
+        {{64, 17}, {194, 241}},
+        {{17, 194}, {241, 64}},
+        {{194, 17}, {64, 241}}}},
   };
-  const auto d = model::SweepGridDiameters();
-  ASSERT_EQ(d.size(), expected.size());
-  for (std::size_t i = 0; i < d.size(); ++i) {
-    EXPECT_EQ(d[i].from, expected[i].from);
-    EXPECT_EQ(d[i].to, expected[i].to);
+  for (const auto& c : cases) {
+    EXPECT_EQ(model::PolarGridInset(c.D, c.rounding), c.inset) << c.D;
+    const auto d = model::PolarGridDiameters(c.D, c.rounding);
+    ASSERT_EQ(d.size(), c.expected.size());
+    for (std::size_t i = 0; i < d.size(); ++i) {
+      EXPECT_EQ(d[i].from, c.expected[i].from) << c.D << " " << i;
+      EXPECT_EQ(d[i].to, c.expected[i].to) << c.D << " " << i;
+    }
   }
 }
 
