@@ -32,20 +32,15 @@ class ChartSettingsDialog : public QWidget {
             *polarBox = nullptr, *hintsBox = nullptr, *necTraceBox = nullptr;
   QRadioButton *decibelButton = nullptr, *absoluteButton = nullptr;  // dB, absolute
   QLineEdit* floorEdit = nullptr;                                    // Fmin
-  // "veľkosti okna grafu" (the second line of CheckBox2), "Farba okolia grafu :", "Farba výplne
-  // grafu :", "Farba priebehu :", then "Minimálna hodnota F(Theta) =" and "dB" around Fmin.
-  QLabel *redrawOnResizeSecondLine = nullptr, *backgroundCaption = nullptr, *fillCaption = nullptr,
-         *traceCaption = nullptr, *floorCaption = nullptr, *floorUnit = nullptr;
+  // "Minimálna hodnota F(Theta) =" and "dB" around Fmin.
+  QLabel *floorCaption = nullptr, *floorUnit = nullptr;
   // The colour swatches: background, fill, trace and NEC-2 trace.
   QFrame *backgroundSwatch = nullptr, *fillSwatch = nullptr, *traceSwatch = nullptr,
          *necTraceSwatch = nullptr;
-  QLabel* statusLine = nullptr;  // status line
   // "Default" beside the background, fill and trace swatches.
   QPushButton *backgroundDefaultButton = nullptr, *fillDefaultButton = nullptr,
               *traceDefaultButton = nullptr;
   QPushButton* okButton = nullptr;  // "&OK"
-  // " Nastavenia grafu ", " Typ grafu " and " Hodnoty grafu ".
-  QGroupBox *chartGroup = nullptr, *kindGroup = nullptr, *valuesGroup = nullptr;
 
   // Swatch colours; an invalid colour stands for the button face.
   QColor BackgroundColour() const { return background_; }
@@ -99,6 +94,8 @@ class ChartSettingsDialog : public QWidget {
   QColor necTrace_ = QColor(0, 0, 255);
   // The colour each of the colour dialogs last returned; they open with it.
   QColor chosen_[4] = {Qt::black, Qt::black, Qt::black, QColor(0, 0, 255)};
+  // " Nastavenia grafu ", " Typ grafu " and " Hodnoty grafu ".
+  QGroupBox *chartGroup = nullptr, *kindGroup = nullptr, *valuesGroup = nullptr;
   platform::DesignDocument& doc_;
   bool placed_ = false;
   bool published_ = false;  // set once every control exists

@@ -20,11 +20,11 @@ using namespace settings_layout;
 
 void ChartSettingsDialog::CreateControls() {
   chartGroup = MakeGroup(this, "GroupBox1", QStringLiteral(" Nastavenia grafu "), QColor(255, 0, 0),
-                        QRect(8, 8, 585 + Widening, 265));
+                         QRect(8, 8, 585 + Widening, 265));
   kindGroup = MakeGroup(chartGroup, "GroupBox2", QStringLiteral(" Typ grafu "), QColor(0, 0, 128),
                         QRect(8, 21, 337 + Widening, 72));
   valuesGroup = MakeGroup(chartGroup, "GroupBox3", QStringLiteral(" Hodnoty grafu "),
-                        QColor(0, 0, 255), QRect(8, 96, 337 + Widening, 73));
+                          QColor(0, 0, 255), QRect(8, 96, 337 + Widening, 73));
   for (auto [name, geometry] : {std::pair{"Bevel1", QRect(8, 176, 337 + Widening, 81)},
                                 std::pair{"Bevel2", QRect(352 + Widening, 25, 225, 231)}}) {
     auto* f = new QFrame(chartGroup);
@@ -40,7 +40,7 @@ void ChartSettingsDialog::CreateControls() {
   okButton =
       MakeButton(this, "BitBtn1", QStringLiteral("&OK"), QRect(256 + Widening / 2, 280, 81, 25));
   okButton->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
-  statusLine = new QLabel(QStringLiteral("Zmena hodnôt sa aplikuje až po výpočte."), this);
+  auto* statusLine = new QLabel(QStringLiteral("Zmena hodnôt sa aplikuje až po výpočte."), this);
   statusLine->setObjectName(QStringLiteral("Panel4"));
   statusLine->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   statusLine->setAlignment(Qt::AlignCenter);
@@ -56,16 +56,17 @@ void ChartSettingsDialog::CreateOptionColumn() {
   gridBox =
       MakeCheckBox(chartGroup, "CheckBox3", QStringLiteral("Zobraziť mriežku"), {Right, 48}, true);
   autoShowBox = MakeCheckBox(chartGroup, "CheckBox1",
-                           QStringLiteral("Po výpočte automaticky zobraziť graf"), {Right, 80});
-  transparentBox = MakeCheckBox(chartGroup, "CheckBox4", QStringLiteral("Priehľadný graf"), {Right, 112});
+                             QStringLiteral("Po výpočte automaticky zobraziť graf"), {Right, 80});
+  transparentBox =
+      MakeCheckBox(chartGroup, "CheckBox4", QStringLiteral("Priehľadný graf"), {Right, 112});
   mainOnTopBox =
       MakeCheckBox(chartGroup, "CheckBox5", QStringLiteral("Hlavné okno na popredí"), {Right, 144});
   redrawOnResizeBox =
       MakeCheckBox(chartGroup, "CheckBox2", QStringLiteral("Vykreslovať charakteristiku pri zmene"),
                    {Right, 176}, true);
   hintsBox = MakeCheckBox(chartGroup, "CheckBox8", QStringLiteral("Zobrazovať nápovedu"),
-                           {Right, 208}, true);
-  redrawOnResizeSecondLine = MakeLabel(chartGroup, "Label1", QStringLiteral("veľkosti okna grafu"), Right + 18, 192);
+                          {Right, 208}, true);
+  MakeLabel(chartGroup, "Label1", QStringLiteral("veľkosti okna grafu"), Right + 18, 192);
   necTraceBox =
       MakeCheckBox(chartGroup, "CheckBoxNec", QStringLiteral("Priebeh NEC-2"), {Right, 232}, true);
 }
@@ -78,10 +79,11 @@ void ChartSettingsDialog::CreateScaleRows() {
                       QRect(16, 120, 0, 0));
   absoluteButton->adjustSize();
   decibelButton = MakeRadioButton(chartGroup, "RadioButton1",
-                                 QStringLiteral("Graf v decibeloch (dB)"), QRect(16, 144, 0, 0));
+                                  QStringLiteral("Graf v decibeloch (dB)"), QRect(16, 144, 0, 0));
   decibelButton->adjustSize();
   decibelButton->setChecked(true);
-  floorCaption = MakeLabel(chartGroup, "Label12", QStringLiteral("Minimálna hodnota F(Theta) ="), 0, 0);
+  floorCaption =
+      MakeLabel(chartGroup, "Label12", QStringLiteral("Minimálna hodnota F(Theta) ="), 0, 0);
   floorEdit = MakeField(chartGroup, "Edit9", QStringLiteral("-50"), QRect(), 5);
   floorUnit = MakeLabel(chartGroup, "Label13", QStringLiteral("dB"), 0, 0);
   AttachEntryFilter(floorEdit, TEntryFilterKind::SignedDecimal);
@@ -103,9 +105,9 @@ void ChartSettingsDialog::CreateColourRows() {
   auto button = [this](const char* name, int y) {
     return MakeButton(chartGroup, name, QStringLiteral("Default"), QRect(192, y, 57, 17));
   };
-  backgroundCaption = MakeLabel(chartGroup, "Label9", QStringLiteral("Farba okolia grafu :"), 16, 186);
-  fillCaption = MakeLabel(chartGroup, "Label10", QStringLiteral("Farba výplne grafu :"), 16, 210);
-  traceCaption = MakeLabel(chartGroup, "Label11", QStringLiteral("Farba priebehu :"), 16, 234);
+  MakeLabel(chartGroup, "Label9", QStringLiteral("Farba okolia grafu :"), 16, 186);
+  MakeLabel(chartGroup, "Label10", QStringLiteral("Farba výplne grafu :"), 16, 210);
+  MakeLabel(chartGroup, "Label11", QStringLiteral("Farba priebehu :"), 16, 234);
   backgroundSwatch = swatch("Panel1", 184);
   fillSwatch = swatch("Panel2", 208);
   traceSwatch = swatch("Panel3", 232);
@@ -132,7 +134,8 @@ void ChartSettingsDialog::PlaceFloorRow() {
   };
   onLine(floorCaption, db.right() + 5);
   const int fieldWidth = floorEdit->fontMetrics().horizontalAdvance(QStringLiteral("-1000")) + 10;
-  floorEdit->setGeometry(floorCaption->geometry().right() + 4, db.center().y() - 10, fieldWidth, 21);
+  floorEdit->setGeometry(floorCaption->geometry().right() + 4, db.center().y() - 10, fieldWidth,
+                         21);
   onLine(floorUnit, floorEdit->geometry().right() + 4);
 }
 
@@ -157,8 +160,8 @@ void ChartSettingsDialog::AddHints() {
 
 void ChartSettingsDialog::ConnectHandlers() {
   // Every change reaches the settings store at once: drawing code reads the store, not us.
-  for (QCheckBox* c : {autoShowBox, redrawOnResizeBox, gridBox, transparentBox, mainOnTopBox, rectangularBox, polarBox,
-                       hintsBox, necTraceBox})
+  for (QCheckBox* c : {autoShowBox, redrawOnResizeBox, gridBox, transparentBox, mainOnTopBox,
+                       rectangularBox, polarBox, hintsBox, necTraceBox})
     connect(c, &QCheckBox::toggled, this, [this] { Publish(); });
   connect(decibelButton, &QRadioButton::toggled, this, [this] { Publish(); });
   connect(floorEdit, &QLineEdit::textChanged, this, [this] { Publish(); });

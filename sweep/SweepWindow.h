@@ -52,8 +52,6 @@ class SweepWindow : public QWidget {
   explicit SweepWindow(platform::DesignDocument& doc, QWidget* parent = nullptr);
   ~SweepWindow() override;
 
-  // " Parametre simulácie " and " Vplyv zmeny parametra antény na vyžarovaciu charakteristiku ".
-  QGroupBox *parameterGroup = nullptr, *plotGroup = nullptr;
   // The swept parameter: N, Alfa, O.
   QRadioButton *turnsButton = nullptr, *pitchButton = nullptr, *circumferenceButton = nullptr;
   // "N-celé číslo", "Graf dB" and "Oneskorenie =".
@@ -71,10 +69,8 @@ class SweepWindow : public QWidget {
 
   // The ranges' captions: "N =", "do", "Alfa =", "do", "O/Lamda =", "do"; then "Presnosť uhla =",
   // "Počet krokov=", "záv" and "deg".
-  QLabel *turnsFromCaption = nullptr, *turnsToCaption = nullptr, *pitchFromCaption = nullptr,
-         *pitchToCaption = nullptr, *circumferenceFromCaption = nullptr,
-         *circumferenceToCaption = nullptr, *anglePrecisionCaption = nullptr,
-         *stepCountCaption = nullptr, *turnsUnit = nullptr, *pitchUnit = nullptr;
+  QLabel *turnsToCaption = nullptr, *pitchToCaption = nullptr, *circumferenceToCaption = nullptr,
+         *turnsUnit = nullptr, *pitchUnit = nullptr;
   QLabel *sweptValueLabel = nullptr, *maximumLabel = nullptr;  // the swept value, the maximum
   // The plot's radius labels, innermost first, then its angle labels.
   QLabel *radiusLabel1 = nullptr, *radiusLabel2 = nullptr, *radiusLabel3 = nullptr,
@@ -152,6 +148,8 @@ class SweepWindow : public QWidget {
                 const QString& prefix);
   bool EndRequested() const;
 
+  // " Parametre simulácie " and " Vplyv zmeny parametra antény na vyžarovaciu charakteristiku ".
+  QGroupBox *parameterGroup = nullptr, *plotGroup = nullptr;
   platform::DesignDocument& doc_;
   platform::LongCommand command_;
   bool showingSettings_ = false;

@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "platform/desktop/LocaleText.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/EntryFilterQt.h"
 #include "platform/widgets/Gauge.h"
-#include "platform/desktop/LocaleText.h"
 #include "sweep/SweepWindow.h"
 #include "sweep/SweepWindowLayout.h"
 
@@ -35,7 +35,7 @@ QFont BoldOf(QFont f) {
 
 void SweepWindow::CreateControls() {
   parameterGroup = MakeGroup(this, "GroupBox1", Utf8(" Parametre simulácie "), QColor(255, 0, 0),
-                        QRect(4, 0, 458, 138));
+                             QRect(4, 0, 458, 138));
   plotGroup = MakeGroup(parameterGroup, "GroupBox2",
                         Utf8(" Vplyv zmeny parametra antény na vyžarovaciu charakteristiku "),
                         QColor(0, 0, 255), QRect(6, 16, 446, 86));
@@ -51,20 +51,20 @@ void SweepWindow::CreateControls() {
 // unit.
 void SweepWindow::CreateParameterRows() {
   const int rowO = 18, rowAlfa = 40, rowN = 62;
-  circumferenceButton = MakeRadioButton(plotGroup, "RadioButton3", Utf8("F=f(O) - Zmena obvodu špirály"),
-                                 QRect(8, rowO, 220, 20));
+  circumferenceButton = MakeRadioButton(
+      plotGroup, "RadioButton3", Utf8("F=f(O) - Zmena obvodu špirály"), QRect(8, rowO, 220, 20));
   pitchButton =
       MakeRadioButton(plotGroup, "RadioButton2", Utf8("F=f(Alfa) - Zmena uhla stúpania závitu"),
                       QRect(8, rowAlfa, 220, 20));
   turnsButton = MakeRadioButton(plotGroup, "RadioButton1", Utf8("F=f(N) - Zmena počtu závitov"),
-                                 QRect(8, rowN, 164, 20));
-  wholeTurnsBox = MakeCheckBox(plotGroup, "CheckBox1", Utf8("N-celé číslo"), QRect(172, rowN, 80, 20));
+                                QRect(8, rowN, 164, 20));
+  wholeTurnsBox =
+      MakeCheckBox(plotGroup, "CheckBox1", Utf8("N-celé číslo"), QRect(172, rowN, 80, 20));
   wholeTurnsBox->setEnabled(false);
 
   // Each range: its caption and start field, "do" and the end field, then its unit if any.
   struct TRangeRow {
     int y;
-    QLabel** caption;
     const char *captionName, *captionText;
     QLineEdit** from;
     const char* fromName;
@@ -80,21 +80,22 @@ void SweepWindow::CreateParameterRows() {
     const char *unitName, *unitText;
   };
   const TRangeRow rows[] = {
-      {rowO, &circumferenceFromCaption, "Label5", "O/Lamda =", &circumferenceFromEdit, "Edit5", FloatText(0.5L),
-       "O/Lambda_min: Kladné reálne číslo menšie ako O/Lambda_max.", &circumferenceToCaption, "Label6", &circumferenceToEdit,
-       "Edit6", QStringLiteral("20"), "O/Lambda_max: Kladné reálne číslo väčšie ako O/Lambda_min.",
-       nullptr, nullptr, nullptr},
-      {rowAlfa, &pitchFromCaption, "Label3", "Alfa =", &pitchFromEdit, "Edit3", QStringLiteral("5"),
-       "Alfa_min: Kladné reálne číslo menšie ako Alfa_max.", &pitchToCaption, "Label4", &pitchToEdit, "Edit4",
-       QStringLiteral("89"), "Alfa_max: Kladné reálne číslo väčšie ako Alfa_min a menšie ako 90°",
-       &pitchUnit, "Label10", "deg"},
-      {rowN, &turnsFromCaption, "Label1", "N =", &turnsFromEdit, "Edit1", QStringLiteral("3"),
-       "N_min: Kladné reálne/celé číslo menšie ako N_max.", &turnsToCaption, "Label2", &turnsToEdit, "Edit2",
-       QStringLiteral("50"), "N_max: Kladné reálne/celé číslo väčšie ako N_min.", &turnsUnit, "Label9",
-       "záv"},
+      {rowO, "Label5", "O/Lamda =", &circumferenceFromEdit, "Edit5", FloatText(0.5L),
+       "O/Lambda_min: Kladné reálne číslo menšie ako O/Lambda_max.", &circumferenceToCaption,
+       "Label6", &circumferenceToEdit, "Edit6", QStringLiteral("20"),
+       "O/Lambda_max: Kladné reálne číslo väčšie ako O/Lambda_min.", nullptr, nullptr, nullptr},
+      {rowAlfa, "Label3", "Alfa =", &pitchFromEdit, "Edit3", QStringLiteral("5"),
+       "Alfa_min: Kladné reálne číslo menšie ako Alfa_max.", &pitchToCaption, "Label4",
+       &pitchToEdit, "Edit4", QStringLiteral("89"),
+       "Alfa_max: Kladné reálne číslo väčšie ako Alfa_min a menšie ako 90°", &pitchUnit, "Label10",
+       "deg"},
+      {rowN, "Label1", "N =", &turnsFromEdit, "Edit1", QStringLiteral("3"),
+       "N_min: Kladné reálne/celé číslo menšie ako N_max.", &turnsToCaption, "Label2", &turnsToEdit,
+       "Edit2", QStringLiteral("50"), "N_max: Kladné reálne/celé číslo väčšie ako N_min.",
+       &turnsUnit, "Label9", "záv"},
   };
   for (const TRangeRow& r : rows) {
-    *r.caption = MakeRightLabel(plotGroup, r.captionName, Utf8(r.captionText), 274, r.y + 3);
+    MakeRightLabel(plotGroup, r.captionName, Utf8(r.captionText), 274, r.y + 3);
     *r.from =
         NumberField(plotGroup, r.fromName, r.fromText, QRect(276, r.y, 48, 21), 7, r.fromHint);
     *r.until = Caption(plotGroup, r.untilName, "do", 332, r.y + 3);
@@ -114,12 +115,13 @@ void SweepWindow::CreateRunRow() {
   gauge->SetForeColor(Qt::blue);
   gauge->SetBackColor(QColor());
   gauge->SetProgress(0);
-  stepCountCaption = Caption(parameterGroup, "Label8", "Počet krokov=", 204, 113);
-  stepCountEdit = NumberField(parameterGroup, "Edit8", QStringLiteral("1000"), QRect(274, 109, 46, 21), 6,
-                      "PK: Kladné celé číslo, napríklad: 1000");
-  anglePrecisionCaption = MakeRightLabel(parameterGroup, "Label7", Utf8("Presnosť uhla ="), 402, 113);
-  anglePrecisionEdit = NumberField(parameterGroup, "Edit7", QStringLiteral("1800"), QRect(404, 109, 46, 21), 6,
-                      "PU: Kladné celé číslo väčšie ako 35, napríklad: 1800");
+  Caption(parameterGroup, "Label8", "Počet krokov=", 204, 113);
+  stepCountEdit = NumberField(parameterGroup, "Edit8", QStringLiteral("1000"),
+                              QRect(274, 109, 46, 21), 6, "PK: Kladné celé číslo, napríklad: 1000");
+  MakeRightLabel(parameterGroup, "Label7", Utf8("Presnosť uhla ="), 402, 113);
+  anglePrecisionEdit =
+      NumberField(parameterGroup, "Edit7", QStringLiteral("1800"), QRect(404, 109, 46, 21), 6,
+                  "PU: Kladné celé číslo väčšie ako 35, napríklad: 1800");
 }
 
 // The row under the group: delay, the swept value, the scale and its floor; the maximum below.
@@ -127,7 +129,7 @@ void SweepWindow::CreateOptionsRow() {
   const int row2 = 144;
   delayBox = MakeCheckBox(this, "CheckBox3", Utf8("Oneskorenie ="), QRect(12, row2, 96, 20));
   delayEdit = NumberField(this, "Edit10", QStringLiteral("10"), QRect(108, row2 - 1, 44, 21), 5,
-                       "Onesk.: Kladné celé číslo od 1ms do 99999ms, napríklad: 10ms");
+                          "Onesk.: Kladné celé číslo od 1ms do 99999ms, napríklad: 10ms");
   delayEdit->setEnabled(false);
   delayUnit = Caption(this, "Label31", "ms", 156, row2 + 3);
   delayUnit->setEnabled(false);
@@ -138,7 +140,7 @@ void SweepWindow::CreateOptionsRow() {
   floorCaption = Caption(this, "Label29", "Fmin =", 380, row2 + 3);
   floorCaption->setEnabled(false);
   floorEdit = NumberField(this, "Edit9", QStringLiteral("-50"), QRect(414, row2 - 1, 30, 21), 5,
-                      "Fmin: Záporné reálne číslo v rozsahu -1000dB až -3dB, napríklad: -50dB");
+                          "Fmin: Záporné reálne číslo v rozsahu -1000dB až -3dB, napríklad: -50dB");
   floorEdit->setEnabled(false);
   // Wide enough for the floor's longest value, "-1000", in the window's face; the scale's
   // controls move left by what it grows, taken from the room of the swept value's caption.
@@ -178,12 +180,18 @@ void SweepWindow::CreatePlot() {
     QLabel** label;
     const char *name, *text;
     int x, y;
-  } angles[] = {{&angle0Label, "Label20", "0°", 230, 185},   {&angle30Label, "Label21", "30°", 332, 212},
-                {&angle60Label, "Label22", "60°", 410, 290},  {&angle90Label, "Label17", "90°", 438, 393},
-                {&angle120Label, "Label28", "120°", 407, 504}, {&angle150Label, "Label27", "150°", 324, 580},
-                {&angle180Label, "Label26", "180°", 220, 605}, {&angleMinus150Label, "Label25", "-150°", 108, 580},
-                {&angleMinus120Label, "Label24", "-120°", 28, 504}, {&angleMinus90Label, "Label23", "-90°", 5, 393},
-                {&angleMinus60Label, "Label18", "-60°", 33, 290},  {&angleMinus30Label, "Label19", "-30°", 114, 212}};
+  } angles[] = {{&angle0Label, "Label20", "0°", 230, 185},
+                {&angle30Label, "Label21", "30°", 332, 212},
+                {&angle60Label, "Label22", "60°", 410, 290},
+                {&angle90Label, "Label17", "90°", 438, 393},
+                {&angle120Label, "Label28", "120°", 407, 504},
+                {&angle150Label, "Label27", "150°", 324, 580},
+                {&angle180Label, "Label26", "180°", 220, 605},
+                {&angleMinus150Label, "Label25", "-150°", 108, 580},
+                {&angleMinus120Label, "Label24", "-120°", 28, 504},
+                {&angleMinus90Label, "Label23", "-90°", 5, 393},
+                {&angleMinus60Label, "Label18", "-60°", 33, 290},
+                {&angleMinus30Label, "Label19", "-30°", 114, 212}};
   for (const auto& a : angles) *a.label = plotLabel(a.name, a.text, a.x, a.y);
   // The radius labels carry captions of up to five characters ("-2,4", "-800", "0.8").
   const QString sep = QLocale().decimalPoint();

@@ -251,7 +251,7 @@ void ChartPictures::menusOfThePictures() {
     QVERIFY2(menu->isVisible(), qPrintable(target->objectName()));
     menu->hide();
   }
-  RightClick(Windows().sweep->parameterGroup, QPoint(10, 10));
+  RightClick(Named(Windows().sweep, "GroupBox1"), QPoint(10, 10));
   QVERIFY(!platform::PictureMenu(Windows().sweep)->isVisible());
 }
 

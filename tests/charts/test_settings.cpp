@@ -54,7 +54,7 @@ class Settings : public QObject {
     QCOMPARE(InForm(Windows().settings->decibelButton), QPoint(24, 152));
     QCOMPARE(InForm(Windows().settings->polarBox), QPoint(32, 53));
     QCOMPARE(InForm(Windows().settings->redrawOnResizeBox), QPoint(400, 184));
-    QCOMPARE(InForm(Windows().settings->redrawOnResizeSecondLine), QPoint(418, 200));
+    QCOMPARE(InForm(Named(Windows().settings, "Label1")), QPoint(418, 200));
     QCOMPARE(
         QRect(InForm(Windows().settings->traceSwatch), Windows().settings->traceSwatch->size()),
         QRect(160, 240, 33, 17));
@@ -62,8 +62,8 @@ class Settings : public QObject {
                    Windows().settings->fillDefaultButton->size()),
              QRect(200, 216, 57, 17));
     QCOMPARE(Windows().settings->okButton->geometry(), QRect(268, 280, 81, 25));
-    QCOMPARE(Windows().settings->statusLine->geometry(), QRect(0, 312, 625, 17));
-    QCOMPARE(Windows().settings->statusLine->text(),
+    QCOMPARE(Named(Windows().settings, "Panel4")->geometry(), QRect(0, 312, 625, 17));
+    QCOMPARE(Named<QLabel>(Windows().settings, "Panel4")->text(),
              QStringLiteral("Zmena hodnôt sa aplikuje až po výpočte."));
     QCOMPARE(Windows().settings->backgroundSwatch->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(Windows().settings->floorEdit->toolTip(),
@@ -165,7 +165,7 @@ class Settings : public QObject {
     QCOMPARE(Windows().settings->floorEdit->geometry().center().y(),
              Windows().settings->decibelButton->geometry().center().y());
     QVERIFY(Windows().settings->floorUnit->geometry().right() <
-            Windows().settings->valuesGroup->geometry().right());
+            Named(Windows().settings, "GroupBox3")->geometry().right());
     TypeInto(Windows().settings->floorEdit, QStringLiteral("-1000"));
     const QRect cursor =
         Windows().settings->floorEdit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
