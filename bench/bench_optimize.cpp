@@ -3,10 +3,12 @@
 // with nec2c: each batch's decks run by a small pool of threads, each starting nec2c processes
 // one after another, on one core and on all of them, in alternation.
 // Counters: nec2c runs and batches of one search, its wall time on one core and on all, and
-// `ratio`, all cores over one (goal: at most 0,6 on two cores).
+// `ratio`, all cores over one (goal: at most 0,6 on two cores); `ratio_idle` is the same
+// worked out from each run's own processor time, for a machine others are busy on.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -45,9 +47,10 @@ std::string ReadWhole(const std::filesystem::path& file) {
   return text.str();
 }
 
-// One nec2c process for one deck, in `folder`, named by `index`.
+// One nec2c process for one deck, in `folder`, named by `index`; `cpu` gets the processor
+// seconds it took.
 model::TNecDeckRun RunOne(const std::string& nec2c, const std::filesystem::path& folder,
-                          std::size_t index, const std::string& deck) {
+                          std::size_t index, const std::string& deck, double& cpu) {
   const std::string base = (folder / ("deck" + std::to_string(index))).string();
   const std::string in = base + ".nec", out = base + ".out", err = base + ".err";
   std::ofstream(in, std::ios::binary) << deck;
@@ -63,7 +66,10 @@ model::TNecDeckRun RunOne(const std::string& nec2c, const std::filesystem::path&
   model::TNecDeckRun run;
   if (posix_spawn(&pid, nec2c.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+          1e-6 * static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
     run = {ReadWhole(out), ReadWhole(err)};
   }
   posix_spawn_file_actions_destroy(&actions);
@@ -84,29 +90,38 @@ class TPool {
   }
   std::vector<model::TNecDeckRun> Run(const std::vector<std::string>& decks) {
     std::vector<model::TNecDeckRun> runs(decks.size());
+    std::vector<double> cpu(decks.size());
     std::atomic<std::size_t> next{0};
     auto work = [&] {
       for (std::size_t i; (i = next++) < decks.size();)
-        runs[i] = RunOne(nec2c_, folder_, i, decks[i]);
+        runs[i] = RunOne(nec2c_, folder_, i, decks[i], cpu[i]);
     };
     std::vector<std::thread> threads;
     for (unsigned w = 1; w < workers_; ++w) threads.emplace_back(work);
     work();
     for (std::thread& t : threads) t.join();
     runs_ += static_cast<int>(decks.size());
+    // What the batch would take on an idle machine: its runs' own processor times handed
+    // out in order to the first free worker.
+    std::vector<double> free(workers_, 0);
+    for (const double c : cpu) *std::min_element(free.begin(), free.end()) += c;
+    idleSeconds_ += *std::max_element(free.begin(), free.end());
     return runs;
   }
   int Runs() const { return runs_; }
+  double IdleSeconds() const { return idleSeconds_; }
 
  private:
   std::string nec2c_;
   unsigned workers_;
   std::filesystem::path folder_;
   int runs_ = 0;
+  double idleSeconds_ = 0;
 };
 
 struct TSearched {
   int runs = 0;
+  double idleSeconds = 0;
   int batches = 0;
   double gainDbi = 0;
 };
@@ -120,7 +135,8 @@ TSearched Search(const std::string& nec2c, unsigned workers) {
   model::TOptimizer optimizer(r);
   model::RunOptimizer(optimizer, evaluator);
   const auto best = optimizer.Best();
-  return {pool.Runs(), optimizer.Progress().batches, best ? best->figures.gainDbi : 0};
+  return {pool.Runs(), pool.IdleSeconds(), optimizer.Progress().batches,
+          best ? best->figures.gainDbi : 0};
 }
 
 void BM_OptimizeShippedLength(benchmark::State& state) {
@@ -158,6 +174,9 @@ void BM_OptimizeShippedLength(benchmark::State& state) {
   state.counters["cores"] = cores;
   state.counters["nec2c_runs"] = all.runs;
   state.counters["batches"] = all.batches;
+  // The same from the runs' processor times: what an idle machine would give, whatever else
+  // the machine is doing meanwhile.
+  state.counters["ratio_idle"] = all.idleSeconds / one.idleSeconds;
   state.counters["same_search"] = all.runs == one.runs && all.gainDbi == one.gainDbi;
   state.counters["gain_dBi"] = all.gainDbi;
 }
