@@ -24,4 +24,31 @@ long double NecWireDiameterMm(const platform::TAnalysisSettings& s, const model:
   return Positive(s.wireDiameter).value_or(model::NecDefaultWireDiameterMm(in));
 }
 
+TNecOptionsResult NecOptions(const platform::TAnalysisSettings& s, const model::TDesignInput& in) {
+  model::TNecModelOptions o = model::NecDefaultOptions(in);
+  o.wireDiameterMm = NecWireDiameterMm(s, in);
+  o.reflector = s.reflector;
+  o.winding = s.winding;
+  const struct {
+    const QString* text;
+    long double* value;
+    const char* field;
+    const char* caption;
+  } lengths[] = {
+      {&s.feedHeight, &o.feedHeightLambda, "FeedHeight", "Výška napájania"},
+      {&s.reflectorSide, &o.sideLambda, "ReflectorSide", "Strana reflektora"},
+      {&s.cupHeight, &o.cupHeightLambda, "CupHeight", "Výška misky"},
+  };
+  for (const auto& l : lengths) {
+    if (l.text->trimmed().isEmpty()) continue;
+    const std::optional<long double> v = Positive(*l.text);
+    if (!v)
+      return {std::nullopt, QString::fromLatin1(l.field),
+              QStringLiteral("%1 musí byť kladné číslo (v násobkoch λ).")
+                  .arg(QString::fromUtf8(l.caption))};
+    *l.value = *v;
+  }
+  return {o, {}, {}};
+}
+
 }  // namespace app

@@ -16,4 +16,13 @@ std::optional<long double> LineImpedance(const platform::TAnalysisSettings& s);
 // The wire as typed [mm], or 0,016 λ of the design while the text holds no usable number.
 long double NecWireDiameterMm(const platform::TAnalysisSettings& s, const model::TDesignInput& in);
 
+// The NEC-2 model as the settings build it, or the field (its objectName) that holds no usable
+// number and why. An empty field takes the model's default.
+struct TNecOptionsResult {
+  std::optional<model::TNecModelOptions> options;
+  QString field;
+  QString message;
+};
+TNecOptionsResult NecOptions(const platform::TAnalysisSettings& s, const model::TDesignInput& in);
+
 }  // namespace app

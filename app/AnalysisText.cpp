@@ -121,18 +121,45 @@ QString AnalysisNumber(std::optional<long double> value, int decimals) {
 
 namespace {
 
-std::optional<double> NecValue(const QString& name, const model::TNecFigures& f) {
-  if (name == QLatin1String("NecGain")) return f.highestGainDbi;
+bool IsBandFigure(const QString& name) {
+  return name.startsWith(QLatin1String("NecPeak")) || name.contains(QLatin1String("BandLow")) ||
+         name.contains(QLatin1String("BandHigh"));
+}
+
+std::optional<double> BandValue(const QString& name, const model::TNecBandFigures& b) {
+  if (name == QLatin1String("NecPeakGain")) return b.peakGainDbi;
+  if (name == QLatin1String("NecPeakFrequency")) return b.peakMHz;
+  const std::pair<const char*, const model::TNecBandEdges*> bands[] = {
+      {"NecGainBand", &b.gain}, {"NecArBand", &b.axialRatio}, {"NecVswrBand", &b.vswr}};
+  for (const auto& [prefix, edges] : bands) {
+    if (!name.startsWith(QLatin1String(prefix))) continue;
+    return name.endsWith(QLatin1String("Low")) ? edges->lowMHz : edges->highMHz;
+  }
+  return std::nullopt;
+}
+
+// `raw`: nec2c's own gains rather than those corrected by the average gain.
+std::optional<double> NecValue(const QString& name, const model::TNecFigures& f, bool raw) {
+  const std::optional<model::TNecAxis>& axis = raw || !f.correctedAxis ? f.axis : f.correctedAxis;
+  if (name == QLatin1String("NecGain"))
+    return raw || !f.correctedGainDbi ? f.highestGainDbi : f.correctedGainDbi;
+  if (name == QLatin1String("NecAverageGain")) return f.averageGain;
   if (name == QLatin1String("NecHpbw")) return f.beam.halfPower;
   if (name == QLatin1String("NecFnbw")) return f.beam.firstNull;
   if (name == QLatin1String("NecResistance")) return f.impedance.real();
   if (name == QLatin1String("NecReactance")) return f.impedance.imag();
   if (name == QLatin1String("NecVswr")) return f.vswr;
-  if (!f.axis) return std::nullopt;
-  if (name == QLatin1String("NecGainRhcp")) return f.axis->rhcpDbic;
-  if (name == QLatin1String("NecGainLhcp")) return f.axis->lhcpDbic;
-  if (name == QLatin1String("NecAxialRatioDb")) return f.axis->axialRatioDb;
+  if (!axis) return std::nullopt;
+  if (name == QLatin1String("NecGainRhcp")) return axis->rhcpDbic;
+  if (name == QLatin1String("NecGainLhcp")) return axis->lhcpDbic;
+  if (name == QLatin1String("NecAxialRatioDb")) return axis->axialRatioDb;
   return std::nullopt;
+}
+
+QString ValueText(std::optional<double> v, int decimals) {
+  // nec2c's floor of −999,99 dB stands for no field at all.
+  if (v && *v <= model::NecNoGainDb) return QStringLiteral("—");
+  return AnalysisNumber(v ? std::optional<long double>(*v) : std::nullopt, decimals);
 }
 
 QString SenseText(model::TNecSense sense) {
@@ -151,14 +178,31 @@ QString SenseText(model::TNecSense sense) {
 
 }  // namespace
 
-QString NecFigureText(const QString& name, const model::TNecFigures& figures, int decimals) {
-  const std::optional<double> v = NecValue(name, figures);
-  // nec2c's floor of −999,99 dB stands for no field at all.
-  if (v && *v <= model::NecNoGainDb) return QStringLiteral("—");
-  QString text = AnalysisNumber(v ? std::optional<long double>(*v) : std::nullopt, decimals);
-  if (name == QLatin1String("NecAxialRatioDb") && figures.axis)
-    text += SenseText(figures.axis->sense);
+TNecColumn NecColumn(const platform::DesignDocument& doc) {
+  TNecColumn c;
+  const double z0 = static_cast<double>(LineImpedance(doc.Analysis()).value_or(0));
+  if (doc.NecPattern()) c.atF = model::NecFiguresAt(doc.NecPattern()->atF, z0);
+  if (const auto& band = doc.NecBand()) {
+    const auto points = model::NecBandPoints(band->output, band->deckMHz, z0);
+    c.band = model::NecBandFigures(points, static_cast<double>(band->design.f / 1e6L));
+  }
+  return c;
+}
+
+QString NecFigureText(const QString& name, const TNecColumn& c, int decimals) {
+  if (IsBandFigure(name)) return c.band ? ValueText(BandValue(name, *c.band), decimals) : QString();
+  if (!c.atF) return {};
+  QString text = ValueText(NecValue(name, *c.atF, false), decimals);
+  const auto& axis = c.atF->correctedAxis ? c.atF->correctedAxis : c.atF->axis;
+  if (name == QLatin1String("NecAxialRatioDb") && axis) text += SenseText(axis->sense);
   return text;
+}
+
+QString NecRawFigureText(const QString& name, const TNecColumn& c, int decimals) {
+  const bool corrected = name == QLatin1String("NecGain") || name == QLatin1String("NecGainRhcp") ||
+                         name == QLatin1String("NecGainLhcp");
+  if (!corrected || !c.atF || !c.atF->averageGain) return {};
+  return ValueText(NecValue(name, *c.atF, true), decimals);
 }
 
 QStringList AnalysisReportLines(const TAnalysisReport& r) {
@@ -183,6 +227,9 @@ QStringList AnalysisReportLines(const TAnalysisReport& r) {
       QStringLiteral("  ") + Padded(QStringLiteral("Impedancia vedenia Z0")) +
           QStringLiteral("= ") + r.Z0 + QStringLiteral(" Ohm"),
   };
+  if (!r.necModel.isEmpty())
+    lines << QStringLiteral("  ") + Padded(QStringLiteral("Model NEC-2")) + QStringLiteral("= ") +
+                 r.necModel;
   const std::vector<TAnalysisRow>& rows = AnalysisRows();
   for (TAnalysisGroup group :
        {TAnalysisGroup::Pattern, TAnalysisGroup::Formulas, TAnalysisGroup::BandFeed}) {
@@ -218,8 +265,27 @@ QString AnalysisFigureText(const TAnalysisRow& row, const model::TAnalysis& a) {
   return row.value ? AnalysisNumber(row.value(a), row.decimals) : QString();
 }
 
-QStringList AnalysisLines(const platform::DesignDocument& doc, const model::TAnalysis& a,
-                          const std::function<QString(const QString&)>& necText) {
+QString NecModelText(const model::TNecModelOptions& o) {
+  QString reflector;
+  switch (o.reflector) {
+    case model::TNecReflector::Grid:
+      reflector = QStringLiteral("rovinná mriežka %1 λ").arg(AnalysisNumber(o.sideLambda, 2));
+      break;
+    case model::TNecReflector::Cup:
+      reflector = QStringLiteral("miska %1 λ, výška %2 λ")
+                      .arg(AnalysisNumber(o.sideLambda, 2), AnalysisNumber(o.cupHeightLambda, 2));
+      break;
+    case model::TNecReflector::Ground:
+      reflector = QStringLiteral("ideálna zem");
+      break;
+  }
+  return QStringLiteral("vodič %1 mm, napájanie %2 λ, reflektor: %3, vinutie %4")
+      .arg(AnalysisNumber(o.wireDiameterMm, 2), AnalysisNumber(o.feedHeightLambda, 3), reflector,
+           o.winding == model::TNecWinding::Right ? QStringLiteral("pravotočivé")
+                                                  : QStringLiteral("ľavotočivé"));
+}
+
+QStringList AnalysisLines(const platform::DesignDocument& doc, const model::TAnalysis& a) {
   const std::optional<platform::TRunRecord>& run = doc.Run().Record();
   if (!run) return {};
   TAnalysisReport report{run->fText,
@@ -229,11 +295,17 @@ QStringList AnalysisLines(const platform::DesignDocument& doc, const model::TAna
                          doc.Analysis().lineImpedance,
                          ReportDateText(QDateTime::currentDateTime(), QLocale()),
                          {},
+                         {},
                          {}};
+  const TNecColumn nec = NecColumn(doc);
   for (const TAnalysisRow& row : AnalysisRows()) {
     report.values << AnalysisFigureText(row, a);
-    report.necValues << (row.nec.isEmpty() ? QString() : necText(row.nec));
+    report.necValues << (row.nec.isEmpty() ? QString() : NecFigureText(row.nec, nec, row.decimals));
   }
+  if (doc.NecPattern())
+    report.necModel = NecModelText(doc.NecPattern()->options);
+  else if (doc.NecBand())
+    report.necModel = NecModelText(doc.NecBand()->options);
   return AnalysisReportLines(report);
 }
 

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "model/Analysis.h"
+#include "model/NecBand.h"
+#include "model/NecModelOptions.h"
 #include "model/NecOutput.h"
 
 namespace platform {
@@ -41,9 +43,21 @@ QString AnalysisGroupTitle(TAnalysisGroup group);
 // A figure in the locale's format with `decimals` places, "—" for one the design lacks.
 QString AnalysisNumber(std::optional<long double> value, int decimals);
 
-// A NEC-2 figure by its field's name, in the locale's format; the axial ratio carries its
-// sense. "—" where NEC-2 gives none.
-QString NecFigureText(const QString& name, const model::TNecFigures& figures, int decimals);
+// What the NEC-2 column shows: the figures of the check at the design frequency and of the
+// band's run, each when it has run.
+struct TNecColumn {
+  std::optional<model::TNecFigures> atF;
+  std::optional<model::TNecBandFigures> band;
+};
+// The column of the document's last checks, VSWR against its line impedance.
+TNecColumn NecColumn(const platform::DesignDocument& doc);
+
+// A NEC-2 figure by its field's name, in the locale's format; gains corrected by the average
+// gain (the raw figure where nec2c gave no average); the axial ratio carries its sense. ""
+// for a figure of a check that has not run, "—" where the run gives none.
+QString NecFigureText(const QString& name, const TNecColumn& column, int decimals);
+// The raw figure beside a corrected gain, for its hint; "" for figures that are not corrected.
+QString NecRawFigureText(const QString& name, const TNecColumn& column, int decimals);
 
 // What the saved analysis holds: the design as typed, Z0, then each group's figures.
 struct TAnalysisReport {
@@ -53,6 +67,8 @@ struct TAnalysisReport {
   // where NEC-2 has not run).
   QStringList values;
   QStringList necValues;
+  // How the NEC-2 model was built, when its figures are there ("" otherwise).
+  QString necModel;
 };
 QStringList AnalysisReportLines(const TAnalysisReport& report);
 
@@ -63,10 +79,12 @@ std::optional<model::TAnalysis> AnalyseLastRun(const platform::DesignDocument& d
 // A row's figure of an analysis as the window shows it ("" for a figure only NEC-2 gives).
 QString AnalysisFigureText(const TAnalysisRow& row, const model::TAnalysis& a);
 
+// How a NEC-2 model is built, in words: wire, feed, reflector, winding.
+QString NecModelText(const model::TNecModelOptions& o);
+
 // The saved analysis of the document's last run: its design and Z0 as typed, today's date, the
-// figures of `a`, and the NEC-2 column as `necText` gives each NEC-2 field's text (empty where
-// NEC-2 has not run). Nothing before a run.
-QStringList AnalysisLines(const platform::DesignDocument& doc, const model::TAnalysis& a,
-                          const std::function<QString(const QString&)>& necText);
+// figures of `a`, and the NEC-2 column of the document's checks with the model they were made
+// with. Nothing before a run.
+QStringList AnalysisLines(const platform::DesignDocument& doc, const model::TAnalysis& a);
 
 }  // namespace app

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AnalysisWindow.h"
 
+#include <QComboBox>
 #include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
@@ -85,16 +86,37 @@ void AnalysisWindow::ConnectDocument() {
   });
   // The wire is the user's only as typed: the proposal shown in its place is not passed back,
   // and a field emptied by typing stays empty until the next run.
-  connect(wireDiameterEdit, &QLineEdit::textEdited, this, [this] {
-    platform::TAnalysisSettings s = doc_.Analysis();
-    s.wireDiameter = wireDiameterEdit->text();
+  auto publishModel = [this] {
+    if (showingSettings_) return;
     typingWire_ = true;
-    doc_.SetAnalysis(s);
+    doc_.SetAnalysis(NecModelSettings());
     typingWire_ = false;
-  });
+  };
+  connect(wireDiameterEdit, &QLineEdit::textEdited, this, publishModel);
+  for (QLineEdit* e : {feedHeightEdit, reflectorSideEdit, cupHeightEdit})
+    connect(e, &QLineEdit::textChanged, this, publishModel);
+  for (QComboBox* b : {reflectorBox, windingBox})
+    connect(b, &QComboBox::currentIndexChanged, this, [this, publishModel] {
+      publishModel();
+      reflectorSideEdit->setEnabled(reflectorBox->currentIndex() != 2);
+      cupHeightEdit->setEnabled(reflectorBox->currentIndex() == 1);
+    });
   connect(&doc_, &platform::DesignDocument::AnalysisChanged, this, [this] {
     if (!typingWire_) ShowSettings();
   });
+}
+
+// The model's settings from the fields: the wire as last typed (what the field shows may be
+// the design's proposal).
+platform::TAnalysisSettings AnalysisWindow::NecModelSettings() const {
+  platform::TAnalysisSettings s = doc_.Analysis();
+  if (wireDiameterEdit->isModified()) s.wireDiameter = wireDiameterEdit->text();
+  s.feedHeight = feedHeightEdit->text();
+  s.reflector = static_cast<model::TNecReflector>(reflectorBox->currentIndex());
+  s.reflectorSide = reflectorSideEdit->text();
+  s.cupHeight = cupHeightEdit->text();
+  s.winding = static_cast<model::TNecWinding>(windingBox->currentIndex());
+  return s;
 }
 
 void AnalysisWindow::ShowSettings() {
@@ -104,8 +126,19 @@ void AnalysisWindow::ShowSettings() {
                            ? s.wireDiameter
                            : app::AnalysisNumber(model::NecDefaultWireDiameterMm(run->Input), 2);
   showingSettings_ = true;
-  if (lineImpedanceEdit->text() != s.lineImpedance) lineImpedanceEdit->setText(s.lineImpedance);
-  if (wireDiameterEdit->text() != wire) wireDiameterEdit->setText(wire);
+  auto show = [](QLineEdit* field, const QString& text) {
+    if (field->text() != text) field->setText(text);
+  };
+  show(lineImpedanceEdit, s.lineImpedance);
+  show(wireDiameterEdit, wire);
+  wireDiameterEdit->setModified(false);
+  show(feedHeightEdit, s.feedHeight);
+  show(reflectorSideEdit, s.reflectorSide);
+  show(cupHeightEdit, s.cupHeight);
+  reflectorBox->setCurrentIndex(static_cast<int>(s.reflector));
+  windingBox->setCurrentIndex(static_cast<int>(s.winding));
+  reflectorSideEdit->setEnabled(s.reflector != model::TNecReflector::Ground);
+  cupHeightEdit->setEnabled(s.reflector == model::TNecReflector::Cup);
   showingSettings_ = false;
 }
 
@@ -152,9 +185,7 @@ void AnalysisWindow::SaveAnalysis() {
 QStringList AnalysisWindow::AnalysisLines() {
   if (stale_) Analyse();
   if (!analysis_) return {};
-  return app::AnalysisLines(doc_, *analysis_, [this](const QString& nec) {
-    return necAtF_ ? figures_.value(nec)->text() : QString();
-  });
+  return app::AnalysisLines(doc_, *analysis_);
 }
 
 bool AnalysisWindow::SaveAnalysisTo(const QString& path) {

@@ -12,6 +12,7 @@
 #include "model/Analysis.h"
 #include "model/NecOutput.h"
 
+class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -21,6 +22,7 @@ class QTimer;
 class TBandChart;
 namespace platform {
 class DesignDocument;
+struct TAnalysisSettings;
 class NecRunner;
 struct TNecRunResult;
 }  // namespace platform
@@ -36,6 +38,12 @@ class AnalysisWindow : public QWidget {
   QPushButton* saveButton = nullptr;
   // The NEC-2 check.
   QLineEdit* wireDiameterEdit = nullptr;  // [mm]
+  // How the model is built: the feed's height [λ], the reflector (flat grid, cup, ideal
+  // ground) with its side and the cup's height [λ], and the winding.
+  QLineEdit* feedHeightEdit = nullptr;
+  QComboBox* reflectorBox = nullptr;
+  QLineEdit *reflectorSideEdit = nullptr, *cupHeightEdit = nullptr;
+  QComboBox* windingBox = nullptr;
   QPushButton* necCheckButton = nullptr;  // "Overiť v NEC-2"
   QPushButton* necBandButton = nullptr;   // "Pásmo"
   QPushButton* necStopButton = nullptr;   // "Stop"
@@ -68,6 +76,9 @@ class AnalysisWindow : public QWidget {
   void CreateControls();
   QWidget* CreateGroup(int group);
   QWidget* CreateNecGroup();
+  void CreateNecModelRows(QWidget* group, QGridLayout* grid, int* row);
+  // The model's settings as the fields and lists show them.
+  platform::TAnalysisSettings NecModelSettings() const;
   void CreateLineImpedance(QWidget* group, QGridLayout* grid, int row);
 
   // The run changed: analysed at once when shown, else when next shown.

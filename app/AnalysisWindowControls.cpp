@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis window's controls: a status line, then three groups of captioned read-only
 // fields, the line impedance among the feed's, and the save button.
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -151,27 +152,68 @@ QWidget* AnalysisWindow::CreateNecGroup() {
   AttachEntryFilter(wireDiameterEdit, TEntryFilterKind::UnsignedDecimal);
   AddCaptionedRow(grid, 0, box, QStringLiteral("Priemer vodiča"), wireDiameterEdit,
                   QStringLiteral("mm"), hint);
+  int row = 1;
+  CreateNecModelRows(box, grid, &row);
   auto* buttons = new QHBoxLayout();
   // Their hints follow whether nec2c is there (UpdateNecButtons).
   necCheckButton = NecButton(box, "NecRun", "Overiť v NEC-2", "");
   necBandButton = NecButton(box, "NecBand", "Pásmo", "");
   necStopButton = NecButton(box, "NecStop", "Stop", "Zastaví výpočet NEC-2.");
   for (QPushButton* b : {necCheckButton, necBandButton, necStopButton}) buttons->addWidget(b);
-  grid->addLayout(buttons, 1, 0, 1, 3);
+  grid->addLayout(buttons, row++, 0, 1, 3);
   necProgress = new QProgressBar(box);
   necProgress->setObjectName(QStringLiteral("NecProgress"));
   necProgress->setTextVisible(false);
-  grid->addWidget(necProgress, 2, 0, 1, 3);
+  grid->addWidget(necProgress, row++, 0, 1, 3);
   necStatusLabel = MakeLabel(box, QStringLiteral("NecStatus"), QString(), 0, 0);
   necStatusLabel->setWordWrap(true);
-  grid->addWidget(necStatusLabel, 3, 0, 1, 3);
+  grid->addWidget(necStatusLabel, row++, 0, 1, 3);
   bandChart = new TBandChart(box);
   bandChart->setObjectName(QStringLiteral("BandChart"));
-  grid->addWidget(bandChart, 4, 0, 1, 3);
+  grid->addWidget(bandChart, row++, 0, 1, 3);
   connect(necCheckButton, &QPushButton::clicked, this, [this] { RunNecCheck(); });
   connect(necBandButton, &QPushButton::clicked, this, [this] { RunNecBand(); });
   connect(necStopButton, &QPushButton::clicked, this, [this] { StopNec(); });
   return box;
+}
+
+// How the helix is built for NEC-2 besides its wire: the feed, the reflector and the winding.
+void AnalysisWindow::CreateNecModelRows(QWidget* group, QGridLayout* grid, int* row) {
+  auto lengthField = [&](const char* name, const QString& caption, const QString& hint) {
+    QLineEdit* field = MakeField(group, QString::fromLatin1(name), QString(),
+                                 QRect(0, 0, FieldWidth, 21), 10, hint);
+    field->setAlignment(Qt::AlignRight);
+    field->setFixedWidth(FieldWidth);
+    AttachEntryFilter(field, TEntryFilterKind::UnsignedDecimal);
+    AddCaptionedRow(grid, (*row)++, group, caption, field, QStringLiteral("λ"), hint);
+    return field;
+  };
+  auto choice = [&](const char* name, const QString& caption, const QStringList& items,
+                    const QString& hint) {
+    auto* box = new QComboBox(group);
+    box->setObjectName(QString::fromLatin1(name));
+    box->addItems(items);
+    box->setToolTip(hint);
+    AddCaptionedRow(grid, (*row)++, group, caption, box, QString(), hint);
+    return box;
+  };
+  feedHeightEdit = lengthField(
+      "FeedHeight", QStringLiteral("Výška napájania"),
+      QStringLiteral("Výška začiatku špirály nad reflektorom, kde ju napája prívod (0,04 λ)."));
+  reflectorBox = choice(
+      "Reflector", QStringLiteral("Reflektor"),
+      {QStringLiteral("Rovinná mriežka"), QStringLiteral("Miska"), QStringLiteral("Ideálna zem")},
+      QStringLiteral("Rovinná mriežka drôtov so stranou v λ; miska: tá istá mriežka so stenami "
+                     "danej výšky; ideálna zem: nekonečná dokonale vodivá rovina (na porovnanie "
+                     "s učebnicami a publikovanými modelmi)."));
+  reflectorSideEdit = lengthField("ReflectorSide", QStringLiteral("Strana reflektora"),
+                                  QStringLiteral("Strana štvorcovej mriežky reflektora (0,9 λ)."));
+  cupHeightEdit = lengthField("CupHeight", QStringLiteral("Výška misky"),
+                              QStringLiteral("Výška stien misky nad mriežkou (0,25 λ)."));
+  windingBox = choice("Winding", QStringLiteral("Vinutie"),
+                      {QStringLiteral("Pravotočivé"), QStringLiteral("Ľavotočivé")},
+                      QStringLiteral("Zmysel vinutia: pravotočivá špirála vyžaruje pravotočivú "
+                                     "kruhovú polarizáciu (RHCP), ľavotočivá ľavotočivú (LHCP)."));
 }
 
 void AnalysisWindow::CreateLineImpedance(QWidget* group, QGridLayout* grid, int row) {

@@ -155,12 +155,12 @@ void AnalysisWindow::ShowBandCheck(const model::TNecOutput& output) {
 
 void AnalysisWindow::ShowNecFigures() {
   if (!necAtF_) return;
-  const model::TNecFigures figures =
-      model::NecFiguresAt(*necAtF_, static_cast<double>(LineImpedance().value_or(0)));
+  app::TNecColumn column;
+  column.atF = model::NecFiguresAt(*necAtF_, static_cast<double>(LineImpedance().value_or(0)));
   for (const app::TAnalysisRow& row : app::AnalysisRows()) {
     if (row.nec.isEmpty()) continue;
     QLineEdit* field = figures_.value(row.nec);
-    field->setText(app::NecFigureText(row.nec, figures, row.decimals));
+    field->setText(app::NecFigureText(row.nec, column, row.decimals));
     field->setCursorPosition(0);
   }
 }

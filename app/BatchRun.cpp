@@ -194,8 +194,7 @@ int WriteFiles(const QCommandLineParser& p, const platform::DesignDocument& doc,
        [&](const QString& path) { return SaveReportCp1250(path, doc); }},
       {"analysis", QStringLiteral("Analýzu sa nepodarilo uložiť."),
        [&](const QString& path) {
-         const QStringList lines =
-             AnalysisLines(doc, analysis, [](const QString&) { return QString(); });
+         const QStringList lines = AnalysisLines(doc, analysis);
          return SaveLinesCp1250(path, lines.size(), [&](std::int64_t i) { return lines[i]; });
        }},
       {"nec", QStringLiteral("Model NEC-2 sa nepodarilo uložiť."),

@@ -170,8 +170,11 @@ namespace {
 
 // A full-wave check belongs to the design it was made for: a run of another design drops it.
 void KeepNecCheckOfSameDesign(platform::DesignDocument& doc, const model::TDesignInput& input) {
-  platform::TNecTrace& nec = doc.Nec();
-  if (!nec.Points().empty() && !model::SameDesign(nec.Design(), input)) nec.Clear();
+  const platform::TNecTrace& trace = doc.Nec();
+  const bool other = (!trace.Points().empty() && !model::SameDesign(trace.Design(), input)) ||
+                     (doc.NecPattern() && !model::SameDesign(doc.NecPattern()->design, input)) ||
+                     (doc.NecBand() && !model::SameDesign(doc.NecBand()->design, input));
+  if (other) doc.ClearNecChecks();
 }
 
 }  // namespace

@@ -149,6 +149,12 @@ const std::vector<TField>& Fields() {
                 Text(&C::analysis, &A::lineImpedance)),
       TextField("analysis", "wireDiameter", "wireDiameter", TKind::Decimal,
                 Text(&C::analysis, &A::wireDiameter)),
+      TextField("analysis", "feedHeight", nullptr, TKind::Decimal,
+                Text(&C::analysis, &A::feedHeight)),
+      TextField("analysis", "reflectorSide", nullptr, TKind::Decimal,
+                Text(&C::analysis, &A::reflectorSide)),
+      TextField("analysis", "cupHeight", nullptr, TKind::Decimal,
+                Text(&C::analysis, &A::cupHeight)),
   };
   return fields;
 }
@@ -161,6 +167,21 @@ const struct {
 } Parameters[] = {{model::TSweepParameter::N, "N", "RadioButton1"},
                   {model::TSweepParameter::Alfa, "Alfa", "RadioButton2"},
                   {model::TSweepParameter::O, "O", "RadioButton3"}};
+
+// The NEC-2 model's reflector and winding, by name (version 2 on).
+struct TReflectorName {
+  model::TNecReflector kind;
+  const char* name;
+};
+const TReflectorName Reflectors[] = {{model::TNecReflector::Grid, "grid"},
+                                     {model::TNecReflector::Cup, "cup"},
+                                     {model::TNecReflector::Ground, "ground"}};
+struct TWindingName {
+  model::TNecWinding sense;
+  const char* name;
+};
+const TWindingName Windings[] = {{model::TNecWinding::Right, "right"},
+                                 {model::TNecWinding::Left, "left"}};
 
 // Version 1 kept the sweep's and the integrals' values loose (absent ones stayed as the windows
 // were) and named their problems with the section.
@@ -185,6 +206,7 @@ class TReader {
     const QJsonValue section = root_.value(QLatin1String(f.section));
     if (!section.isObject()) return Fail(QString::fromLatin1(f.section));
     const char* key = version_ == 1 ? f.keyV1 : f.key;
+    if (!key) return;  // not in files of this version: stays as it was
     const QJsonValue v = section.toObject().value(QLatin1String(key));
     if (v.isUndefined() && version_ == 1 && LooseV1(f.section)) return;  // stays as it was
     if (!ReadValue(f, v, c)) Fail(ProblemName(f, key));
@@ -214,7 +236,30 @@ class TReader {
     Fail(QStringLiteral("sweep.parameter"));
   }
 
+  void ReadNecChoices(TDesignContent& c) {
+    if (version_ == 1) return;
+    const QJsonObject analysis = root_.value(QStringLiteral("analysis")).toObject();
+    const QJsonValue reflector = analysis.value(QStringLiteral("reflector"));
+    if (!Pick(reflector, Reflectors, c.analysis.reflector, &TReflectorName::kind))
+      return Fail(QStringLiteral("reflector"));
+    const QJsonValue winding = analysis.value(QStringLiteral("winding"));
+    if (!Pick(winding, Windings, c.analysis.winding, &TWindingName::sense))
+      return Fail(QStringLiteral("winding"));
+  }
+
  private:
+  // The entry of `table` named by the text `v`; false for anything else.
+  template <typename Table, typename Value, typename Member>
+  static bool Pick(const QJsonValue& v, const Table& table, Value& out, Member member) {
+    if (!v.isString()) return false;
+    for (const auto& entry : table)
+      if (v.toString() == QLatin1String(entry.name)) {
+        out = entry.*member;
+        return true;
+      }
+    return false;
+  }
+
   bool ReadValue(const TField& f, const QJsonValue& v, TDesignContent& c) {
     switch (f.kind) {
       case TKind::Flag:
@@ -299,6 +344,12 @@ QByteArray DesignJson(const TDesignContent& d) {
   for (const auto& p : Parameters)
     if (c.sweep.parameter == p.p) parameter = QLatin1String(p.name);
   sections[2].insert(QStringLiteral("parameter"), parameter);
+  for (const auto& r : Reflectors)
+    if (c.analysis.reflector == r.kind)
+      sections[4].insert(QStringLiteral("reflector"), QLatin1String(r.name));
+  for (const auto& w : Windings)
+    if (c.analysis.winding == w.sense)
+      sections[4].insert(QStringLiteral("winding"), QLatin1String(w.name));
   QJsonObject root;
   root.insert(QStringLiteral("format"), FormatName);
   root.insert(QStringLiteral("version"), DesignFormatVersion);
@@ -326,6 +377,7 @@ TDesignReadResult ParseDesignJson(const QByteArray& json, const TDesignContent& 
   TDesignContent c = defaults;
   for (const TField& f : Fields()) r.Read(f, c);
   if (r.problem.isEmpty()) r.ReadParameter(c);
+  if (r.problem.isEmpty()) r.ReadNecChoices(c);
   if (!r.problem.isEmpty())
     return Refused(QStringLiteral("má chybnú alebo chýbajúcu hodnotu „%1“").arg(r.problem));
   return {c, {}};

@@ -35,6 +35,14 @@ DesignDocument::DesignDocument(QObject* parent) : QObject(parent) {
   const QString x = QStringLiteral("1"), precision = QStringLiteral("1e6");
   integrals_ = {x, precision, x, precision, x, precision, QStringLiteral("0")};
   analysis_.lineImpedance = QStringLiteral("50");
+  analysis_.feedHeight = FloatText(0.04L);
+  analysis_.reflectorSide = FloatText(0.9L);
+  analysis_.cupHeight = FloatText(0.25L);
+}
+
+bool TAnalysisSettings::SameNecModel(const TAnalysisSettings& o) const {
+  return wireDiameter == o.wireDiameter && feedHeight == o.feedHeight && reflector == o.reflector &&
+         reflectorSide == o.reflectorSide && cupHeight == o.cupHeight && winding == o.winding;
 }
 
 DesignDocument::~DesignDocument() = default;
@@ -56,7 +64,29 @@ void DesignDocument::SetIntegrals(const TIntegralSettings& s) {
 }
 
 void DesignDocument::SetAnalysis(const TAnalysisSettings& s) {
-  if (Replace(analysis_, s)) emit AnalysisChanged();
+  const bool sameModel = analysis_.SameNecModel(s);
+  if (!Replace(analysis_, s)) return;
+  // Figures of another model than the one now set would be shown as this one's.
+  if (!sameModel) ClearNecChecks();
+  emit AnalysisChanged();
+}
+
+void DesignDocument::SetNecPattern(std::optional<TNecPatternCheck> check) {
+  necPattern_ = std::move(check);
+  emit NecChecksChanged();
+}
+
+void DesignDocument::SetNecBand(std::optional<TNecBandCheck> check) {
+  necBand_ = std::move(check);
+  emit NecChecksChanged();
+}
+
+void DesignDocument::ClearNecChecks() {
+  nec_.Clear();
+  if (!necPattern_ && !necBand_) return;
+  necPattern_.reset();
+  necBand_.reset();
+  emit NecChecksChanged();
 }
 
 void DesignDocument::SetOutputs(const TOutputTexts& t) {

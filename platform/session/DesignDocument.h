@@ -13,6 +13,8 @@
 
 #include "model/DesignInput.h"
 #include "model/HelixDesign.h"
+#include "model/NecModelOptions.h"
+#include "model/NecOutput.h"
 #include "model/Sweep.h"
 #include "platform/session/ChartSettings.h"
 #include "platform/session/LastRun.h"
@@ -46,11 +48,32 @@ struct TIntegralSettings {
   bool operator==(const TIntegralSettings&) const = default;
 };
 
-// The analysis window's inputs as typed: the line impedance and the wire (empty: the design's
-// own proposal).
+// The analysis window's inputs as typed: the line impedance, and how the NEC-2 model is built —
+// the wire (empty: the design's own proposal), the feed's height, the reflector and the
+// winding (lengths of the model in wavelengths).
 struct TAnalysisSettings {
   QString lineImpedance, wireDiameter;
+  QString feedHeight;
+  model::TNecReflector reflector = model::TNecReflector::Grid;
+  QString reflectorSide, cupHeight;
+  model::TNecWinding winding = model::TNecWinding::Right;
   bool operator==(const TAnalysisSettings&) const = default;
+  // Whether the NEC-2 model differs between the two (the line impedance does not change it).
+  bool SameNecModel(const TAnalysisSettings& o) const;
+};
+
+// The last full-wave check of a design at its frequency, and over its band: what it was made
+// for and what nec2c gave.
+struct TNecPatternCheck {
+  model::TDesignInput design;
+  model::TNecModelOptions options;
+  model::TNecFrequency atF;
+};
+struct TNecBandCheck {
+  model::TDesignInput design;
+  model::TNecModelOptions options;
+  model::TNecOutput output;
+  std::vector<double> deckMHz;  // the frequencies as the decks asked them
 };
 
 // The nine figures of a computed design, each as the main window shows it.
@@ -92,6 +115,15 @@ class DesignDocument : public QObject {
   TNecTrace& Nec() { return nec_; }
   const TNecTrace& Nec() const { return nec_; }
 
+  // The last full-wave checks. They belong to the design and the NEC-2 model they were made
+  // for: a completed run of another design, or a change of the model's settings, drops them
+  // with the charts' NEC-2 trace.
+  const std::optional<TNecPatternCheck>& NecPattern() const { return necPattern_; }
+  const std::optional<TNecBandCheck>& NecBand() const { return necBand_; }
+  void SetNecPattern(std::optional<TNecPatternCheck> check);
+  void SetNecBand(std::optional<TNecBandCheck> check);
+  void ClearNecChecks();
+
   // A field was refused by a check: the window showing it marks it.
   void RejectInput(model::TInputField field);
 
@@ -102,6 +134,7 @@ class DesignDocument : public QObject {
   void IntegralsChanged();
   void AnalysisChanged();
   void OutputsChanged();
+  void NecChecksChanged();
   void InputRejected(model::TInputField field);
 
  private:
@@ -114,6 +147,8 @@ class DesignDocument : public QObject {
   SampleStore samples_;
   TLastRun run_;
   TNecTrace nec_;
+  std::optional<TNecPatternCheck> necPattern_;
+  std::optional<TNecBandCheck> necBand_;
 };
 
 }  // namespace platform
