@@ -127,24 +127,31 @@ bool SameFile(const QString& a, const QString& b) {
 
 bool SaveWhole(const QString& path, const std::function<bool(const TChunkWriter&)>& produce) {
   lastFailure = {};
-  if (path == QLatin1String("-")) {
-    std::fflush(stdout);  // what the program printed before comes first
+  // The standard output, by "-" or by a name for it (/dev/stdout), is written where it goes:
+  // after what the program printed before.
+  struct stat named, out;
+  const bool isNamed = ::stat(Native(path).constData(), &named) == 0;
+  if (path == QLatin1String("-") ||
+      (isNamed && ::fstat(STDOUT_FILENO, &out) == 0 && named.st_dev == out.st_dev &&
+       named.st_ino == out.st_ino)) {
+    std::fflush(stdout);
     return WriteInto(STDOUT_FILENO, produce);
   }
   const QString target = SaveTarget(path);
   const QByteArray native = Native(target);
   struct stat old;
   const bool exists = Exists(native, old);
-  if (exists && !S_ISREG(old.st_mode)) {
-    if (S_ISLNK(old.st_mode)) return Fail(SystemError(ELOOP), true);
-    if (!S_ISCHR(old.st_mode) && !S_ISFIFO(old.st_mode))
-      return Fail(QCoreApplication::translate("platform", "%1 nie je obyčajný súbor").arg(target),
+  // What the name ends at, however it gets there (/dev/fd/N ends at a pipe the kernel names).
+  if (isNamed && !S_ISREG(named.st_mode)) {
+    if (!S_ISCHR(named.st_mode) && !S_ISFIFO(named.st_mode))
+      return Fail(QCoreApplication::translate("platform", "%1 nie je obyčajný súbor").arg(path),
                   true);
     // Without waiting for a reader that may never come: a pipe nobody reads is refused.
-    const int fd = ::open(native.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd =
+        ::open(Native(path).constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-      if (errno == ENXIO && S_ISFIFO(old.st_mode))
-        return Fail(QCoreApplication::translate("platform", "z rúry %1 nikto nečíta").arg(target),
+      if (errno == ENXIO && S_ISFIFO(named.st_mode))
+        return Fail(QCoreApplication::translate("platform", "z rúry %1 nikto nečíta").arg(path),
                     false);
       return Fail(SystemError(errno), false);
     }
@@ -155,6 +162,7 @@ bool SaveWhole(const QString& path, const std::function<bool(const TChunkWriter&
     return written;
   }
 
+  if (exists && !S_ISREG(old.st_mode)) return Fail(SystemError(ELOOP), true);
   const QFileInfo info(target);
   QByteArray pattern = Native(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
                               QStringLiteral(".XXXXXX"));

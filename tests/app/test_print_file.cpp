@@ -19,7 +19,6 @@
 
 namespace {
 
-const char* const PrintFailed = "Graf sa nepodarilo vytlačiť. Nainštaljte prosím tlačiareň.";
 
 QByteArray Read(const QString& path) {
   QFile f(path);
@@ -110,7 +109,11 @@ class PrintFile : public QObject {
         PrintTo(fake, action, target);
       }
       QCOMPARE(fake.messages.size(), 1);
-      QCOMPARE(fake.messages[0].text, QString::fromUtf8(PrintFailed));
+      // The disk's fault, not the printer's, and the old file is still there.
+      QCOMPARE(fake.messages[0].text,
+               QStringLiteral("Súbor PDF sa nepodarilo zapísať.\nDôvod: súbor PDF sa nezapísal "
+                              "celý (plný disk?).\nPôvodný súbor ostal nezmenený."));
+      QCOMPARE(fake.messages[0].kind, RecordedMessage::Kind::Warning);
       QCOMPARE(Read(target), old);
       QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                QStringList{QStringLiteral("chart.pdf")});
