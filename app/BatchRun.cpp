@@ -68,7 +68,7 @@ Ostatné:
 hodnotami zo súboru návrhu; čo nie je zadané, ostáva ako v oknách po spustení.
 
 Návratový kód: 0 v poriadku, 2 chybný vstup alebo voľba (správa na chybovom výstupe),
-3 niektorý súbor sa nepodarilo zapísať.
+3 niektorý súbor alebo štandardný výstup (SÚBOR „-“) sa nepodarilo zapísať.
 )";
 
 // The options of a batch run that name a design or a file; --batch, help and version aside.
@@ -176,8 +176,7 @@ std::optional<QString> FieldOptionError(const QCommandLineParser& p) {
     const TFieldRule* rule = FieldRule(o.section, o.key);
     const QString value = LocaleNumber(p.value(name));
     if (const std::optional<QString> refusal = FieldRefusal(value, *rule))
-      return QStringLiteral("%1
---%2 „%3“: %4.")
+      return QStringLiteral("%1\n--%2 „%3“: %4.")
           .arg(FieldMessage(o.text), name, p.value(name), *refusal);
   }
   return std::nullopt;

@@ -131,9 +131,8 @@ bool SaveWhole(const QString& path, const std::function<bool(const TChunkWriter&
   // after what the program printed before.
   struct stat named, out;
   const bool isNamed = ::stat(Native(path).constData(), &named) == 0;
-  if (path == QLatin1String("-") ||
-      (isNamed && ::fstat(STDOUT_FILENO, &out) == 0 && named.st_dev == out.st_dev &&
-       named.st_ino == out.st_ino)) {
+  if (path == QLatin1String("-") || (isNamed && ::fstat(STDOUT_FILENO, &out) == 0 &&
+                                     named.st_dev == out.st_dev && named.st_ino == out.st_ino)) {
     std::fflush(stdout);
     return WriteInto(STDOUT_FILENO, produce);
   }
@@ -147,8 +146,7 @@ bool SaveWhole(const QString& path, const std::function<bool(const TChunkWriter&
       return Fail(QCoreApplication::translate("platform", "%1 nie je obyčajný súbor").arg(path),
                   true);
     // Without waiting for a reader that may never come: a pipe nobody reads is refused.
-    const int fd =
-        ::open(Native(path).constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::open(Native(path).constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
       if (errno == ENXIO && S_ISFIFO(named.st_mode))
         return Fail(QCoreApplication::translate("platform", "z rúry %1 nikto nečíta").arg(path),

@@ -135,9 +135,9 @@ void SavePictureAs(const TPictureSource& source) {
   const std::optional<QString> name = services().SaveFileName(source.window, request);
   if (!name) return;
   if (!SavePicture(source, PictureFileName(*name)))
-    MessageDlg(SaveFailureText(
-                   QCoreApplication::translate("platform", "Obrázok sa nepodarilo uložiť.")),
-               TMsgDlgType::mtWarning);
+    MessageDlg(
+        SaveFailureText(QCoreApplication::translate("platform", "Obrázok sa nepodarilo uložiť.")),
+        TMsgDlgType::mtWarning);
 }
 
 void CopyPicture(const TPictureSource& source) {

@@ -2,6 +2,7 @@
 // The command line: `velmorat --batch` run as a program of its own, with no display and no
 // input, prints the windows' figures and writes the bytes the windows write for the same
 // design; a refused input, a failed write, help and the version end with their status.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -389,8 +390,12 @@ class Batch : public QObject {
     const QStringList b = {"--batch"};
     QTest::newRow("f abc") << b + QStringList{"--f", "abc"}
                            << "V políčku: \"Pracovná frekvencia\" sa nenachádza žiadne číslo.";
+    // The field's keys let no minus through: refused as the field would refuse it.
     QTest::newRow("f -5") << b + QStringList{"--f", "-5"}
-                          << "Pracovná frekvencia \"f\" musí byť kladné reálne číslo väčšie ako 0.";
+                          << "V políčku: \"Pracovná frekvencia\" sa nenachádza žiadne číslo.\n"
+                             "--f „-5“: znak „-“";
+    QTest::newRow("f 0") << b + QStringList{"--f", "0"}
+                         << "Pracovná frekvencia \"f\" musí byť kladné reálne číslo väčšie ako 0.";
     QTest::newRow("n 0") << b + QStringList{"--n", "0"}
                          << "Počet závitov \"n\" musí byť celé kladné číslo väčšie ako 0.";
     QTest::newRow("n 2,5") << b + QStringList{"--n", "2,5"}
@@ -469,10 +474,10 @@ class Batch : public QObject {
     QTest::newRow("four outputs, one name")
         << QStringList{"--csv", "x", "--report", "x", "--analysis", "x", "--nec", "x"}
         << "--csv a --report";
-    QTest::newRow("by a hard link") << QStringList{"--analysis", "old", "--nec", "hard-old"}
-                                    << "--analysis a --nec";
-    QTest::newRow("by another spelling") << QStringList{"--csv", "x", "--nec", "./sub/../x"}
-                                         << "--csv a --nec";
+    QTest::newRow("by a hard link")
+        << QStringList{"--analysis", "old", "--nec", "hard-old"} << "--analysis a --nec";
+    QTest::newRow("by another spelling")
+        << QStringList{"--csv", "x", "--nec", "./sub/../x"} << "--csv a --nec";
   }
   void collidingOutputsRefused() {
     QFETCH(QStringList, args);
@@ -506,9 +511,11 @@ class Batch : public QObject {
     QTest::addColumn<QString>("message");  // empty: taken
     const QString noF = "V políčku: \"Pracovná frekvencia\" sa nenachádza žiadne číslo.";
     const QString noO = "V políčku: \"Obvod špirály\" sa nenachádza žiadne číslo.";
-    QTest::newRow("f of 10 digits") << QStringList{"--f", "2400000000"} << noF + "\n--f „2400000000“: viac ako 8 znakov";
+    QTest::newRow("f of 10 digits")
+        << QStringList{"--f", "2400000000"} << noF + "\n--f „2400000000“: viac ako 8 znakov";
     QTest::newRow("f of 9 digits") << QStringList{"--f", "123456789"} << noF;
-    QTest::newRow("f beyond the range") << QStringList{"--f", "1e309"} << noF + "\n--f „1e309“: znak „e“";
+    QTest::newRow("f beyond the range")
+        << QStringList{"--f", "1e309"} << noF + "\n--f „1e309“: znak „e“";
     QTest::newRow("O beyond the range") << QStringList{"--O", "1e308"} << noO;
     QTest::newRow("O tiny") << QStringList{"--O", "1e-300"} << noO;
     QTest::newRow("O with two marks") << QStringList{"--O", "1.1.1"} << noO;
@@ -524,7 +531,8 @@ class Batch : public QObject {
     QFETCH(QStringList, args);
     QFETCH(QString, message);
     QTemporaryDir dir;
-    const TRun run = RunProgram(QStringList{"--batch", "--k", "10", "--csv", dir.filePath("v.csv")} + args);
+    const TRun run =
+        RunProgram(QStringList{"--batch", "--k", "10", "--csv", dir.filePath("v.csv")} + args);
     if (message.isEmpty()) {
       VERIFY_STATUS(run, 0);
       QVERIFY(!run.out.contains("INF") && !run.out.contains("NAN"));
@@ -541,11 +549,16 @@ class Batch : public QObject {
   void designFilesReadWithABound_data() {
     QTest::addColumn<QString>("design");  // a bash word: "<(...)" is a process substitution
     QTest::addColumn<QString>("message");
-    QTest::newRow("/dev/zero") << "/dev/zero" << "je väčší ako 4 MB";
-    QTest::newRow("/dev/urandom") << "/dev/urandom" << "je väčší ako 4 MB";
-    QTest::newRow("an endless process") << "<(yes)" << "je väčší ako 4 MB";
-    QTest::newRow("a named pipe nobody writes into") << "FIFO" << "nie je súbor návrhu";
-    QTest::newRow("a folder") << "DIR" << "sa nepodarilo otvoriť";
+    QTest::newRow("/dev/zero") << "/dev/zero"
+                               << "je väčší ako 4 MB";
+    QTest::newRow("/dev/urandom") << "/dev/urandom"
+                                  << "je väčší ako 4 MB";
+    QTest::newRow("an endless process") << "<(yes)"
+                                        << "je väčší ako 4 MB";
+    QTest::newRow("a named pipe nobody writes into") << "FIFO"
+                                                     << "nie je súbor návrhu";
+    QTest::newRow("a folder") << "DIR"
+                              << "sa nepodarilo otvoriť";
   }
   void designFilesReadWithABound() {
     QFETCH(QString, design);
@@ -556,7 +569,8 @@ class Batch : public QObject {
     const QString csv = dir.filePath("v.csv");
     const TRun run = RunProgram({}, QString(), [&](QProcessEnvironment&, QProcess& p) {
       p.setProgram("bash");
-      p.setArguments({"-c", QStringLiteral("exec \"$0\" --batch --design %1 --csv \"$1\"").arg(design),
+      p.setArguments({"-c",
+                      QStringLiteral("exec \"$0\" --batch --design %1 --csv \"$1\"").arg(design),
                       QStringLiteral(VELMORAT_PROGRAM), csv});
     });
     VERIFY_STATUS(run, 2);
@@ -570,8 +584,9 @@ class Batch : public QObject {
   void outputsThatAreNoFiles() {
     QTemporaryDir dir;
     const QString null = dir.filePath("null"), full = dir.filePath("full");
-    const bool root = ::mknod(QFile::encodeName(null).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0 &&
-                      ::mknod(QFile::encodeName(full).constData(), S_IFCHR | 0666, makedev(1, 7)) == 0;
+    const bool root =
+        ::mknod(QFile::encodeName(null).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0 &&
+        ::mknod(QFile::encodeName(full).constData(), S_IFCHR | 0666, makedev(1, 7)) == 0;
     auto kind = [](const QString& path) {
       struct stat st;
       return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & S_IFMT : 0;
@@ -581,8 +596,9 @@ class Batch : public QObject {
       VERIFY_STATUS(ok, 0);
       const TRun failed = RunProgram({"--batch", "--k", "10", "--csv", full});
       VERIFY_STATUS(failed, 3);
-      QVERIFY2(QString::fromUtf8(failed.err).contains(QString::fromLocal8Bit(std::strerror(ENOSPC))),
-               failed.err.constData());
+      QVERIFY2(
+          QString::fromUtf8(failed.err).contains(QString::fromLocal8Bit(std::strerror(ENOSPC))),
+          failed.err.constData());
       QCOMPARE(kind(null), mode_t(S_IFCHR));
       QCOMPARE(kind(full), mode_t(S_IFCHR));
     }
@@ -591,8 +607,8 @@ class Batch : public QObject {
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     const int fd = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
     QVERIFY(fd >= 0);
-    const TRun piped = RunProgram({"--batch", "--k", "10", "--report", fifo,
-                                   "--analysis", dir.filePath("a.txt")});
+    const TRun piped =
+        RunProgram({"--batch", "--k", "10", "--report", fifo, "--analysis", dir.filePath("a.txt")});
     VERIFY_STATUS(piped, 0);
     QByteArray got(1 << 16, '\0');
     const ssize_t n = ::read(fd, got.data(), got.size());
@@ -628,11 +644,11 @@ class Batch : public QObject {
     QCOMPARE(::chmod(victim.constData(), 0755), 0);
     const QString planted = dir.filePath(QStringLiteral("runtime-velmorat-%1").arg(::getuid()));
     QVERIFY(QFile::link(dir.filePath("victim"), planted));
-    const TRun run = RunProgram({"--batch", "--k", "10"}, QString(),
-                                [&](QProcessEnvironment& env, QProcess&) {
-                                  env.remove("XDG_RUNTIME_DIR");
-                                  env.insert("TMPDIR", dir.path());
-                                });
+    const TRun run =
+        RunProgram({"--batch", "--k", "10"}, QString(), [&](QProcessEnvironment& env, QProcess&) {
+          env.remove("XDG_RUNTIME_DIR");
+          env.insert("TMPDIR", dir.path());
+        });
     VERIFY_STATUS(run, 0);
     struct stat st;
     QCOMPARE(::stat(victim.constData(), &st), 0);

@@ -164,7 +164,7 @@ class DesignFile : public QObject {
         << "„f“: viac ako 8 znakov";
     QTest::newRow("steps longer than their field")
         << with(QStringLiteral("sweep"), QStringLiteral("stepCount"), 1000000)
-        << "„stepCount“: viac ako 6 znakov";
+        << "„sweep.stepCount“: viac ako 6 znakov";
     QTest::newRow("floor longer than its field")
         << with(QStringLiteral("chart"), QStringLiteral("fmin"), QStringLiteral("-100.5"))
         << "„fmin“: viac ako 5 znakov";

@@ -19,7 +19,6 @@
 
 namespace {
 
-
 QByteArray Read(const QString& path) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return "<missing>";

@@ -12,8 +12,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <thread>
 
@@ -96,8 +96,7 @@ class SafeSave : public QObject {
     QCOMPARE(KindOf(dir.filePath("l")), mode_t(S_IFLNK));
     QCOMPARE(KindOf(target), mode_t(S_IFREG));
     QCOMPARE(Read(target), QByteArray("new"));
-    QCOMPARE(QDir(dir.filePath("sub")).entryList(QDir::Files | QDir::Hidden),
-             QStringList{"t.txt"});
+    QCOMPARE(QDir(dir.filePath("sub")).entryList(QDir::Files | QDir::Hidden), QStringList{"t.txt"});
   }
 
   // Devices are written into and stay devices; a full one says why, and no file appears.
@@ -147,7 +146,8 @@ class SafeSave : public QObject {
       QVERIFY(platform::LastSaveFailure().oldFileKept);
     }
     QCOMPARE(KindOf(dir.filePath("f")), mode_t(S_IFDIR));
-    QVERIFY(QDir(dir.filePath("f")).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System));
+    QVERIFY(QDir(dir.filePath("f"))
+                .isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System));
     // A rename never replaces one either.
     Write(dir.filePath("new"), "x");
     QVERIFY(!platform::ReplaceFile(dir.filePath("new"), dir.filePath("l")));
@@ -188,8 +188,8 @@ class SafeSave : public QObject {
     const struct {
       const char *a, *b;
       bool same;
-    } cases[] = {{"a", "a", true},     {"a", "b", false},         {"a", "la", true},
-                 {"a", "ha", true},    {"la", "ha", true},        {"new", "new", true},
+    } cases[] = {{"a", "a", true},      {"a", "b", false},       {"a", "la", true},
+                 {"a", "ha", true},     {"la", "ha", true},      {"new", "new", true},
                  {"new", "lnew", true}, {"new", "other", false}, {"a", "new", false}};
     for (const auto& c : cases)
       QVERIFY2(platform::SameFile(dir.filePath(c.a), dir.filePath(c.b)) == c.same, c.b);
@@ -233,7 +233,8 @@ class SafeSave : public QObject {
       std::thread writer([fd = fds[1], size] {
         const QByteArray block(65536, 'w');
         for (qint64 done = 0; done < size;) {
-          const ssize_t n = ::write(fd, block.constData(), std::min<qint64>(block.size(), size - done));
+          const ssize_t n =
+              ::write(fd, block.constData(), std::min<qint64>(block.size(), size - done));
           if (n <= 0) break;  // the reader stopped reading
           done += n;
         }

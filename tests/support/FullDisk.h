@@ -5,10 +5,10 @@
 // byte and leave no temporary file behind.
 
 #include <QDir>
-#include <cerrno>
-#include <cstring>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 #include "support/FakeServices.h"
@@ -18,8 +18,8 @@
 // The message of a failed save: the window's `failure`, the system's text for `error`, and
 // whether an old file was kept.
 inline QString SaveFailureMessage(const QString& failure, int error, bool oldFileKept) {
-  QString text = failure + QStringLiteral("\nDôvod: ") + QString::fromLocal8Bit(std::strerror(error)) +
-                 QLatin1Char('.');
+  QString text = failure + QStringLiteral("\nDôvod: ") +
+                 QString::fromLocal8Bit(std::strerror(error)) + QLatin1Char('.');
   if (oldFileKept) text += QStringLiteral("\nPôvodný súbor ostal nezmenený.");
   return text;
 }
