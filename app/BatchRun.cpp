@@ -87,9 +87,14 @@ QList<QCommandLineOption> Options() {
   return options;
 }
 
+// The first error writing the standard output, for its message: a later flush no longer knows.
+int stdoutError = 0;
+
 void Print(std::FILE* stream, const QString& text) {
-  std::fputs(text.toLocal8Bit().constData(), stream);
-  std::fflush(stream);
+  errno = 0;
+  const bool written = std::fputs(text.toLocal8Bit().constData(), stream) >= 0;
+  if ((std::fflush(stream) != 0 || !written) && stream == stdout && stdoutError == 0)
+    stdoutError = errno ? errno : EIO;
 }
 
 void PrintError(const QString& text);
@@ -98,10 +103,10 @@ void PrintError(const QString& text);
 // when not, the error output says so.
 bool StandardOutputWritten() {
   errno = 0;
-  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return true;
-  const int error = errno;
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout) && stdoutError == 0) return true;
+  const int error = stdoutError ? stdoutError : errno ? errno : EIO;
   PrintError(QStringLiteral("velmorat: štandardný výstup sa nepodarilo zapísať (%1).")
-                 .arg(QString::fromLocal8Bit(std::strerror(error ? error : EIO))));
+                 .arg(QString::fromLocal8Bit(std::strerror(error))));
   return false;
 }
 

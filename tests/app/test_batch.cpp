@@ -630,7 +630,10 @@ class Batch : public QObject {
         p.setStandardOutputFile(QStringLiteral("/dev/full"));
       });
       VERIFY_STATUS(run, 3);
-      QVERIFY2(run.err.contains("štandardný výstup"), run.err.constData());
+      QVERIFY2(
+          QString::fromUtf8(run.err).contains("štandardný výstup sa nepodarilo zapísať (" +
+                                              QString::fromLocal8Bit(std::strerror(ENOSPC)) + ")"),
+          run.err.constData());
     }
   }
 
