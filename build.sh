@@ -4,8 +4,8 @@
 #   bash build.sh run    install what is missing, build, start the program
 #   bash build.sh test   install what is missing, build with sanitizers, run every test
 #   bash build.sh bench  install what is missing, build optimised, run the benchmarks
-#   bash build.sh fuzz [RUNS]  fuzz the number texts and the design checks with libFuzzer
-#                        (default 10000000 inputs), starting from tests/fuzz/corpus
+#   bash build.sh fuzz [RUNS]  run every fuzz target with libFuzzer (default 10000000 inputs
+#                        each), each starting from its corpus under tests/fuzz
 #   bash build.sh package  install what is missing, build optimised, make the Debian package
 #                        build-package/velmorat_1.0_amd64.deb
 set -euo pipefail
@@ -74,16 +74,27 @@ case "${1:-run}" in
   fuzz)
     install_missing "${FUZZ_PACKAGES[@]}"
     runs="${2:-10000000}"
-    mkdir -p build-fuzz/corpus
-    # The Qt-free model and number texts only, with clang's fuzzer and the same sanitizers as
-    # the test build. New inputs the fuzzer keeps go to build-fuzz/corpus; copy the telling
-    # ones to tests/fuzz/corpus so that every test run replays them.
-    clang++ -std=c++20 -O1 -g -I. -fno-omit-frame-pointer \
-      -fsanitize=fuzzer,address,undefined,float-cast-overflow \
-      -fno-sanitize-recover=undefined,float-cast-overflow \
-      platform/text/NumberText.cpp model/*.cpp tests/fuzz/fuzz_numbers.cpp -o build-fuzz/fuzz_numbers
-    ./build-fuzz/fuzz_numbers -runs="$runs" -max_len=256 -print_final_stats=1 \
-      build-fuzz/corpus tests/fuzz/corpus
+    # Each target with clang's fuzzer and the same sanitizers as the test build (Qt's own
+    # libraries as they are, so no vptr check across them). New inputs the fuzzer keeps go to
+    # build-fuzz/corpus-NAME; copy the telling ones to the target's corpus so that every test
+    # run replays them.
+    read -r -a qt <<<"$(pkg-config --cflags --libs Qt6Core Qt6Gui)"
+    fuzz_target() {
+      local name=$1 corpus=$2 max_len=$3
+      shift 3
+      mkdir -p "build-fuzz/corpus-$name"
+      clang++ -std=c++20 -O1 -g -I. -fPIC -fno-omit-frame-pointer \
+        -fsanitize=fuzzer,address,undefined,float-cast-overflow -fno-sanitize=vptr \
+        -fno-sanitize-recover=undefined,float-cast-overflow \
+        "$@" "${qt[@]}" -o "build-fuzz/fuzz_$name"
+      "./build-fuzz/fuzz_$name" -runs="$runs" -max_len="$max_len" -print_final_stats=1 \
+        "build-fuzz/corpus-$name" "$corpus"
+    }
+    # One line a target: its name, its corpus, its longest input, its sources.
+    fuzz_target numbers tests/fuzz/corpus 256 \
+      platform/text/NumberText.cpp model/*.cpp tests/fuzz/fuzz_numbers.cpp
+    fuzz_target design tests/fuzz/design-corpus 8192 \
+      app/DesignJson.cpp platform/desktop/LocaleText.cpp platform/text/*.cpp tests/fuzz/fuzz_design.cpp
     ;;
   package)
     install_missing "${PACKAGE_PACKAGES[@]}"

@@ -11,14 +11,20 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <functional>
+#include <variant>
 
 #include "app/AnalysisInputs.h"
 #include "app/AnalysisText.h"
 #include "app/Compute.h"
 #include "app/DesignFile.h"
 #include "app/TextExport.h"
+#include "model/DesignInput.h"
 #include "model/NecDeck.h"
 #include "platform/desktop/LocaleText.h"
 #include "platform/desktop/QuietServices.h"
@@ -62,7 +68,7 @@ Ostatné:
 hodnotami zo súboru návrhu; čo nie je zadané, ostáva ako v oknách po spustení.
 
 Návratový kód: 0 v poriadku, 2 chybný vstup alebo voľba (správa na chybovom výstupe),
-3 niektorý súbor sa nepodarilo zapísať.
+3 niektorý súbor alebo štandardný výstup (SÚBOR „-“) sa nepodarilo zapísať.
 )";
 
 // The options of a batch run that name a design or a file; --batch, help and version aside.
@@ -81,9 +87,27 @@ QList<QCommandLineOption> Options() {
   return options;
 }
 
+// The first error writing the standard output, for its message: a later flush no longer knows.
+int stdoutError = 0;
+
 void Print(std::FILE* stream, const QString& text) {
-  std::fputs(text.toLocal8Bit().constData(), stream);
-  std::fflush(stream);
+  errno = 0;
+  const bool written = std::fputs(text.toLocal8Bit().constData(), stream) >= 0;
+  if ((std::fflush(stream) != 0 || !written) && stream == stdout && stdoutError == 0)
+    stdoutError = errno ? errno : EIO;
+}
+
+void PrintError(const QString& text);
+
+// Whether everything printed reached the standard output (not so on a full disk, /dev/full);
+// when not, the error output says so.
+bool StandardOutputWritten() {
+  errno = 0;
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout) && stdoutError == 0) return true;
+  const int error = stdoutError ? stdoutError : errno ? errno : EIO;
+  PrintError(QStringLiteral("velmorat: štandardný výstup sa nepodarilo zapísať (%1).")
+                 .arg(QString::fromLocal8Bit(std::strerror(error))));
+  return false;
 }
 
 void PrintError(const QString& text) { Print(stderr, text + QLatin1Char('\n')); }
@@ -118,6 +142,71 @@ std::optional<QString> ChoiceError(const QCommandLineParser& p) {
       chart != QLatin1String("rect") && chart != QLatin1String("both"))
     return QStringLiteral("--chart je polar, rect alebo both, nie „%1“.")
         .arg(p.value(QStringLiteral("chart")));
+  return std::nullopt;
+}
+
+// The options that type into a field: the design's five, the chart's floor. Each names its
+// field's rule and its place among the checks' texts.
+struct TFieldOption {
+  const char* option;
+  const char* section;
+  const char* key;
+  std::string model::TDesignTexts::*text;
+};
+const TFieldOption FieldOptions[] = {{"f", "design", "f", &model::TDesignTexts::f},
+                                     {"O", "design", "O", &model::TDesignTexts::O},
+                                     {"alfa", "design", "Alfa", &model::TDesignTexts::Alfa},
+                                     {"n", "design", "n", &model::TDesignTexts::n},
+                                     {"k", "design", "k", &model::TDesignTexts::k},
+                                     {"fmin", "chart", "fmin", &model::TDesignTexts::Fmin}};
+
+// The message the field gives when it holds no number: the checks' own, for an empty field
+// among good ones.
+QString FieldMessage(std::string model::TDesignTexts::*text) {
+  const std::string sep = platform::DecimalSeparator();
+  model::TDesignTexts texts{"-50", "2400", "1" + sep + "1", "13" + sep + "5", "10", "1"};
+  texts.*text = std::string();
+  const model::TValidationResult r = model::ValidateDesignInput(texts, sep);
+  if (const auto* failure = std::get_if<model::TInputFailure>(&r))
+    return QString::fromStdString(failure->message);
+  return {};
+}
+
+// A value is taken whole as its field would take it typed key by key, or refused: never cut
+// to the field's length.
+std::optional<QString> FieldOptionError(const QCommandLineParser& p) {
+  for (const TFieldOption& o : FieldOptions) {
+    const QString name = QString::fromLatin1(o.option);
+    if (!p.isSet(name)) continue;
+    const TFieldRule* rule = FieldRule(o.section, o.key);
+    const QString value = LocaleNumber(p.value(name));
+    if (const std::optional<QString> refusal = FieldRefusal(value, *rule))
+      return QStringLiteral("%1\n--%2 „%3“: %4.")
+          .arg(FieldMessage(o.text), name, p.value(name), *refusal);
+  }
+  return std::nullopt;
+}
+
+// The files a run writes, as named on the command line.
+const char* const OutputOptions[] = {"csv", "report", "analysis", "nec"};
+
+// Two outputs naming one file would keep only the last; an output naming the design would
+// destroy it. Character devices (/dev/null) take any number of writes.
+std::optional<QString> CollisionError(const QCommandLineParser& p, const QString& design) {
+  QList<QPair<QString, QString>> outputs;
+  for (const char* option : OutputOptions)
+    if (p.isSet(QString::fromLatin1(option)))
+      outputs.append({QString::fromLatin1(option), p.value(QString::fromLatin1(option))});
+  for (qsizetype i = 0; i < outputs.size(); ++i) {
+    if (platform::IsCharacterDevice(outputs[i].second)) continue;
+    if (!design.isEmpty() && platform::SameFile(outputs[i].second, design))
+      return QStringLiteral("--%1 %2 je súbor návrhu, ktorý sa číta.")
+          .arg(outputs[i].first, outputs[i].second);
+    for (qsizetype j = 0; j < i; ++j)
+      if (platform::SameFile(outputs[i].second, outputs[j].second))
+        return QStringLiteral("--%1 a --%2 zapisujú do toho istého súboru %3.")
+            .arg(outputs[j].first, outputs[i].first, outputs[i].second);
+  }
   return std::nullopt;
 }
 
@@ -208,7 +297,8 @@ int WriteFiles(const QCommandLineParser& p, const platform::DesignDocument& doc,
     const QString option = QString::fromLatin1(w.option);
     if (!p.isSet(option)) continue;
     if (w.write(p.value(option))) continue;
-    PrintError(QStringLiteral("%1 (%2)").arg(w.failure, p.value(option)));
+    PrintError(
+        platform::SaveFailureText(QStringLiteral("%1 (%2)").arg(w.failure, p.value(option))));
     status = ExitWriteFailed;
   }
   return status;
@@ -240,10 +330,14 @@ TStart RunBatch(const QCommandLineParser& p) {
   if (!files.isEmpty() && p.isSet(QStringLiteral("design")))
     return UsageError(QStringLiteral("Súbor návrhu je zadaný dvakrát."));
   if (const std::optional<QString> error = ChoiceError(p)) return UsageError(*error);
+  if (const std::optional<QString> error = FieldOptionError(p)) return UsageError(*error);
   const QString design = files.isEmpty() ? p.value(QStringLiteral("design")) : files.first();
+  if (const std::optional<QString> error = CollisionError(p, design)) return UsageError(*error);
   // The windows' messages go to the standard error output; no dialog ever waits for anyone.
   platform::QuietServices services(PrintError);
-  return {RunDesign(p, design), {}};
+  const int status = RunDesign(p, design);
+  if (status == 0 && !StandardOutputWritten()) return {ExitWriteFailed, {}};
+  return {status, {}};
 }
 
 }  // namespace
@@ -270,12 +364,12 @@ TStart HandleCommandLine(const QStringList& args) {
   if (!p.parse(args)) return UsageError(p.errorText());
   if (p.isSet(QStringLiteral("help"))) {
     Print(stdout, QString::fromUtf8(HelpText));
-    return {0, {}};
+    return {StandardOutputWritten() ? 0 : ExitWriteFailed, {}};
   }
   if (p.isSet(QStringLiteral("version"))) {
     Print(stdout, QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
                                                 QCoreApplication::applicationVersion()));
-    return {0, {}};
+    return {StandardOutputWritten() ? 0 : ExitWriteFailed, {}};
   }
   if (p.positionalArguments().size() > 1)
     return UsageError(QStringLiteral("Zadajte najviac jeden súbor návrhu."));
@@ -289,12 +383,19 @@ TStart HandleCommandLine(const QStringList& args) {
 void PrepareRunWithoutDesktop() {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
-  const QString own = QDir::tempPath() + QStringLiteral("/runtime-velmorat-") +
-                      QString::number(static_cast<qulonglong>(::getuid()));
-  // Only a folder of our own, closed to others: one made by someone else is not used.
-  const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
-  if (QDir().mkpath(own) && QFile::setPermissions(own, ownerOnly))
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(own));
+  // A fresh folder of our own, made closed to others in one step: a fixed name could be taken
+  // first by someone else, or be a link planted to a folder the program would then change.
+  // It goes when the program ends.
+  QByteArray pattern = QFile::encodeName(QDir::tempPath() + QStringLiteral("/runtime-velmorat-") +
+                                         QString::number(static_cast<qulonglong>(::getuid())) +
+                                         QStringLiteral("-XXXXXX"));
+  if (!::mkdtemp(pattern.data())) return;
+  qputenv("XDG_RUNTIME_DIR", pattern);
+  static const std::string made = pattern.toStdString();
+  std::atexit([] {
+    std::error_code ignored;
+    std::filesystem::remove_all(made, ignored);
+  });
 }
 
 }  // namespace app

@@ -13,10 +13,26 @@
 #include <optional>
 
 #include "platform/session/DesignDocument.h"
+#include "platform/text/EntryFilter.h"
 
 namespace app {
 
 inline constexpr int DesignFormatVersion = 2;
+// The most a design file may hold; a design is a few kilobytes.
+inline constexpr qint64 DesignFileLimit = 4 * 1024 * 1024;
+
+// What a number text's field takes: at most `maxLength` characters, each let through by the
+// field's key filter. The file's texts and the command line's values are held to it.
+struct TFieldRule {
+  const char* section;
+  const char* key;  // the file's key (version 2)
+  int maxLength;
+  TEntryFilterKind filter;
+};
+// The rule of a file's text, or none for a key without a field.
+const TFieldRule* FieldRule(const char* section, const char* key);
+// Why `text` (in the desktop's decimal mark) cannot stand in the rule's field, or none.
+std::optional<QString> FieldRefusal(const QString& text, const TFieldRule& rule);
 
 // What a design file holds: the document's inputs and settings, not its run.
 struct TDesignContent {

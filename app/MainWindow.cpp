@@ -30,6 +30,7 @@
 #include "platform/desktop/Hints.h"
 #include "platform/desktop/LocaleText.h"
 #include "platform/desktop/PrintFile.h"
+#include "platform/desktop/SafeSave.h"
 #include "platform/desktop/Services.h"
 #include "platform/desktop/WindowPlacement.h"
 #include "platform/desktop/WindowSize.h"
@@ -53,14 +54,21 @@ void ShowWindow(QWidget* w) {
 
 void PrintChart(QWidget* owner, const std::function<bool(QPrinter&)>& print) {
   bool printed = false;
+  bool toFile = false;
   try {
     QPrinter printer;
     if (!platform::services().SetupPrinter(owner, printer)) return;
+    toFile = platform::PrintsToFile(printer);
     printed = platform::PrintSafely(printer, print);
   } catch (...) {
     printed = false;
   }
-  if (!printed)
+  // A PDF that could not be written is the disk's fault, not the printer's.
+  if (!printed && toFile)
+    platform::MessageDlg(
+        platform::SaveFailureText(QStringLiteral("Súbor PDF sa nepodarilo zapísať.")),
+        platform::TMsgDlgType::mtWarning);
+  else if (!printed)
     platform::MessageBox(
         QStringLiteral("Graf sa nepodarilo vytlačiť. Nainštaljte prosím tlačiareň."));
 }

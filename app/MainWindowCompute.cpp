@@ -7,6 +7,7 @@
 #include "app/MainWindow.h"
 #include "app/TextExport.h"
 #include "platform/desktop/ModelMessage.h"
+#include "platform/desktop/SafeSave.h"
 #include "platform/desktop/Services.h"
 #include "platform/session/DesignDocument.h"
 #include "platform/widgets/Gauge.h"
@@ -53,5 +54,8 @@ void MainWindow::SaveChartValues() {
                                                });
   gauge->SetMaxValue(oldMax);
   gauge->SetProgress(oldProgress);
-  if (!saved) platform::MessageBox(QStringLiteral("Hodnoty grafu sa nepodarilo uložiť."));
+  if (!saved)
+    platform::MessageDlg(
+        platform::SaveFailureText(QStringLiteral("Hodnoty grafu sa nepodarilo uložiť.")),
+        platform::TMsgDlgType::mtWarning);
 }

@@ -2,6 +2,7 @@
 #include "app/TextExport.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QStringEncoder>
 #include <algorithm>
 #include <string>
@@ -19,7 +20,11 @@ constexpr qsizetype FlushBytes = 1 << 16;
 bool SaveLinesCp1250(const QString& path, std::int64_t count,
                      const std::function<QString(std::int64_t)>& line) {
   QStringEncoder encoder("windows-1250");
-  if (!encoder.isValid()) return false;
+  if (!encoder.isValid()) {
+    platform::SetLastSaveFailure(QCoreApplication::translate("app", "chýba kódovanie windows-1250"),
+                                 false);
+    return false;
+  }
   return platform::SaveWhole(path, [&](const platform::TChunkWriter& write) {
     QByteArray buf;
     buf.reserve(FlushBytes + 256);
@@ -49,7 +54,11 @@ bool SaveSampleListCp1250(const QString& path, const platform::SampleStore& list
       return i < header ? SampleListHeader : store->SampleText(i - header);
     });
   QStringEncoder encoder("windows-1250");
-  if (!encoder.isValid()) return false;
+  if (!encoder.isValid()) {
+    platform::SetLastSaveFailure(QCoreApplication::translate("app", "chýba kódovanie windows-1250"),
+                                 false);
+    return false;
+  }
   const std::int64_t total = store->Count();
   return platform::SaveWhole(path, [&](const platform::TChunkWriter& write) {
     std::string buf;

@@ -12,6 +12,10 @@ namespace platform {
 // The separator of QLocale() (the system's, unless a test set another default).
 std::string DecimalSeparator();
 
+// What a figure that overflowed (or is no number at all) shows instead of INF or NAN: "—".
+// Every text below gives it for such a value.
+QString NoFigure();
+
 // FloatToStr / FloatToStrF with the locale's separator.
 QString FloatText(long double x);
 QString FloatTextF(long double x, int precision, int digits);

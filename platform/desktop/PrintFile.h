@@ -16,6 +16,10 @@ namespace platform {
 // of that name stays as it was. Other printers are printed on directly.
 bool PrintSafely(QPrinter& printer, const std::function<bool(QPrinter&)>& print);
 
+// Whether `printer` writes a file (a PDF) rather than printing on paper: its failures are
+// save failures (LastSaveFailure), not a missing printer.
+bool PrintsToFile(const QPrinter& printer);
+
 // True when `pdf` ends with its trailer and the cross-reference table stands where the
 // trailer says: a file that lost any of its bytes fails one or the other.
 bool PdfWrittenWhole(const QByteArray& pdf);

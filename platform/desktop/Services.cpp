@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "platform/desktop/QtServices.h"
+#include "platform/desktop/SafeSave.h"
 
 namespace platform {
 namespace {
@@ -34,7 +35,8 @@ std::optional<QString> SaveAsAsked(QWidget* parent, const TSaveRequest& request,
   const std::optional<QString> name = AskSaveName(parent, request);
   if (!name) return std::nullopt;
   if (write(*name)) return name;
-  MessageBox(failure);
+  // Why, and that the old file is still there: the user decides what to do next.
+  MessageDlg(SaveFailureText(failure), TMsgDlgType::mtWarning);
   return std::nullopt;
 }
 

@@ -119,7 +119,10 @@ void PaintPictureVectors(QPainter& painter, const TPictureSource& source) {
 
 bool SavePicture(const TPictureSource& source, const QString& path) {
   const QByteArray bytes = IsSvgName(path) ? PictureSvg(source) : PngOf(PictureImage(source));
-  if (bytes.isEmpty()) return false;
+  if (bytes.isEmpty()) {
+    SetLastSaveFailure({}, false);
+    return false;
+  }
   return SaveWhole(path, [&bytes](const TChunkWriter& write) { return write(bytes); });
 }
 
@@ -132,7 +135,9 @@ void SavePictureAs(const TPictureSource& source) {
   const std::optional<QString> name = services().SaveFileName(source.window, request);
   if (!name) return;
   if (!SavePicture(source, PictureFileName(*name)))
-    MessageBox(QCoreApplication::translate("platform", "Obrázok sa nepodarilo uložiť."));
+    MessageDlg(
+        SaveFailureText(QCoreApplication::translate("platform", "Obrázok sa nepodarilo uložiť.")),
+        TMsgDlgType::mtWarning);
 }
 
 void CopyPicture(const TPictureSource& source) {

@@ -2,6 +2,11 @@
 // The command line: `velmorat --batch` run as a program of its own, with no display and no
 // input, prints the windows' figures and writes the bytes the windows write for the same
 // design; a refused input, a failed write, help and the version end with their status.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -11,6 +16,9 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
+#include <functional>
 
 #include "app/AnalysisText.h"
 #include "app/AnalysisWindow.h"
@@ -33,7 +41,9 @@ struct TRun {
 
 // The built program, as a user would start it from a shell without a desktop; `locale`, when
 // given, is the desktop's (LANG and LC_ALL).
-TRun RunProgram(const QStringList& args, const QString& locale = QString()) {
+// `setup`, when given, changes the environment or the process (its standard output) last.
+TRun RunProgram(const QStringList& args, const QString& locale = QString(),
+                const std::function<void(QProcessEnvironment&, QProcess&)>& setup = {}) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   if (!locale.isEmpty()) {
     env.insert(QStringLiteral("LANG"), locale);
@@ -46,9 +56,11 @@ TRun RunProgram(const QStringList& args, const QString& locale = QString()) {
   static const QTemporaryDir runtime;
   env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
   QProcess process;
-  process.setProcessEnvironment(env);
   process.setStandardInputFile(QProcess::nullDevice());
-  process.start(QStringLiteral(VELMORAT_PROGRAM), args);
+  if (setup) setup(env, process);
+  process.setProcessEnvironment(env);
+  process.start(process.program().isEmpty() ? QStringLiteral(VELMORAT_PROGRAM) : process.program(),
+                process.program().isEmpty() ? args : process.arguments());
   TRun run;
   const bool ended = process.waitForFinished(600000);
   run.out = process.readAllStandardOutput();
@@ -378,8 +390,12 @@ class Batch : public QObject {
     const QStringList b = {"--batch"};
     QTest::newRow("f abc") << b + QStringList{"--f", "abc"}
                            << "V políčku: \"Pracovná frekvencia\" sa nenachádza žiadne číslo.";
+    // The field's keys let no minus through: refused as the field would refuse it.
     QTest::newRow("f -5") << b + QStringList{"--f", "-5"}
-                          << "Pracovná frekvencia \"f\" musí byť kladné reálne číslo väčšie ako 0.";
+                          << "V políčku: \"Pracovná frekvencia\" sa nenachádza žiadne číslo.\n"
+                             "--f „-5“: znak „-“";
+    QTest::newRow("f 0") << b + QStringList{"--f", "0"}
+                         << "Pracovná frekvencia \"f\" musí byť kladné reálne číslo väčšie ako 0.";
     QTest::newRow("n 0") << b + QStringList{"--n", "0"}
                          << "Počet závitov \"n\" musí byť celé kladné číslo väčšie ako 0.";
     QTest::newRow("n 2,5") << b + QStringList{"--n", "2,5"}
@@ -443,6 +459,205 @@ class Batch : public QObject {
     QVERIFY2(QString::fromUtf8(run.err).contains(message + " (" + missing + ")"),
              run.err.constData());
     QCOMPARE(FilesIn(dir), QStringList{"other"});
+  }
+
+  // Outputs that would overwrite one another, or the design being read, are refused before
+  // anything is computed: the design stays byte for byte, nothing is written.
+  void collidingOutputsRefused_data() {
+    QTest::addColumn<QStringList>("args");  // "D" is the design file, other names are in the folder
+    QTest::addColumn<QString>("message");
+    QTest::newRow("csv is the design") << QStringList{"--csv", "D"} << "je súbor návrhu";
+    QTest::newRow("nec is the design by a link")
+        << QStringList{"--nec", "link-to-D"} << "je súbor návrhu";
+    QTest::newRow("two outputs, one name")
+        << QStringList{"--csv", "x", "--report", "x"} << "--csv a --report";
+    QTest::newRow("four outputs, one name")
+        << QStringList{"--csv", "x", "--report", "x", "--analysis", "x", "--nec", "x"}
+        << "--csv a --report";
+    QTest::newRow("by a hard link")
+        << QStringList{"--analysis", "old", "--nec", "hard-old"} << "--analysis a --nec";
+    QTest::newRow("by another spelling")
+        << QStringList{"--csv", "x", "--nec", "./sub/../x"} << "--csv a --nec";
+  }
+  void collidingOutputsRefused() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath("sub"));
+    const QByteArray design =
+        QByteArray(R"({"format": "velmorat-design", "version": 1, "design": {"f": "433,92"}})");
+    Write(dir.filePath("D"), design);
+    Write(dir.filePath("old"), "old");
+    QVERIFY(QFile::link(dir.filePath("D"), dir.filePath("link-to-D")));
+    QCOMPARE(::link(QFile::encodeName(dir.filePath("old")).constData(),
+                    QFile::encodeName(dir.filePath("hard-old")).constData()),
+             0);
+    const QStringList before = FilesIn(dir);
+    QStringList full = {"--batch", "--design", dir.filePath("D")};
+    for (const QString& a : args) full << (a.startsWith("--") ? a : dir.filePath(a));
+    const TRun run = RunProgram(full);
+    VERIFY_STATUS(run, 2);
+    QVERIFY2(QString::fromUtf8(run.err).contains(message), run.err.constData());
+    QVERIFY(run.out.isEmpty());
+    QCOMPARE(Read(dir.filePath("D")), design);
+    QCOMPARE(Read(dir.filePath("old")), QByteArray("old"));
+    QCOMPARE(FilesIn(dir), before);
+  }
+
+  // A value is taken whole or refused with its field's message, never cut to the field's
+  // length; a value its field's keys would not let through is refused alike.
+  void valuesTakenWholeOrRefused_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("message");  // empty: taken
+    const QString noF = "V políčku: \"Pracovná frekvencia\" sa nenachádza žiadne číslo.";
+    const QString noO = "V políčku: \"Obvod špirály\" sa nenachádza žiadne číslo.";
+    QTest::newRow("f of 10 digits")
+        << QStringList{"--f", "2400000000"} << noF + "\n--f „2400000000“: viac ako 8 znakov";
+    QTest::newRow("f of 9 digits") << QStringList{"--f", "123456789"} << noF;
+    QTest::newRow("f beyond the range")
+        << QStringList{"--f", "1e309"} << noF + "\n--f „1e309“: znak „e“";
+    QTest::newRow("O beyond the range") << QStringList{"--O", "1e308"} << noO;
+    QTest::newRow("O tiny") << QStringList{"--O", "1e-300"} << noO;
+    QTest::newRow("O with two marks") << QStringList{"--O", "1.1.1"} << noO;
+    QTest::newRow("n 2,5") << QStringList{"--n", "2,5"}
+                           << "V políčku: \"Počet závitov\" sa nenachádza žiadne číslo.";
+    QTest::newRow("fmin of 6 characters")
+        << QStringList{"--fmin", "-100,5"}
+        << "V políčku: \"Mimimálna hodnota F(theta)\" sa nenachádza žiadne číslo";
+    QTest::newRow("f of 8 digits") << QStringList{"--f", "99999999"} << "";
+    QTest::newRow("fmin of 5 characters") << QStringList{"--fmin", "-40.5"} << "";
+  }
+  void valuesTakenWholeOrRefused() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const TRun run =
+        RunProgram(QStringList{"--batch", "--k", "10", "--csv", dir.filePath("v.csv")} + args);
+    if (message.isEmpty()) {
+      VERIFY_STATUS(run, 0);
+      QVERIFY(!run.out.contains("INF") && !run.out.contains("NAN"));
+      return;
+    }
+    VERIFY_STATUS(run, 2);
+    QVERIFY2(QString::fromUtf8(run.err).contains(message), run.err.constData());
+    QVERIFY(run.out.isEmpty());
+    QCOMPARE(FilesIn(dir), QStringList());
+  }
+
+  // Design files of every kind are read up to their bound: devices without an end, a pipe that
+  // never ends, a named pipe nobody writes into; each refused at once.
+  void designFilesReadWithABound_data() {
+    QTest::addColumn<QString>("design");  // a bash word: "<(...)" is a process substitution
+    QTest::addColumn<QString>("message");
+    QTest::newRow("/dev/zero") << "/dev/zero"
+                               << "je väčší ako 4 MB";
+    QTest::newRow("/dev/urandom") << "/dev/urandom"
+                                  << "je väčší ako 4 MB";
+    QTest::newRow("an endless process") << "<(yes)"
+                                        << "je väčší ako 4 MB";
+    QTest::newRow("a named pipe nobody writes into") << "FIFO"
+                                                     << "nie je súbor návrhu";
+    QTest::newRow("a folder") << "DIR"
+                              << "sa nepodarilo otvoriť";
+  }
+  void designFilesReadWithABound() {
+    QFETCH(QString, design);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("fifo")).constData(), 0600), 0);
+    design.replace("FIFO", dir.filePath("fifo")).replace("DIR", dir.path());
+    const QString csv = dir.filePath("v.csv");
+    const TRun run = RunProgram({}, QString(), [&](QProcessEnvironment&, QProcess& p) {
+      p.setProgram("bash");
+      p.setArguments({"-c",
+                      QStringLiteral("exec \"$0\" --batch --design %1 --csv \"$1\"").arg(design),
+                      QStringLiteral(VELMORAT_PROGRAM), csv});
+    });
+    VERIFY_STATUS(run, 2);
+    QVERIFY2(QString::fromUtf8(run.err).contains(message), run.err.constData());
+    QVERIFY(!QFile::exists(csv));
+  }
+
+  // Outputs that are no files: devices are written into and stay devices (a full one fails
+  // with status 3 and says why), a named pipe with a reader gets the bytes, "-" is the
+  // standard output after the figures.
+  void outputsThatAreNoFiles() {
+    QTemporaryDir dir;
+    const QString null = dir.filePath("null"), full = dir.filePath("full");
+    const bool root =
+        ::mknod(QFile::encodeName(null).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0 &&
+        ::mknod(QFile::encodeName(full).constData(), S_IFCHR | 0666, makedev(1, 7)) == 0;
+    auto kind = [](const QString& path) {
+      struct stat st;
+      return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & S_IFMT : 0;
+    };
+    if (root) {
+      const TRun ok = RunProgram({"--batch", "--k", "10", "--csv", null, "--report", null});
+      VERIFY_STATUS(ok, 0);
+      const TRun failed = RunProgram({"--batch", "--k", "10", "--csv", full});
+      VERIFY_STATUS(failed, 3);
+      QVERIFY2(
+          QString::fromUtf8(failed.err).contains(QString::fromLocal8Bit(std::strerror(ENOSPC))),
+          failed.err.constData());
+      QCOMPARE(kind(null), mode_t(S_IFCHR));
+      QCOMPARE(kind(full), mode_t(S_IFCHR));
+    }
+    // A named pipe: this test reads it (the report fits the pipe's buffer).
+    const QString fifo = dir.filePath("fifo");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const int fd = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
+    QVERIFY(fd >= 0);
+    const TRun piped =
+        RunProgram({"--batch", "--k", "10", "--report", fifo, "--analysis", dir.filePath("a.txt")});
+    VERIFY_STATUS(piped, 0);
+    QByteArray got(1 << 16, '\0');
+    const ssize_t n = ::read(fd, got.data(), got.size());
+    ::close(fd);
+    QVERIFY(n > 100);
+    QVERIFY(got.left(n).contains("Velmorat"));
+    QCOMPARE(kind(fifo), mode_t(S_IFIFO));
+    // Standard output: the figures, then the file.
+    const TRun out = RunProgram({"--batch", "--k", "10", "--csv", "-"});
+    VERIFY_STATUS(out, 0);
+    QVERIFY(out.out.contains("Uhol;F(Theta)\r\n"));
+    QVERIFY(out.out.indexOf("G = ") < out.out.indexOf("Uhol;F(Theta)"));
+  }
+
+  // Output to a full device: status 3, whatever was printed.
+  void standardOutputThatFails() {
+    for (const QStringList& args : {QStringList{"--batch"}, QStringList{"--help"}}) {
+      const TRun run = RunProgram(args, QString(), [](QProcessEnvironment&, QProcess& p) {
+        p.setStandardOutputFile(QStringLiteral("/dev/full"));
+      });
+      VERIFY_STATUS(run, 3);
+      QVERIFY2(
+          QString::fromUtf8(run.err).contains("štandardný výstup sa nepodarilo zapísať (" +
+                                              QString::fromLocal8Bit(std::strerror(ENOSPC)) + ")"),
+          run.err.constData());
+    }
+  }
+
+  // Without a desktop's runtime folder the program makes a fresh one of its own: a link
+  // planted where an older version made its folder is not followed, its target keeps its mode,
+  // and nothing is left behind.
+  void runtimeFolderIsFresh() {
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath("victim"));
+    const QByteArray victim = QFile::encodeName(dir.filePath("victim"));
+    QCOMPARE(::chmod(victim.constData(), 0755), 0);
+    const QString planted = dir.filePath(QStringLiteral("runtime-velmorat-%1").arg(::getuid()));
+    QVERIFY(QFile::link(dir.filePath("victim"), planted));
+    const TRun run =
+        RunProgram({"--batch", "--k", "10"}, QString(), [&](QProcessEnvironment& env, QProcess&) {
+          env.remove("XDG_RUNTIME_DIR");
+          env.insert("TMPDIR", dir.path());
+        });
+    VERIFY_STATUS(run, 0);
+    struct stat st;
+    QCOMPARE(::stat(victim.constData(), &st), 0);
+    QCOMPARE(st.st_mode & 07777, mode_t(0755));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+             QStringList({QStringLiteral("runtime-velmorat-%1").arg(::getuid()), "victim"}));
   }
 
   void help() {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Design files: everything back after a save and a restart, the same Compute from it, each
 // refusal leaving the windows as they were, unknown keys, a failed save, the recent list.
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -156,6 +158,25 @@ class DesignFile : public QObject {
     QTest::newRow("object in a window")
         << with(QStringLiteral("integrals"), QStringLiteral("siCiX"), QJsonObject())
         << "integrals.siCiX";
+    // Values are taken whole or refused, never cut to their field's length.
+    QTest::newRow("f longer than its field")
+        << with(QStringLiteral("design"), QStringLiteral("f"), QStringLiteral("2400000000"))
+        << "„f“: viac ako 8 znakov";
+    QTest::newRow("steps longer than their field")
+        << with(QStringLiteral("sweep"), QStringLiteral("stepCount"), 1000000)
+        << "„sweep.stepCount“: viac ako 6 znakov";
+    QTest::newRow("floor longer than its field")
+        << with(QStringLiteral("chart"), QStringLiteral("fmin"), QStringLiteral("-100.5"))
+        << "„fmin“: viac ako 5 znakov";
+    QTest::newRow("f its keys refuse")
+        << with(QStringLiteral("design"), QStringLiteral("f"), QStringLiteral("1e309"))
+        << "„f“: znak „e“";
+    QTest::newRow("O with two marks")
+        << with(QStringLiteral("design"), QStringLiteral("O"), QStringLiteral("1.1.1"))
+        << "„O“: znak";
+    QTest::newRow("turns with a sign")
+        << with(QStringLiteral("design"), QStringLiteral("n"), QStringLiteral("-7"))
+        << "„n“: znak „-“";
   }
   void refusalsChangeNothing() {
     QFETCH(QByteArray, contents);
@@ -280,6 +301,54 @@ class DesignFile : public QObject {
     QVERIFY(app::OpenDesignFile(dir.filePath("x.velmorat"), *Windows().document));
     QVERIFY(fake.messages.isEmpty());
     QCOMPARE(Windows().main->turnsEdit->text(), QStringLiteral("12"));
+  }
+
+  // The longest values the fields hold open whole, the sweep's steps up to its field's six
+  // digits among them.
+  void longestValuesOpenWhole() {
+    FakeServices fake;
+    FormsFixture forms;
+    QJsonObject root =
+        QJsonDocument::fromJson(app::DesignJson(app::ContentOf(*Windows().document))).object();
+    QJsonObject design = root.value("design").toObject();
+    design.insert("f", QStringLiteral("99999999"));
+    root.insert("design", design);
+    QJsonObject sweep = root.value("sweep").toObject();
+    sweep.insert("stepCount", 999999);
+    sweep.insert("floor", QStringLiteral("-1000"));
+    root.insert("sweep", sweep);
+    QTemporaryDir dir;
+    Write(dir.filePath("long.velmorat"), QJsonDocument(root).toJson());
+    QVERIFY(app::OpenDesignFile(dir.filePath("long.velmorat"), *Windows().document));
+    QVERIFY(fake.messages.isEmpty());
+    QCOMPARE(Windows().main->frequencyEdit->text(), QStringLiteral("99999999"));
+    QCOMPARE(Windows().sweep->stepCountEdit->text(), QStringLiteral("999999"));
+    QCOMPARE(Windows().sweep->floorEdit->text(), QStringLiteral("-1000"));
+  }
+
+  // What is not a file opens with a bound and a message, and changes nothing: a device without
+  // an end, a named pipe nobody writes into, a folder.
+  void notFilesChangeNothing() {
+    FakeServices fake;
+    FormsFixture forms;
+    QTemporaryDir dir;
+    QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("p")).constData(), 0600), 0);
+    TypeInto(Windows().main->frequencyEdit, QStringLiteral("1000"));
+    const QByteArray before = app::DesignJson(app::ContentOf(*Windows().document));
+    const struct {
+      QString path, reason;
+    } cases[] = {{"/dev/zero", "je väčší ako 4 MB"},
+                 {dir.filePath("p"), "nie je súbor návrhu"},
+                 {dir.path(), "sa nepodarilo otvoriť"}};
+    for (const auto& c : cases) {
+      fake.messages.clear();
+      fake.openAnswer = c.path;
+      Windows().main->openDesignAction->trigger();
+      QCOMPARE(fake.messages.size(), 1);
+      QCOMPARE(fake.messages[0].kind, RecordedMessage::Kind::Warning);
+      QVERIFY2(fake.messages[0].text.contains(c.reason), qPrintable(fake.messages[0].text));
+      QCOMPARE(app::DesignJson(app::ContentOf(*Windows().document)), before);
+    }
   }
 
   void failedSaveKeepsTheOldFile() {

@@ -24,6 +24,7 @@
 #include "platform/widgets/MemoList.h"
 #include "support/FakeServices.h"
 #include "support/FileSizeLimit.h"
+#include "support/FullDisk.h"
 #include "support/GuiTest.h"
 #include "support/TextFiles.h"
 
@@ -218,8 +219,8 @@ class Export : public QObject {
         Windows().main->SaveChartValues();
     }
     QCOMPARE(fake.messages.size(), 1);
-    QCOMPARE(fake.messages[0].text, message);
-    QCOMPARE(fake.messages[0].kind, RecordedMessage::Kind::Box);
+    QCOMPARE(fake.messages[0].text, SaveFailureMessage(message, EACCES, true));
+    QCOMPARE(fake.messages[0].kind, RecordedMessage::Kind::Warning);
     QCOMPARE(Read(target), QByteArray("old contents\r\n"));
     QCOMPARE(QDir(sub).entryList(QDir::Files), QStringList{file});
     // Lists and report are as they were.
@@ -273,8 +274,8 @@ class Export : public QObject {
       save(project ? QStringLiteral("report") : file);
     }
     QCOMPARE(fake.messages.size(), 1);
-    QCOMPARE(fake.messages[0].text, message);
-    QCOMPARE(fake.messages[0].kind, RecordedMessage::Kind::Box);
+    QCOMPARE(fake.messages[0].text, SaveFailureMessage(message, EFBIG, true));
+    QCOMPARE(fake.messages[0].kind, RecordedMessage::Kind::Warning);
     QCOMPARE(Read(dir.filePath(file)), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{file});
   }

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Printing a chart into a PDF file: the file is replaced only when it was written whole; a
-// disk that fills up while the PDF is written brings the printing message and leaves the old
-// file and nothing else.
+// disk that fills up while the PDF is written says so (not the printer) and leaves the old file
+// and nothing else; links are followed, devices written into.
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -18,8 +22,6 @@
 #include "support/GuiTest.h"
 
 namespace {
-
-const char* const PrintFailed = "Graf sa nepodarilo vytlačiť. Nainštaljte prosím tlačiareň.";
 
 QByteArray Read(const QString& path) {
   QFile f(path);
@@ -81,6 +83,32 @@ class PrintFile : public QObject {
              QStringList{QStringLiteral("chart.pdf")});
   }
 
+  // A link is followed and kept; a device takes the finished PDF and stays a device.
+  void linksAndDevices() {
+    FakeServices fake;
+    FormsFixture forms;
+    Windows().main->computeButton->click();
+    QTemporaryDir dir;
+    QFile old(dir.filePath(QStringLiteral("target.pdf")));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old contents");
+    old.close();
+    QVERIFY(QFile::link(QStringLiteral("target.pdf"), dir.filePath(QStringLiteral("link.pdf"))));
+    PrintTo(fake, QStringLiteral("Polrnygraf1"), dir.filePath(QStringLiteral("link.pdf")));
+    QVERIFY(fake.messages.isEmpty());
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("link.pdf"))).isSymLink());
+    QVERIFY(platform::PdfWrittenWhole(Read(dir.filePath(QStringLiteral("target.pdf")))));
+
+    const QByteArray null = QFile::encodeName(dir.filePath(QStringLiteral("null")));
+    if (::mknod(null.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0) QSKIP("mknod needs root");
+    PrintTo(fake, QStringLiteral("Polrnygraf1"), QFile::decodeName(null));
+    QVERIFY(fake.messages.isEmpty());
+    struct stat st;
+    QCOMPARE(::lstat(null.constData(), &st), 0);
+    QVERIFY(S_ISCHR(st.st_mode));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 3);
+  }
+
   void fullDiskKeepsTheOldFile_data() { AddCharts(); }
   void fullDiskKeepsTheOldFile() {
     QFETCH(QString, action);
@@ -110,7 +138,11 @@ class PrintFile : public QObject {
         PrintTo(fake, action, target);
       }
       QCOMPARE(fake.messages.size(), 1);
-      QCOMPARE(fake.messages[0].text, QString::fromUtf8(PrintFailed));
+      // The disk's fault, not the printer's, and the old file is still there.
+      QCOMPARE(fake.messages[0].text,
+               QStringLiteral("Súbor PDF sa nepodarilo zapísať.\nDôvod: súbor PDF sa nezapísal "
+                              "celý (plný disk?).\nPôvodný súbor ostal nezmenený."));
+      QCOMPARE(fake.messages[0].kind, RecordedMessage::Kind::Warning);
       QCOMPARE(Read(target), old);
       QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                QStringList{QStringLiteral("chart.pdf")});

@@ -435,9 +435,12 @@ class Shell : public QObject {
     };
     item->trigger();
     QCOMPARE(fake.messages.size(), 1);
-    QCOMPARE(fake.messages[0].text,
-             QStringLiteral("Graf sa nepodarilo vytlačiť. Nainštaljte prosím tlačiareň."));
-    QCOMPARE(fake.messages[0].kind, RecordedMessage::Kind::Box);
+    // A PDF that cannot be written is no missing printer: the file's message, with the reason.
+    QVERIFY2(fake.messages[0].text.startsWith(
+                 QStringLiteral("Súbor PDF sa nepodarilo zapísať.\nDôvod: ")),
+             qPrintable(fake.messages[0].text));
+    QVERIFY(!fake.messages[0].text.contains(QStringLiteral("Pôvodný")));
+    QCOMPARE(fake.messages[0].kind, RecordedMessage::Kind::Warning);
   }
 
   void hintsOfTheFields() {

@@ -19,7 +19,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 #include "app/MainWindow.h"
 #include "app/Startup.h"
@@ -380,8 +382,11 @@ void ChartPictures::failedSaveKeepsTheOldFile() {
     SaveByMenu(Windows().polarChart, path);
   }
   QCOMPARE(windows.fake->messages.size(), 1);
-  QCOMPARE(windows.fake->messages[0].text, QString::fromUtf8("Obrázok sa nepodarilo uložiť."));
-  QCOMPARE(windows.fake->messages[0].kind, RecordedMessage::Kind::Box);
+  QCOMPARE(windows.fake->messages[0].text,
+           QString::fromUtf8("Obrázok sa nepodarilo uložiť.\nDôvod: ") +
+               QString::fromLocal8Bit(std::strerror(EFBIG)) +
+               QString::fromUtf8(".\nPôvodný súbor ostal nezmenený."));
+  QCOMPARE(windows.fake->messages[0].kind, RecordedMessage::Kind::Warning);
   QCOMPARE(Read(path), old);
   QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{name});
   // A folder that is not there fails alike.
