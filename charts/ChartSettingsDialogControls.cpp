@@ -12,6 +12,7 @@
 
 #include "charts/ChartSettingsDialog.h"
 #include "charts/ChartSettingsDialogLayout.h"
+#include "platform/widgets/Accessible.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/EntryFilterQt.h"
 
@@ -99,6 +100,7 @@ void ChartSettingsDialog::CreateColourRows() {
     p->setGeometry(152, y, 33, 17);
     p->setAutoFillBackground(true);
     p->setCursor(Qt::PointingHandCursor);
+    p->setFocusPolicy(Qt::StrongFocus);
     p->installEventFilter(this);
     return p;
   };
@@ -107,13 +109,15 @@ void ChartSettingsDialog::CreateColourRows() {
   };
   MakeLabel(chartGroup, "Label9", QStringLiteral("Farba okolia grafu :"), 16, 186);
   MakeLabel(chartGroup, "Label10", QStringLiteral("Farba výplne grafu :"), 16, 210);
-  MakeLabel(chartGroup, "Label11", QStringLiteral("Farba priebehu :"), 16, 234);
+  QLabel* traceCaption =
+      MakeLabel(chartGroup, "Label11", QStringLiteral("Farba priebehu :"), 16, 234);
   backgroundSwatch = swatch("Panel1", 184);
   fillSwatch = swatch("Panel2", 208);
   traceSwatch = swatch("Panel3", 232);
   // The NEC-2 trace's colour stands beside its check box in the right column.
   necTraceSwatch = swatch("PanelNec", 232);
   necTraceSwatch->move(necTraceBox->geometry().right() + 8, 232);
+  NameControl(necTraceSwatch, {traceCaption->text(), QStringLiteral("NEC-2")});
   backgroundDefaultButton = button("Button1", 184);
   fillDefaultButton = button("Button2", 208);
   traceDefaultButton = button("Button3", 232);
