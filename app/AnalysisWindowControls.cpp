@@ -3,6 +3,7 @@
 // fields, the line impedance among the feed's, and the save button.
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -114,6 +115,13 @@ void AnalysisWindow::CreateControls() {
   statusLabel->setWordWrap(true);
   column->addWidget(statusLabel);
   for (int g = 0; g < 3; ++g) column->addWidget(CreateGroup(g));
+  // A figure whose caption another group repeats is named with its group's title.
+  QMap<QString, int> names;
+  for (const QLineEdit* f : std::as_const(figures_)) ++names[f->accessibleName()];
+  for (QLineEdit* f : std::as_const(figures_))
+    if (auto* group = qobject_cast<QGroupBox*>(f->parentWidget());
+        group && names.value(f->accessibleName()) > 1)
+      f->setAccessibleName(SpokenName({group->title(), f->accessibleName()}));
   saveButton = MakeButton(this, QStringLiteral("SaveAnalysis"), QStringLiteral("Uložiť analýzu"),
                           QRect(0, 0, 120, 25));
   saveButton->setToolTip(

@@ -107,8 +107,10 @@ void ChartSettingsDialog::CreateColourRows() {
   auto button = [this](const char* name, int y) {
     return MakeButton(chartGroup, name, QStringLiteral("Default"), QRect(192, y, 57, 17));
   };
-  MakeLabel(chartGroup, "Label9", QStringLiteral("Farba okolia grafu :"), 16, 186);
-  MakeLabel(chartGroup, "Label10", QStringLiteral("Farba výplne grafu :"), 16, 210);
+  QLabel* backgroundCaption =
+      MakeLabel(chartGroup, "Label9", QStringLiteral("Farba okolia grafu :"), 16, 186);
+  QLabel* fillCaption =
+      MakeLabel(chartGroup, "Label10", QStringLiteral("Farba výplne grafu :"), 16, 210);
   QLabel* traceCaption =
       MakeLabel(chartGroup, "Label11", QStringLiteral("Farba priebehu :"), 16, 234);
   backgroundSwatch = swatch("Panel1", 184);
@@ -121,6 +123,16 @@ void ChartSettingsDialog::CreateColourRows() {
   backgroundDefaultButton = button("Button1", 184);
   fillDefaultButton = button("Button2", 208);
   traceDefaultButton = button("Button3", 232);
+  // Each row's swatch and "Default" are named by the row's caption.
+  const std::pair<QLabel*, std::pair<QFrame*, QPushButton*>> named[] = {
+      {backgroundCaption, {backgroundSwatch, backgroundDefaultButton}},
+      {fillCaption, {fillSwatch, fillDefaultButton}},
+      {traceCaption, {traceSwatch, traceDefaultButton}}};
+  for (const auto& [caption, controls] : named) {
+    caption->setBuddy(controls.first);
+    NameControl(controls.first, {caption->text()});
+    NameControl(controls.second, {controls.second->text(), caption->text()});
+  }
   ShowSwatch(backgroundSwatch, background_);
   ShowSwatch(fillSwatch, fill_);
   ShowSwatch(traceSwatch, trace_);

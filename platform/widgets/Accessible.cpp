@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QAccessibleWidget>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -59,11 +60,6 @@ QAccessibleInterface* SpokenFactory(const QString&, QObject* object) {
   return v ? new TSpokenAccessible(w, v) : nullptr;
 }
 
-// The rectangle of `w` in `window`'s coordinates.
-QRect InWindow(const QWidget* w, const QWidget* window) {
-  return QRect(w->mapTo(window, QPoint(0, 0)), w->size());
-}
-
 bool OnRow(const QRect& label, const QRect& field) {
   const int y = label.center().y();
   return y >= field.top() - 3 && y <= field.bottom() + 3;
@@ -77,7 +73,7 @@ bool IsInput(const QWidget* w) {
 // The text a caption shows: a label's, or a check box's standing before a field.
 QString CaptionText(const QWidget* w) {
   if (const auto* l = qobject_cast<const QLabel*>(w)) return l->text();
-  if (const auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
+  if (const auto* b = qobject_cast<const QCheckBox*>(w)) return b->text();
   return {};
 }
 
@@ -104,7 +100,8 @@ TCaptions CaptionsOf(const QWidget* field) {
   for (QWidget* l : captions) {
     const QRect r = l->geometry();
     if (!OnRow(r, f)) continue;
-    if (r.right() <= f.left() + 2 && f.left() - r.right() < bestBefore) {
+    // Before: starting left of the field and mostly there (a label's box may reach under it).
+    if (r.left() < f.left() && r.center().x() < f.left() && f.left() - r.right() < bestBefore) {
       bestBefore = f.left() - r.right();
       c.before = l;
     }
@@ -220,7 +217,9 @@ void NameControlsByCaptions(QWidget* window) {
     else if (c.further && !Names(c.before))
       captions << CaptionText(c.further);
     if (c.before) captions << CaptionText(c.before);
-    if (captions.isEmpty()) continue;
+    // Without a caption of its own (a tab's gauge) a control is named by where it stands.
+    if (captions.isEmpty()) captions << Context(w);
+    if (Trimmed(captions.join(QString())).isEmpty()) continue;
     const QString unit = c.after && IsUnit(CaptionText(c.after)) ? CaptionText(c.after) : QString();
     named.append({w, SpokenName(captions, unit), c});
     auto* buddy = qobject_cast<QLabel*>(c.before ? c.before : c.above);

@@ -11,23 +11,32 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
+#include "app/AboutBox.h"
 #include "app/AnalysisWindow.h"
+#include "app/ChartValuesWindow.h"
+#include "app/HelpWindow.h"
 #include "app/MainWindow.h"
+#include "app/Splash.h"
 #include "app/Startup.h"
+#include "app/ValuesWindow.h"
 #include "charts/ChartSettingsDialog.h"
 #include "charts/PolarChartWindow.h"
 #include "charts/RectChartWindow.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/ChartPicture.h"
 #include "platform/widgets/Gauge.h"
+#include "specfun/IntegralsWindow.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
+#include "sweep/SweepWindow.h"
 
 namespace {
 
@@ -40,12 +49,12 @@ QList<QWidget*> AllWindows() {
 // A control a user reaches or reads: one that takes the focus, or shows a value of its own.
 // Qt's inner parts (a list's scroll bars, a combo box's field) belong to their control.
 bool IsField(const QWidget* w) {
-  if (w->objectName().startsWith(QLatin1String("qt_"))) return false;
+  if (w->objectName().startsWith(QLatin1String("qt_")) || w->isHidden()) return false;
   for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
     if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p)) return false;
   if (qobject_cast<const QScrollBar*>(w) || qobject_cast<const QMenu*>(w) ||
-      qobject_cast<const QTabBar*>(w) || qobject_cast<const QLabel*>(w) ||
-      w->metaObject() == &QScrollArea::staticMetaObject)
+      qobject_cast<const QTabBar*>(w) || qobject_cast<const QTabWidget*>(w) ||
+      qobject_cast<const QLabel*>(w) || w->metaObject() == &QScrollArea::staticMetaObject)
     return false;
   return w->focusPolicy() != Qt::NoFocus || qobject_cast<const platform::Gauge*>(w) ||
          qobject_cast<const platform::Canvas*>(w);
@@ -53,7 +62,15 @@ bool IsField(const QWidget* w) {
 
 QString Spoken(QWidget* w, QAccessible::Text kind) {
   QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
-  return a ? a->text(kind).trimmed() : QString();
+  if (!a) return {};
+  // On Linux Qt names a combo box by its text and points to its label by a relation; the
+  // name set for it reaches a screen reader as that relation's would.
+  if (kind == QAccessible::Name && qobject_cast<QComboBox*>(w)) {
+    if (!w->accessibleName().isEmpty()) return w->accessibleName();
+    for (const auto& [label, relation] : a->relations(QAccessible::Label)) return label->text(kind);
+    return {};
+  }
+  return a->text(kind).trimmed();
 }
 
 }  // namespace
@@ -198,6 +215,8 @@ class Accessibility : public QObject {
     QCOMPARE(main->quitAction->shortcutContext(), Qt::ApplicationShortcut);
     // F1 opens the help page from a chart window; Shift+F10 and the menu key open the chart's
     // own menu.
+    main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main));
     RectChartWindow* chart = Windows().rectChart;
     chart->show();
     chart->activateWindow();
@@ -216,6 +235,7 @@ class Accessibility : public QObject {
     }
     Windows().help->hide();
     chart->hide();
+    main->hide();
   }
 
   // The task switcher tells the charts apart.

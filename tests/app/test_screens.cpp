@@ -3,21 +3,33 @@
 // analysis window by scrolling its figures), and every heading and caption reads against what
 // shows behind it (WCAG's 4,5:1) on Qt's light palette and on a dark one.
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPalette>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
 
+#include "app/AboutBox.h"
 #include "app/AnalysisWindow.h"
+#include "app/ChartValuesWindow.h"
+#include "app/HelpWindow.h"
 #include "app/MainWindow.h"
+#include "app/Splash.h"
 #include "app/Startup.h"
+#include "app/ValuesWindow.h"
+#include "charts/ChartSettingsDialog.h"
+#include "charts/PolarChartWindow.h"
+#include "charts/RectChartWindow.h"
 #include "platform/widgets/Contrast.h"
 #include "platform/widgets/Controls.h"
+#include "specfun/IntegralsWindow.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
+#include "sweep/SweepWindow.h"
 
 namespace {
 
@@ -53,6 +65,8 @@ class Screens : public QObject {
     FakeServices fake;
     FormsFixture forms;
     const QSize screen(1366, 768);
+    QVERIFY2(QGuiApplication::primaryScreen()->size() == screen,
+             "run by ctest, on the offscreen platform's 1366 × 768 screen (small_screen.json)");
     for (QWidget* w : AllWindows()) {
       const QSize outer =
           w->size() + (w->windowFlags() & Qt::FramelessWindowHint ? QSize() : Frame);
@@ -105,7 +119,8 @@ class Screens : public QObject {
     QStringList faults;
     for (QWidget* window : AllWindows()) {
       for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (w->window() != window || !w->isVisibleTo(window)) continue;
+        // A disabled control's text need not stand out (WCAG leaves inactive ones out).
+        if (w->window() != window || !w->isVisibleTo(window) || !w->isEnabled()) continue;
         QColor text, behind;
         QString caption;
         if (auto* g = dynamic_cast<platform::TTitledGroupBox*>(w)) {
