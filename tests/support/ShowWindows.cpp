@@ -7,7 +7,18 @@
 #include <QPushButton>
 #include <QStyleFactory>
 
+#include "app/AboutBox.h"
+#include "app/AnalysisWindow.h"
+#include "app/ChartValuesWindow.h"
+#include "app/HelpWindow.h"
+#include "app/Splash.h"
 #include "app/Startup.h"
+#include "app/ValuesWindow.h"
+#include "charts/ChartSettingsDialog.h"
+#include "charts/PolarChartWindow.h"
+#include "charts/RectChartWindow.h"
+#include "specfun/IntegralsWindow.h"
+#include "sweep/SweepWindow.h"
 #include "platform/desktop/Fonts.h"
 #include "platform/desktop/Translations.h"
 
