@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AboutBox.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -11,6 +12,7 @@
 #include "platform/desktop/Services.h"
 #include "platform/desktop/WindowPlacement.h"
 #include "platform/widgets/ColourKey.h"
+#include "platform/widgets/Contrast.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/SvgPicture.h"
 
@@ -71,7 +73,7 @@ AboutBox::AboutBox(QWidget* parent)
   icon->setPixmap(SvgPixmap(QStringLiteral(":/icon.svg"), QSize(32, 32), devicePixelRatio()));
 
   titleLabel = label("Label1", QStringLiteral(" Velmorat "), Face("Tahoma", 24, true), 60, 12);
-  SetTextColour(titleLabel, QColor(255, 0, 0));
+  platform::SetHeadingColour(titleLabel, QColor(255, 0, 0));
   versionLabel =
       label("Label2", QStringLiteral(" Verzia: 1.0   32bit"), Face("Arial", 13, true), 64, 40);
   descriptionLabel =
@@ -94,11 +96,17 @@ AboutBox::AboutBox(QWidget* parent)
   mailCaption = label("Label6", QStringLiteral("e-mail: "), font(), 16, 140);
   mailLink = label("Label7", MailAddress, font(), 16 + mailCaption->width(), 140);
   webLink = label("Label8", WebAddress, font(), 16, 160);
+  copyrightLabel =
+      label("Label9", QStringLiteral("Copyright 2026 Velmorat developers"), font(), 16, 180);
+  licenceLabel =
+      label("Label10", QCoreApplication::translate("AboutBox", "Licencia: GPL-3.0-or-later"),
+            font(), 16, 195);
 
   for (QWidget* w : {static_cast<QWidget*>(background), static_cast<QWidget*>(icon),
                      static_cast<QWidget*>(titleLabel), static_cast<QWidget*>(versionLabel),
                      static_cast<QWidget*>(descriptionLabel), static_cast<QWidget*>(purposeLabel),
-                     static_cast<QWidget*>(purposeLabel2), static_cast<QWidget*>(mailCaption)})
+                     static_cast<QWidget*>(purposeLabel2), static_cast<QWidget*>(mailCaption),
+                     static_cast<QWidget*>(copyrightLabel), static_cast<QWidget*>(licenceLabel)})
     w->setToolTip(CloseHint);
   for (QLabel* link : {mailLink, webLink}) {
     link->setCursor(Qt::PointingHandCursor);

@@ -30,6 +30,8 @@ class AboutBox : public QWidget {
   QLabel* mailCaption = nullptr;       // "e-mail: "
   QLabel* mailLink = nullptr;          // e-mail link
   QLabel* webLink = nullptr;           // web link
+  QLabel* copyrightLabel = nullptr;    // "Copyright 2026 Velmorat developers"
+  QLabel* licenceLabel = nullptr;      // the licence
 
   void OpenMail();     // open the mail client
   void OpenWebPage();  // open the web page

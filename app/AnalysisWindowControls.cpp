@@ -3,17 +3,20 @@
 // fields, the line impedance among the feed's, and the save button.
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "app/AnalysisText.h"
 #include "app/AnalysisWindow.h"
 #include "app/BandChart.h"
 #include "platform/desktop/WindowPlacement.h"
+#include "platform/widgets/Accessible.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/EntryFilterQt.h"
 
@@ -62,7 +65,13 @@ void AddCaptionedRow(QGridLayout* grid, int row, QWidget* group, const QString& 
   QLabel* label = MakeLabel(group, QString(), caption + QStringLiteral(" ="), 0, 0);
   label->setToolTip(hint);
   grid->addWidget(label, row, 0);
-  if (field) grid->addWidget(field, row, 1);
+  if (field) {
+    grid->addWidget(field, row, 1);
+    label->setBuddy(field);
+    NameControl(field, {caption}, unit);
+  }
+  // NEC-2's figure of the row is named as the column's head shows it.
+  if (nec) NameControl(nec, {caption, QStringLiteral("NEC-2")}, unit);
   grid->addWidget(MakeLabel(group, QString(), unit, 0, 0), row, 2);
   if (nec) grid->addWidget(nec, row, 3);
 }
@@ -88,27 +97,46 @@ QPushButton* NecButton(QWidget* group, const char* name, const char* text, const
 void AnalysisWindow::CreateControls() {
   setObjectName(QStringLiteral("FormAnalysis"));
   setWindowTitle(QStringLiteral("Analýza antény"));
-  auto* columns = new QHBoxLayout(this);
+  // The figures scroll where the screen is smaller than the window (1366 × 768 at 100 %, or a
+  // larger one at 200 %); the window itself may be resized.
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName(QStringLiteral("AnalysisScroll"));
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  outer->addWidget(scroll);
+  auto* content = new QWidget(scroll);
+  content->setObjectName(QStringLiteral("AnalysisContent"));
+  auto* columns = new QHBoxLayout(content);
   auto* column = new QVBoxLayout();
   columns->addLayout(column);
   statusLabel = MakeLabel(this, QStringLiteral("Status"), QString(), 0, 0);
   statusLabel->setWordWrap(true);
   column->addWidget(statusLabel);
   for (int g = 0; g < 3; ++g) column->addWidget(CreateGroup(g));
+  // A figure whose caption another group repeats is named with its group's title.
+  QMap<QString, int> names;
+  for (const QLineEdit* f : std::as_const(figures_)) ++names[f->accessibleName()];
+  for (QLineEdit* f : std::as_const(figures_))
+    if (auto* group = qobject_cast<QGroupBox*>(f->parentWidget());
+        group && names.value(f->accessibleName()) > 1)
+      f->setAccessibleName(SpokenName({group->title(), f->accessibleName()}));
   saveButton = MakeButton(this, QStringLiteral("SaveAnalysis"), QStringLiteral("Uložiť analýzu"),
                           QRect(0, 0, 120, 25));
   saveButton->setToolTip(
       QStringLiteral("Uloží zobrazené hodnoty ako textový súbor (Windows-1250)."));
   column->addWidget(saveButton, 0, Qt::AlignRight);
+  column->addStretch();
   auto* right = new QVBoxLayout();
   right->addWidget(CreateNecGroup());
   right->addStretch();
   columns->addLayout(right);
-  columns->setSizeConstraint(QLayout::SetFixedSize);
+  scroll->setWidget(content);
   connect(saveButton, &QPushButton::clicked, this, [this] { SaveAnalysis(); });
   // The line impedance is the one thing to type here.
   lineImpedanceEdit->setFocus();
-  adjustSize();
+  FitOnScreen(this, content->sizeHint());
   CentreOnScreen(this);
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/desktop/WindowPlacement.h"
 #include "platform/session/DesignDocument.h"
+#include "platform/widgets/Contrast.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/MemoList.h"
 
@@ -18,9 +19,7 @@ QLabel* Heading(const QString& text, const char* name, QWidget* parent) {
   QFont f = l->font();
   f.setBold(true);
   l->setFont(f);
-  QPalette p = l->palette();
-  p.setColor(QPalette::WindowText, QColor(0, 0, 255));
-  l->setPalette(p);
+  platform::SetHeadingColour(l, QColor(0, 0, 255));
   return l;
 }
 }  // namespace

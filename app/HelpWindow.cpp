@@ -13,6 +13,7 @@
 
 #include "app/HelpColumns.h"
 #include "platform/desktop/WindowPlacement.h"
+#include "platform/widgets/Contrast.h"
 #include "platform/widgets/Controls.h"
 
 namespace {
@@ -67,10 +68,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, platform::FixedWindowF
     f.setBold(heading);
     label->setFont(f);
     if (heading) {
-      QPalette p = label->palette();
-      p.setColor(QPalette::WindowText,
-                 line.look == Look::Blue ? QColor(0, 0, 255) : QColor(255, 0, 0));
-      label->setPalette(p);
+      platform::SetHeadingColour(label,
+                                 line.look == Look::Blue ? QColor(0, 0, 255) : QColor(255, 0, 0));
       // Headings stand a little apart from the text above them.
       if (!Lines.isEmpty()) y += 7;
     }

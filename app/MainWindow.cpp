@@ -116,38 +116,43 @@ void MainWindow::CreateActions() {
     return a;
   };
   showValuesAction =
-      act("Zobrazihodnoty1", "Zobraziť hodnoty", [this] { ShowWindow(shell_.values); });
-  saveReportAction = act("Uloi1", "Uložiť projekt *.TXT*", [this] { SaveReport(); });
+      act("Zobrazihodnoty1", "&Zobraziť hodnoty", [this] { ShowWindow(shell_.values); });
+  saveReportAction = act("Uloi1", "Uložiť p&rojekt *.TXT*", [this] { SaveReport(); });
   saveChartValuesAction =
-      act("Uloihodnotygrafu1", "Uložiť hodnoty grafu *.CSV*", [this] { SaveChartValues(); });
-  printRectChartAction = act("Pravouhlgraf1", "Pravouhlý graf", [this] { PrintRectChart(); });
-  printPolarChartAction = act("Polrnygraf1", "Polárny graf", [this] { PrintPolarChart(); });
+      act("Uloihodnotygrafu1", "Uložiť &hodnoty grafu *.CSV*", [this] { SaveChartValues(); });
+  printRectChartAction = act("Pravouhlgraf1", "&Pravouhlý graf", [this] { PrintRectChart(); });
+  printPolarChartAction = act("Polrnygraf1", "P&olárny graf", [this] { PrintPolarChart(); });
   exportNecAction =
-      act("ExportovamodelNEC21", "Exportovať model NEC-2 *.NEC*", [this] { ExportNecDeck(); });
-  openDesignAction = act("OpenDesign", "Otvoriť návrh…", [this] { OpenDesign(); });
+      act("ExportovamodelNEC21", "&Exportovať model NEC-2 *.NEC*", [this] { ExportNecDeck(); });
+  openDesignAction = act("OpenDesign", "&Otvoriť návrh…", [this] { OpenDesign(); });
   openDesignAction->setShortcut(QKeySequence::Open);
-  saveDesignAction = act("SaveDesign", "Uložiť návrh…", [this] { SaveDesign(); });
+  saveDesignAction = act("SaveDesign", "&Uložiť návrh…", [this] { SaveDesign(); });
   saveDesignAction->setShortcut(QKeySequence::Save);
-  quitAction = act("Koniec1", "Koniec !", [this] { close(); });
+  quitAction = act("Koniec1", "&Koniec !", [this] { close(); });
+  // Ending and the help page answer their keys in every window.
+  quitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+  quitAction->setShortcutContext(Qt::ApplicationShortcut);
   settingsAction =
-      act("Nstaveniaprogramu1", "Nstavenia programu", [this] { ShowWindow(shell_.settings); });
-  sweepAction = act("Simulciapirlovejantny1", "Simulácia špirálovej antény",
+      act("Nstaveniaprogramu1", "&Nstavenia programu", [this] { ShowWindow(shell_.settings); });
+  sweepAction = act("Simulciapirlovejantny1", "&Simulácia špirálovej antény",
                     [this] { ShowWindow(shell_.sweep); });
-  integralsAction = act("Vpoetintegrlnychfunkci1", "Výpočet integrálnych funkcií",
+  integralsAction = act("Vpoetintegrlnychfunkci1", "&Výpočet integrálnych funkcií",
                         [this] { ShowWindow(shell_.integrals); });
-  analysisAction = act("Analzaantny1", "Analýza antény", [this] { ShowWindow(shell_.analysis); });
+  analysisAction = act("Analzaantny1", "&Analýza antény", [this] { ShowWindow(shell_.analysis); });
   helpAction =
-      act("Opirlovchantnach1", "O špirálových anténach", [this] { ShowWindow(shell_.help); });
-  aboutAction = act("Oprograme1", "O programe", [this] { ShowWindow(shell_.about); });
+      act("Opirlovchantnach1", "&O špirálových anténach", [this] { ShowWindow(shell_.help); });
+  helpAction->setShortcut(QKeySequence(Qt::Key_F1));
+  helpAction->setShortcutContext(Qt::ApplicationShortcut);
+  aboutAction = act("Oprograme1", "O p&rograme", [this] { ShowWindow(shell_.about); });
 }
 
 void MainWindow::CreateMenu() {
   CreateActions();
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("MainMenu1"));
-  fileMenu = AddMenu(bar, "Sbor1", " Súbor ");
+  fileMenu = AddMenu(bar, "Sbor1", " &Súbor ");
   fileMenu->addAction(openDesignAction);
-  recentDesignsMenu = AddMenu(fileMenu, "RecentDesigns", "Posledné návrhy");
+  recentDesignsMenu = AddMenu(fileMenu, "RecentDesigns", "&Posledné návrhy");
   connect(recentDesignsMenu, &QMenu::aboutToShow, this, [this] { FillRecentDesigns(); });
   fileMenu->addAction(saveDesignAction);
   fileMenu->addSeparator();
@@ -156,18 +161,18 @@ void MainWindow::CreateMenu() {
   fileMenu->addAction(saveReportAction);
   fileMenu->addAction(saveChartValuesAction);
   fileMenu->addAction(exportNecAction);
-  printChartMenu = AddMenu(fileMenu, "Vytlaigraf1", "Vytlačiť graf");
+  printChartMenu = AddMenu(fileMenu, "Vytlaigraf1", "&Vytlačiť graf");
   printChartMenu->addAction(printRectChartAction);
   printChartMenu->addAction(printPolarChartAction);
   fileMenu->addSeparator();
   fileMenu->addAction(quitAction);
-  settingsMenu = AddMenu(bar, "Nastavenia1", " Nastavenia ");
+  settingsMenu = AddMenu(bar, "Nastavenia1", " &Nastavenia ");
   settingsMenu->addAction(settingsAction);
-  toolsMenu = AddMenu(bar, "Nstroje1", "Nástroje");
+  toolsMenu = AddMenu(bar, "Nstroje1", "Nás&troje");
   toolsMenu->addAction(sweepAction);
   toolsMenu->addAction(integralsAction);
   toolsMenu->addAction(analysisAction);
-  helpMenu = AddMenu(bar, "Pomoc1", " Pomoc ");
+  helpMenu = AddMenu(bar, "Pomoc1", " &Pomoc ");
   helpMenu->addAction(helpAction);
   helpMenu->addAction(aboutAction);
 }

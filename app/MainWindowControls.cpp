@@ -9,6 +9,7 @@
 
 #include "app/MainWindow.h"
 #include "platform/desktop/LocaleText.h"
+#include "platform/widgets/Accessible.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/EntryFilterQt.h"
 #include "platform/widgets/Gauge.h"
@@ -71,11 +72,13 @@ void MainWindow::CreateInputs(QWidget* client, int* labels) {
   QWidget* g = inputGroup;
   const int editX = 42, editW = 56, unitX = editX + editW + 5;
   l.At(g, QStringLiteral("Pracovná rekvencia :"), 6, 20);
-  l.At(g, QStringLiteral("Lambda [m]:"), 132, 20);
+  const QLabel* wavelengthCaption = l.At(g, QStringLiteral("Lambda [m]:"), 132, 20);
   l.RightAt(g, QStringLiteral("f ="), editX - 4, 39);
   frequencyEdit = Field(g, "Edit1", QStringLiteral("2400"), editX, 35, editW);
   l.At(g, QStringLiteral("MHz"), unitX, 39);
   wavelengthEdit = Field(g, "Edit12", FloatText(0.125L), 132, 35, 77);
+  // Named by its caption above; the frequency's unit before it is not its own.
+  NameControl(wavelengthEdit, {wavelengthCaption->text()});
   l.At(g, QStringLiteral("Obvod špirály O=(3/4 až 4/3)*Lambda :"), 6, 66);
   l.RightAt(g, QStringLiteral("O ="), editX - 4, 85);
   circumferenceEdit = Field(g, "Edit2", FloatText(1.1L), editX, 81, editW);

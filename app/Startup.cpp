@@ -11,6 +11,7 @@
 #include "charts/PolarChartWindow.h"
 #include "charts/RectChartWindow.h"
 #include "platform/session/DesignDocument.h"
+#include "platform/widgets/Accessible.h"
 #include "specfun/IntegralsWindow.h"
 #include "sweep/SweepWindow.h"
 
@@ -64,6 +65,10 @@ void CreateWindows() {
   w.chartValues = new ChartValuesWindow(*doc);
   w.analysis = new AnalysisWindow(*doc);
   w.main->SetShellWindows(w);
+  for (QWidget* window : std::initializer_list<QWidget*>{
+           w.main, w.rectChart, w.settings, w.help, w.about, w.values, w.integrals, w.polarChart,
+           w.sweep, w.splash, w.chartValues, w.analysis})
+    platform::NameControlsByCaptions(window);
   Connect(w);
   windows = w;
 }

@@ -30,6 +30,9 @@ ValuesWindow::ValuesWindow(platform::DesignDocument& doc, QWidget* parent) : QWi
   report = new QPlainTextEdit(this);
   report->setObjectName(QStringLiteral("Memo2"));
   report->setReadOnly(true);
+  // Named as the windows that show them alone are titled.
+  sampleList->setAccessibleName(QStringLiteral("Hodnoty grafu"));
+  report->setAccessibleName(windowTitle());
   report->setLineWrapMode(QPlainTextEdit::NoWrap);
   // The report is written anew by every Compute: its bars repaint only when they move.
   report->setVerticalScrollBar(new platform::SteadyScrollBar(Qt::Vertical, report));

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -159,22 +160,37 @@ void ChartSettingsDialog::ChooseNecTraceColour() {
 void ChartSettingsDialog::DefaultTrace() { SetTraceColour(QColor(255, 0, 0)); }
 
 bool ChartSettingsDialog::eventFilter(QObject* watched, QEvent* event) {
+  auto* w = qobject_cast<QWidget*>(watched);
+  auto choose = [this, watched] {
+    if (watched == backgroundSwatch)
+      ChooseBackgroundColour();
+    else if (watched == fillSwatch)
+      ChooseFillColour();
+    else if (watched == traceSwatch)
+      ChooseTraceColour();
+    else if (watched == necTraceSwatch)
+      ChooseNecTraceColour();
+  };
   if (event->type() == QEvent::MouseButtonRelease) {
     auto* me = static_cast<QMouseEvent*>(event);
-    auto* w = qobject_cast<QWidget*>(watched);
     if (me->button() == Qt::LeftButton && w && w->isEnabled() &&
         w->rect().contains(me->position().toPoint())) {
-      if (watched == backgroundSwatch)
-        ChooseBackgroundColour();
-      else if (watched == fillSwatch)
-        ChooseFillColour();
-      else if (watched == traceSwatch)
-        ChooseTraceColour();
-      else if (watched == necTraceSwatch)
-        ChooseNecTraceColour();
+      choose();
       return true;
     }
   }
+  // From the keyboard a swatch is a button: Space or Enter opens the colour choice.
+  if (event->type() == QEvent::KeyPress && w && w->isEnabled()) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+      choose();
+      return true;
+    }
+  }
+  // A thicker frame shows which swatch has the focus.
+  if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) && w)
+    if (auto* f = qobject_cast<QFrame*>(w))
+      f->setLineWidth(event->type() == QEvent::FocusIn ? 2 : 1);
   return QWidget::eventFilter(watched, event);
 }
 

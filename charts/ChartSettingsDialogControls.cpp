@@ -12,6 +12,7 @@
 
 #include "charts/ChartSettingsDialog.h"
 #include "charts/ChartSettingsDialogLayout.h"
+#include "platform/widgets/Accessible.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/EntryFilterQt.h"
 
@@ -99,24 +100,39 @@ void ChartSettingsDialog::CreateColourRows() {
     p->setGeometry(152, y, 33, 17);
     p->setAutoFillBackground(true);
     p->setCursor(Qt::PointingHandCursor);
+    p->setFocusPolicy(Qt::StrongFocus);
     p->installEventFilter(this);
     return p;
   };
   auto button = [this](const char* name, int y) {
     return MakeButton(chartGroup, name, QStringLiteral("Default"), QRect(192, y, 57, 17));
   };
-  MakeLabel(chartGroup, "Label9", QStringLiteral("Farba okolia grafu :"), 16, 186);
-  MakeLabel(chartGroup, "Label10", QStringLiteral("Farba výplne grafu :"), 16, 210);
-  MakeLabel(chartGroup, "Label11", QStringLiteral("Farba priebehu :"), 16, 234);
+  QLabel* backgroundCaption =
+      MakeLabel(chartGroup, "Label9", QStringLiteral("Farba okolia grafu :"), 16, 186);
+  QLabel* fillCaption =
+      MakeLabel(chartGroup, "Label10", QStringLiteral("Farba výplne grafu :"), 16, 210);
+  QLabel* traceCaption =
+      MakeLabel(chartGroup, "Label11", QStringLiteral("Farba priebehu :"), 16, 234);
   backgroundSwatch = swatch("Panel1", 184);
   fillSwatch = swatch("Panel2", 208);
   traceSwatch = swatch("Panel3", 232);
   // The NEC-2 trace's colour stands beside its check box in the right column.
   necTraceSwatch = swatch("PanelNec", 232);
   necTraceSwatch->move(necTraceBox->geometry().right() + 8, 232);
+  NameControl(necTraceSwatch, {traceCaption->text(), QStringLiteral("NEC-2")});
   backgroundDefaultButton = button("Button1", 184);
   fillDefaultButton = button("Button2", 208);
   traceDefaultButton = button("Button3", 232);
+  // Each row's swatch and "Default" are named by the row's caption.
+  const std::pair<QLabel*, std::pair<QFrame*, QPushButton*>> named[] = {
+      {backgroundCaption, {backgroundSwatch, backgroundDefaultButton}},
+      {fillCaption, {fillSwatch, fillDefaultButton}},
+      {traceCaption, {traceSwatch, traceDefaultButton}}};
+  for (const auto& [caption, controls] : named) {
+    caption->setBuddy(controls.first);
+    NameControl(controls.first, {caption->text()});
+    NameControl(controls.second, {controls.second->text(), caption->text()});
+  }
   ShowSwatch(backgroundSwatch, background_);
   ShowSwatch(fillSwatch, fill_);
   ShowSwatch(traceSwatch, trace_);

@@ -15,6 +15,7 @@
 #include "platform/session/ChartSettings.h"
 #include "platform/session/DesignDocument.h"
 #include "platform/session/NecTrace.h"
+#include "platform/widgets/Accessible.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/ChartPicture.h"
 #include "platform/widgets/ColourKey.h"
@@ -61,6 +62,19 @@ ChartWindow::ChartWindow(platform::DesignDocument& doc, QWidget* parent, const T
   colourKeyPacer_ = new platform::ColourKeyPacer(this, *canvas, charts::style::ChartKey, 250);
   connect(&doc_.Nec(), &platform::TNecTrace::Changed, this, [this] { NecTraceChanged(); });
   platform::AttachPictureMenu(this, [this] { return Picture(); });
+  // A screen reader reads the chart's captions (its scale) as its value.
+  platform::SetSpokenValue(canvas, QAccessible::Chart, [this] {
+    QStringList shown;
+    for (const QLabel* l : labels_)
+      if (l && !l->isHidden() && !l->text().isEmpty()) shown << l->text();
+    return shown.join(QStringLiteral(", "));
+  });
+}
+
+void ChartWindow::SetKind(const QString& kind) {
+  // The task switcher tells the two charts apart.
+  setWindowTitle(windowTitle() + QStringLiteral(" – ") + kind);
+  canvas->setAccessibleName(kind);
 }
 
 platform::TPictureSource ChartWindow::Picture() { return {this, canvas, rect()}; }

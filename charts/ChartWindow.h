@@ -78,6 +78,8 @@ class ChartWindow : public QWidget {
  protected:
   // Sets up the window at its largest size with its image as large as it can be.
   ChartWindow(platform::DesignDocument& doc, QWidget* parent, const TChartLayout& layout);
+  // Which chart the window shows ("Polárny graf"), in its title and its image's name.
+  void SetKind(const QString& kind);
 
   // A new label `number` with `caption`, bold in `font`; Label(number) finds it.
   QLabel* MakeLabel(int number, const QString& caption, const QFont& font);

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 
 #include "platform/desktop/LocaleText.h"
+#include "platform/widgets/Accessible.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/EntryFilterQt.h"
@@ -167,6 +168,10 @@ void SweepWindow::CreatePlot() {
   plot->setObjectName(QStringLiteral("Image1"));
   plot->move(PlotLeft, PlotTop);
   plot->SetSize(400, 400);
+  // A screen reader names the plot after the window and reads the swept value shown.
+  plot->setAccessibleName(windowTitle());
+  SetSpokenValue(plot, QAccessible::Chart,
+                 [this] { return sweptValueLabel ? sweptValueLabel->text() : QString(); });
   const QFont plotFont = ArialFont(9, true);
   auto plotLabel = [&](const char* name, const char* text, int x, int y) {
     QLabel* l = Caption(this, name, text, x, y);

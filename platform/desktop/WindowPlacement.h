@@ -5,6 +5,7 @@
 
 #include <Qt>
 
+class QSize;
 class QString;
 class QWidget;
 
@@ -18,6 +19,11 @@ inline constexpr Qt::WindowFlags FixedWindowFlags =
 // Moves `window` to the middle of its screen's free area (the primary screen's before it is
 // shown).
 void CentreOnScreen(QWidget* window);
+
+// Resizes `window` to show `content` (the size its client area would like) whole where the free
+// area of its screen allows, else as much as fits with room for the frame; the window scrolls
+// the rest.
+void FitOnScreen(QWidget* window, QSize content);
 
 // The start of a small window laid out in pixels: its object name, its title and its fixed
 // size, with the classic faces its texts name substituted before any of them is drawn.

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/widgets/ChartPicture.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QBuffer>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QStyle>
@@ -159,6 +162,23 @@ QMenu* AttachPictureMenu(QWidget* window, std::function<TPictureSource()> source
                    [window, menu, source](const QPoint& at) {
                      if (PictureArea(source()).contains(at)) menu->popup(window->mapToGlobal(at));
                    });
+  // From the keyboard (Shift+F10 or the menu key) the menu opens over the picture's middle.
+  auto* key = new QAction(window);
+  key->setObjectName(QStringLiteral("PictureMenuKey"));
+  key->setShortcuts({QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
+  key->setShortcutContext(Qt::WindowShortcut);
+  window->addAction(key);
+  QObject::connect(key, &QAction::triggered, menu, [window, menu, source] {
+    // A field or list with the focus (the sweep's) keeps its own menu.
+    QWidget* focus = window->focusWidget();
+    if (qobject_cast<QLineEdit*>(focus) || qobject_cast<QAbstractScrollArea*>(focus)) {
+      const QPoint middle = focus->rect().center();
+      QContextMenuEvent e(QContextMenuEvent::Keyboard, middle, focus->mapToGlobal(middle));
+      QCoreApplication::sendEvent(focus, &e);
+      return;
+    }
+    menu->popup(window->mapToGlobal(PictureArea(source()).center()));
+  });
   return menu;
 }
 

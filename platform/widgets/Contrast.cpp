@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/widgets/Contrast.h"
 
+#include <QEvent>
+#include <QLabel>
+#include <QPointer>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -54,6 +57,51 @@ QColor ReadableColour(const QColor& designed, const QColor& background, double m
   if (darker) return Drawn(h, s, *darker);
   const QColor white(Qt::white), black(Qt::black);
   return ContrastRatio(white, background) >= ContrastRatio(black, background) ? white : black;
+}
+
+namespace {
+
+// Keeps its label's text colour readable: the label's palette changes with its parent's and
+// the desktop's.
+class THeadingColour : public QObject {
+ public:
+  THeadingColour(QLabel* label, const QColor& designed) : QObject(label), designed_(designed) {
+    setObjectName(QStringLiteral("qt_heading_colour"));
+    label->installEventFilter(this);
+    Apply(label);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::PaletteChange || e->type() == QEvent::ParentChange ||
+        e->type() == QEvent::Show)
+      Apply(static_cast<QLabel*>(watched));
+    return false;
+  }
+
+ private:
+  void Apply(QLabel* label) {
+    const QColor wanted = ReadableColour(designed_, BackgroundBehind(label));
+    if (label->palette().color(QPalette::WindowText) == wanted) return;  // ends the echo
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, wanted);
+    label->setPalette(p);
+  }
+  QColor designed_;
+};
+
+}  // namespace
+
+QColor BackgroundBehind(const QWidget* w) {
+  while (!w->isWindow() && !w->autoFillBackground() && w->parentWidget()) w = w->parentWidget();
+  return w->palette().color(w->backgroundRole());
+}
+
+void SetHeadingColour(QLabel* label, const QColor& designed) {
+  if (auto* old = label->findChild<QObject*>(QStringLiteral("qt_heading_colour"),
+                                             Qt::FindDirectChildrenOnly))
+    delete old;
+  new THeadingColour(label, designed);
 }
 
 }  // namespace platform

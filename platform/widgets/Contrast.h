@@ -6,6 +6,9 @@
 
 #include <QColor>
 
+class QLabel;
+class QWidget;
+
 namespace platform {
 
 // The least contrast for normal text that WCAG 2 asks for (level AA).
@@ -22,5 +25,13 @@ double ContrastRatio(const QColor& a, const QColor& b);
 // stands out more.
 QColor ReadableColour(const QColor& designed, const QColor& background,
                       double minimum = ReadableContrast);
+
+// What shows behind `w`: the background of the nearest widget that paints its own (the window
+// at last).
+QColor BackgroundBehind(const QWidget* w);
+
+// Draws `label`'s text in `designed` where it reads against what shows behind it, else in
+// ReadableColour of it, chosen again whenever the palette changes (a heading's colour).
+void SetHeadingColour(QLabel* label, const QColor& designed);
 
 }  // namespace platform

@@ -5,11 +5,17 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/widgets/Accessible.h"
+
 namespace platform {
 
 // The gauge covers its whole rectangle, so its frequent repaints need not repaint what lies
 // beneath it.
-Gauge::Gauge(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+Gauge::Gauge(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  SetSpokenValue(this, QAccessible::ProgressBar,
+                 [this] { return QStringLiteral("%1 %").arg(PercentDone()); });
+}
 
 int Gauge::PercentDone() const {
   if (max_ <= 0) return 0;

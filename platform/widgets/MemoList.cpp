@@ -15,6 +15,7 @@
 
 #include "model/Pattern.h"
 #include "platform/text/NumberText.h"
+#include "platform/widgets/Accessible.h"
 #include "platform/widgets/SteadyScrollBar.h"
 
 namespace platform {
@@ -29,6 +30,11 @@ MemoList::MemoList(SampleStore* store, TColumn column, QWidget* parent)
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setFocusPolicy(Qt::StrongFocus);
+  // A screen reader reads the line the cursor is on, else the first line shown.
+  SetSpokenValue(this, QAccessible::List, [this] {
+    const std::int64_t line = current_ >= 0 ? current_ : TopLine();
+    return line < LineCount() ? Line(line) : QString();
+  });
   viewport()->setBackgroundRole(QPalette::Base);
   viewport()->setAutoFillBackground(true);
   viewport()->setCursor(Qt::IBeamCursor);

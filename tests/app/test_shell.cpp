@@ -45,7 +45,7 @@ struct SplashStep {
 QStringList ActionTexts(const QWidget* menu) {
   QStringList texts;
   for (const QAction* a : menu->actions())
-    texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    texts << (a->isSeparator() ? QStringLiteral("-") : QString(a->text()).remove(QLatin1Char('&')));
   return texts;
 }
 

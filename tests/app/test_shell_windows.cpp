@@ -12,6 +12,7 @@
 #include "app/HelpWindow.h"
 #include "app/MainWindow.h"
 #include "app/Startup.h"
+#include "platform/widgets/Contrast.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
 
@@ -49,7 +50,10 @@ class ShellWindows : public QObject {
     for (int i = 0; i < Windows().help->Lines.size(); ++i) {
       const QLabel* line = Windows().help->Lines[i];
       const bool heading = headings.contains(i);
-      QCOMPARE(TextColour(line), heading ? headings[i] : plain);
+      // A heading keeps its hue, as dark or light as it takes to read against the page.
+      QCOMPARE(TextColour(line), heading ? platform::ReadableColour(headings[i],
+                                                                    platform::BackgroundBehind(line))
+                                         : plain);
       QCOMPARE(line->font().bold(), heading);
       // Top to bottom, whole, inside the group.
       QVERIFY(line->y() >= previousBottom);
@@ -92,7 +96,13 @@ class ShellWindows : public QObject {
     QCOMPARE(Windows().about->icon->pos(), QPoint(20, 16));
     QCOMPARE(Windows().about->rule->geometry(), QRect(16, 72, 337, 1));
     QCOMPARE(Windows().about->titleLabel->text(), QStringLiteral(" Velmorat "));
-    QCOMPARE(TextColour(Windows().about->titleLabel), QColor(255, 0, 0));
+    QCOMPARE(TextColour(Windows().about->titleLabel), platform::ReadableColour(QColor(255, 0, 0),
+                                                                               Qt::white));
+    QCOMPARE(Windows().about->copyrightLabel->text(),
+             QStringLiteral("Copyright 2026 Velmorat developers"));
+    QVERIFY(Windows().about->licenceLabel->text().contains(QStringLiteral("GPL-3.0-or-later")));
+    for (const QLabel* l : {Windows().about->copyrightLabel, Windows().about->licenceLabel})
+      QVERIFY(Windows().about->rect().contains(l->geometry()));
     QCOMPARE(Windows().about->versionLabel->text(), QStringLiteral(" Verzia: 1.0   32bit"));
     QCOMPARE(Windows().about->descriptionLabel->text(),
              QStringLiteral("Program pre výpočet a simuláciu špirálovej antény."));

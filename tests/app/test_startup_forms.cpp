@@ -25,13 +25,13 @@ class StartupForms : public QObject {
     FormsFixture forms;
     const QList<QPair<QWidget*, QString>> expected = {
         {Windows().main, "Velmorat"},
-        {Windows().rectChart, "Vyžarovacia charakteristika"},
+        {Windows().rectChart, "Vyžarovacia charakteristika – Pravouhlý graf"},
         {Windows().settings, "Nastavenia"},
         {Windows().help, "Pomoc"},
         {Windows().about, "O programe"},
         {Windows().values, "Vypočítané hodnoty"},
         {Windows().integrals, "Výpočet integrálnych funkcií"},
-        {Windows().polarChart, "Vyžarovacia charakteristika"},
+        {Windows().polarChart, "Vyžarovacia charakteristika – Polárny graf"},
         {Windows().sweep, "Simulácia špirálovej antény"},
         {Windows().splash, "Nastavenie"},
         {Windows().chartValues, "Hodnoty grafu"},
