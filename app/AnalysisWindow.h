@@ -10,12 +10,14 @@
 #include <optional>
 
 #include "model/Analysis.h"
+#include "model/NecModelOptions.h"
 #include "model/NecOutput.h"
 
 class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QTimer;
@@ -50,6 +52,10 @@ class AnalysisWindow : public QWidget {
   QProgressBar* necProgress = nullptr;
   QLabel* necStatusLabel = nullptr;
   TBandChart* bandChart = nullptr;
+  QPushButton* saveBandButton = nullptr;  // the band's figures as CSV
+  // What makes the NEC-2 figures less trustworthy, and where the closed forms stop holding.
+  QListWidget* necModelCheckList = nullptr;
+  QListWidget* designWarningsList = nullptr;
 
   // The read-only field of a figure by its name ("HpbwPattern", "Vswr", "NecGain", ...).
   QLineEdit* Figure(const QString& name) const { return figures_.value(name); }
@@ -64,6 +70,9 @@ class AnalysisWindow : public QWidget {
   // to `path` as the button writes it; false when nothing was written.
   QStringList AnalysisLines();
   bool SaveAnalysisTo(const QString& path);
+  // The band check's table (NecBandCsvLines); false when there is none or it was not written.
+  void SaveBandCsv();
+  bool SaveBandCsvTo(const QString& path);
   void RunNecCheck();
   void RunNecBand();
   void StopNec();
@@ -94,8 +103,10 @@ class AnalysisWindow : public QWidget {
   void NecFinished(const platform::TNecRunResult& result);
   void ShowPatternCheck(const model::TNecOutput& output);
   void ShowBandCheck(const model::TNecOutput& output);
-  void ClearNecFigures();
-  void ShowNecFigures();
+  // The NEC-2 column, the band's chart and the model check, from the document's checks.
+  void ShowNecChecks();
+  void ShowModelCheck();
+  void ShowDesignWarnings();
   void PollNecProgress();
   void DesignChangedUnderNec();
 
@@ -106,9 +117,9 @@ class AnalysisWindow : public QWidget {
   platform::NecRunner* runner_ = nullptr;
   QTimer* necPoll_ = nullptr;
   TNecMode necMode_ = TNecMode::Pattern;
-  model::TDesignInput necDesign_;               // the design of the check going or shown
-  std::optional<model::TNecFrequency> necAtF_;  // the pattern check's result
-  std::vector<double> necBand_;                 // the band check's frequencies [MHz]
+  model::TDesignInput necDesign_;       // the design of the check going
+  model::TNecModelOptions necOptions_;  // and its model
+  std::vector<double> necBand_;         // the band check's frequencies [MHz]
   // The line impedance and the wire are the document's as typed; the wire field shows the
   // design's own proposal while none is typed.
   void ConnectDocument();

@@ -72,21 +72,26 @@ void AnalysisWindow::StopNec() { runner_->Stop(); }
 bool AnalysisWindow::StartNec(TNecMode mode) {
   const std::optional<platform::TRunRecord>& run = doc_.Run().Record();
   if (!run || runner_->Running() || !runner_->Available()) return false;
-  const long double wire = app::NecWireDiameterMm(doc_.Analysis(), run->Input);
+  const app::TNecOptionsResult options = app::NecOptions(doc_.Analysis(), run->Input);
+  if (!options.options) {
+    platform::MessageDlg(options.message, platform::TMsgDlgType::mtWarning);
+    return false;
+  }
   const model::TNecDeckResult deck = mode == TNecMode::Pattern
-                                         ? model::NecPatternDeck(run->Input, wire)
-                                         : model::NecBandDeck(run->Input, wire);
+                                         ? model::NecPatternDeck(run->Input, *options.options)
+                                         : model::NecBandDeck(run->Input, *options.options);
   if (!deck.deck) {
     platform::MessageDlg(QString::fromStdString(deck.message), platform::TMsgDlgType::mtWarning);
     return false;
   }
   necMode_ = mode;
   necDesign_ = run->Input;
+  necOptions_ = *options.options;
   necBand_ = deck.deck->frequenciesMHz;
   if (mode == TNecMode::Pattern)
-    ClearNecFigures();
+    doc_.SetNecPattern(std::nullopt);
   else
-    bandChart->SetPoints({});
+    doc_.SetNecBand(std::nullopt);
   if (!runner_->Start(deck.deck->text)) return false;
   const int parts = mode == TNecMode::Band ? static_cast<int>(necBand_.size()) : 0;
   necProgress->setRange(0, parts);  // a pattern check has no parts: the bar only moves
@@ -114,7 +119,7 @@ void AnalysisWindow::NecFinished(const platform::TNecRunResult& result) {
     necStatusLabel->setText(QStringLiteral("Výpočet NEC-2 bol zastavený."));
   } else if (result.status == platform::TNecRunStatus::Failed || !result.output) {
     if (necMode_ == TNecMode::Pattern) {
-      ClearNecFigures();
+      doc_.SetNecPattern(std::nullopt);
       doc_.Nec().Clear();
     }
     necStatusLabel->setText(QStringLiteral("Výpočet NEC-2 zlyhal."));
@@ -131,44 +136,15 @@ void AnalysisWindow::NecFinished(const platform::TNecRunResult& result) {
   UpdateNecButtons();
 }
 
+// What the check found goes into the document, which the column, the chart and the saved
+// analysis show.
 void AnalysisWindow::ShowPatternCheck(const model::TNecOutput& output) {
-  necAtF_ = output.frequencies.front();
-  ShowNecFigures();
-  doc_.Nec().Set(necDesign_, PhiZeroCut(*necAtF_));
+  doc_.SetNecPattern(platform::TNecPatternCheck{necDesign_, necOptions_, output.frequencies.front()});
+  doc_.Nec().Set(necDesign_, PhiZeroCut(output.frequencies.front()));
 }
 
 void AnalysisWindow::ShowBandCheck(const model::TNecOutput& output) {
-  const double z0 = static_cast<double>(LineImpedance().value_or(0));
-  std::vector<TBandPoint> points;
-  for (std::size_t i = 0; i < output.frequencies.size(); ++i) {
-    const model::TNecFrequency& f = output.frequencies[i];
-    TBandPoint p;
-    // nec2c prints the frequency to five digits; the deck knows it exactly.
-    p.mhz = i < necBand_.size() ? necBand_[i] : f.mhz;
-    p.gainDbi = model::NecHighestGain(f);
-    if (const auto axis = model::NecAxis(f)) p.axialRatioDb = axis->axialRatioDb;
-    if (f.impedance) p.vswr = model::NecVswr(*f.impedance, z0);
-    points.push_back(p);
-  }
-  bandChart->SetPoints(std::move(points));
-}
-
-void AnalysisWindow::ShowNecFigures() {
-  if (!necAtF_) return;
-  app::TNecColumn column;
-  column.atF = model::NecFiguresAt(*necAtF_, static_cast<double>(LineImpedance().value_or(0)));
-  for (const app::TAnalysisRow& row : app::AnalysisRows()) {
-    if (row.nec.isEmpty()) continue;
-    QLineEdit* field = figures_.value(row.nec);
-    field->setText(app::NecFigureText(row.nec, column, row.decimals));
-    field->setCursorPosition(0);
-  }
-}
-
-void AnalysisWindow::ClearNecFigures() {
-  necAtF_.reset();
-  for (const app::TAnalysisRow& row : app::AnalysisRows())
-    if (!row.nec.isEmpty()) figures_.value(row.nec)->clear();
+  doc_.SetNecBand(platform::TNecBandCheck{necDesign_, necOptions_, output, necBand_});
 }
 
 // A check belongs to its design: another design stops it and clears what it showed, and the
@@ -177,8 +153,6 @@ void AnalysisWindow::DesignChangedUnderNec() {
   const std::optional<platform::TRunRecord>& run = doc_.Run().Record();
   if (!run || !model::SameDesign(run->Input, necDesign_)) {
     if (runner_->Running()) runner_->Stop();
-    ClearNecFigures();
-    bandChart->SetPoints({});
   }
   ShowSettings();
   UpdateNecButtons();

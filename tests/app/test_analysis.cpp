@@ -70,7 +70,7 @@ class Analysis : public QObject {
   // its words, and the groups follow one another.
   void rowsNameTheirFigures() {
     const auto& rows = app::AnalysisRows();
-    QCOMPARE(rows.size(), std::size(DefaultFigures) + 3);  // and three of NEC-2's alone
+    QCOMPARE(rows.size(), std::size(DefaultFigures) + 12);  // and twelve of NEC-2's alone
     QSet<QString> names;
     app::TAnalysisGroup group = app::TAnalysisGroup::Pattern;
     for (const app::TAnalysisRow& row : rows) {
@@ -210,8 +210,8 @@ class Analysis : public QObject {
                                   "",
                                   "Podľa vzorcov:",
                                   "==============",
-                                  "  Zisk (klasický vzorec)    = 16,81 dBi",
-                                  "  Zisk (King a Wong)        = 13,04 dBi",
+                                  "  Zisk (klasický odhad)     = 16,81 dBi",
+                                  "  Zisk (King a Wong, pri f) = 13,04 dBi",
                                   "  Šírka lúča (-3 dB)        = 29,1 °",
                                   "  Šírka lúča po nuly        = 64,3 °",
                                   "  Osový pomer               = 1,050",
@@ -219,8 +219,8 @@ class Analysis : public QObject {
                                   "",
                                   "Napájanie a pásmo:",
                                   "==================",
-                                  "  Pásmo od                  = 1636,36 MHz",
-                                  "  Pásmo do                  = 2909,09 MHz",
+                                  "  Osový diagram od          = 1636,36 MHz",
+                                  "  Osový diagram do          = 2909,09 MHz",
                                   "  Vstupný odpor             = 154,0 Ohm",
                                   "  PSV voči Z0               = 3,08",
                                   "  Štvrťvlnový transformátor = 87,7 Ohm",
