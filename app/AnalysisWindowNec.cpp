@@ -139,7 +139,8 @@ void AnalysisWindow::NecFinished(const platform::TNecRunResult& result) {
 // What the check found goes into the document, which the column, the chart and the saved
 // analysis show.
 void AnalysisWindow::ShowPatternCheck(const model::TNecOutput& output) {
-  doc_.SetNecPattern(platform::TNecPatternCheck{necDesign_, necOptions_, output.frequencies.front()});
+  doc_.SetNecPattern(
+      platform::TNecPatternCheck{necDesign_, necOptions_, output.frequencies.front()});
   doc_.Nec().Set(necDesign_, PhiZeroCut(output.frequencies.front()));
 }
 

@@ -190,8 +190,7 @@ std::optional<QByteArray> NecDeckBytes(const platform::DesignDocument& doc) {
     PrintError(options.message);
     return std::nullopt;
   }
-  const model::TNecDeckResult deck =
-      model::NecPatternDeck(input, *options.options);
+  const model::TNecDeckResult deck = model::NecPatternDeck(input, *options.options);
   if (!deck.deck) {
     PrintError(QString::fromStdString(deck.message));
     return std::nullopt;
