@@ -211,8 +211,8 @@ void AnalysisWindow::ShowModelCheck() {
     return;
   }
   std::optional<double> average;
-  if (const auto& check = doc_.NecPattern(); check && check->options == *options.options)
-    average = check->atF.averageGain;
+  // The document drops a check when the design or the model's settings change.
+  if (const auto& check = doc_.NecPattern()) average = check->atF.averageGain;
   const std::string sep = platform::DecimalSeparator();
   for (const model::TNecFinding& f : model::NecModelCheck(run->Input, *options.options, average))
     necModelCheckList->addItem(QString::fromStdString(model::NecFindingText(f, sep)));
