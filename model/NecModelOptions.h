@@ -37,7 +37,6 @@ struct TNecModelOptions {
   long double cupHeightLambda = 0.25L;  // the walls' height (Cup)
   TNecWinding winding = TNecWinding::Right;
   int segmentsPerTurn = NecSegmentsPerTurn;
-  bool operator==(const TNecModelOptions&) const = default;
 };
 
 // The wire the program proposes: 0,016 λ, in millimetres.
