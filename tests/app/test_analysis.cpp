@@ -18,6 +18,7 @@
 #include "app/BandChart.h"
 #include "app/MainWindow.h"
 #include "app/Startup.h"
+#include "model/NecDeck.h"
 #include "model/NecOutput.h"
 #include "platform/session/DesignDocument.h"
 #include "platform/widgets/FieldColour.h"

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
+#include <complex>
 
 #include "app/AnalysisText.h"
 #include "app/AnalysisWindow.h"
