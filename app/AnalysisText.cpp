@@ -5,12 +5,14 @@
 #include <QDateTime>
 #include <QFile>
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "app/AnalysisInputs.h"
 #include "app/ProjectReport.h"
 #include "model/NecGainCorrection.h"
+#include "model/NecModelCheck.h"
 #include "platform/desktop/LocaleText.h"
 #include "platform/session/DesignDocument.h"
 
@@ -354,6 +356,28 @@ QStringList NecBandCsvLines(const platform::DesignDocument& doc) {
                  .join(QLatin1Char(';'));
   }
   return lines;
+}
+
+QStringList NecModelCheckTexts(const platform::DesignDocument& doc,
+                               const model::TNecModelOptions& options) {
+  const std::optional<platform::TRunRecord>& run = doc.Run().Record();
+  if (!run) return {};
+  std::optional<double> average;
+  auto consider = [&](std::optional<double> a) {
+    if (!a || !(*a > 0)) return;
+    if (!average || std::abs(std::log(*a)) > std::abs(std::log(*average))) average = a;
+  };
+  double atMHz = 0;
+  if (doc.NecPattern()) consider(doc.NecPattern()->atF.averageGain);
+  if (doc.NecBand()) {
+    consider(model::NecFarthestAverageGain(doc.NecBand()->output));
+    for (double mhz : doc.NecBand()->deckMHz) atMHz = std::max(atMHz, mhz);
+  }
+  const std::string sep = platform::DecimalSeparator();
+  QStringList texts;
+  for (const model::TNecFinding& f : model::NecModelCheck(run->Input, options, average, atMHz))
+    texts << QString::fromStdString(model::NecFindingText(f, sep));
+  return texts;
 }
 
 QString DesignWarningHint(model::TDesignWarningKind kind) {

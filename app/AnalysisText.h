@@ -70,6 +70,12 @@ std::vector<TBandPoint> NecBandChartPoints(const platform::DesignDocument& doc);
 // VSWR, numbers in the locale's format, "" where the run gives none. Empty before the band.
 QStringList NecBandCsvLines(const platform::DesignDocument& doc);
 
+// The model check of the last run's design as `options` build it, one sentence a finding:
+// judged with the average gain farthest from 1 of the document's checks and, after a band,
+// the segments at its highest frequency. Empty before a run or without findings.
+QStringList NecModelCheckTexts(const platform::DesignDocument& doc,
+                               const model::TNecModelOptions& options);
+
 // Where the warning's formula was derived and what it holds for, for its hint.
 QString DesignWarningHint(model::TDesignWarningKind kind);
 

@@ -199,8 +199,8 @@ void AnalysisWindow::ShowNecChecks() {
   ShowModelCheck();
 }
 
-// The findings of the model as the settings build it for the last run, judged with the
-// average gain of the check at the design frequency once it has run.
+// The findings of the model as the settings build it for the last run (the document drops
+// its checks when the design or the model's settings change).
 void AnalysisWindow::ShowModelCheck() {
   necModelCheckList->clear();
   const std::optional<platform::TRunRecord>& run = doc_.Run().Record();
@@ -210,15 +210,11 @@ void AnalysisWindow::ShowModelCheck() {
     necModelCheckList->addItem(options.message);
     return;
   }
-  std::optional<double> average;
-  // The document drops a check when the design or the model's settings change.
-  if (const auto& check = doc_.NecPattern()) average = check->atF.averageGain;
-  const std::string sep = platform::DecimalSeparator();
-  for (const model::TNecFinding& f : model::NecModelCheck(run->Input, *options.options, average))
-    necModelCheckList->addItem(QString::fromStdString(model::NecFindingText(f, sep)));
+  necModelCheckList->addItems(app::NecModelCheckTexts(doc_, *options.options));
   if (necModelCheckList->count() == 0)
-    necModelCheckList->addItem(average ? tr("Model je v poriadku (aj jeho priemerný zisk).")
-                                       : tr("Model je v poriadku (priemerný zisk ukáže výpočet)."));
+    necModelCheckList->addItem(doc_.NecPattern() || doc_.NecBand()
+                                   ? tr("Model je v poriadku (aj jeho priemerný zisk).")
+                                   : tr("Model je v poriadku (priemerný zisk ukáže výpočet)."));
 }
 
 void AnalysisWindow::ShowDesignWarnings() {

@@ -17,8 +17,6 @@
 #include "model/DesignWarnings.h"
 #include "model/NecBand.h"
 #include "model/NecDeck.h"
-#include "model/NecGainCorrection.h"
-#include "model/NecModelCheck.h"
 #include "platform/desktop/LocaleText.h"
 #include "platform/nec/NecRunner.h"
 #include "platform/session/DesignDocument.h"
@@ -143,27 +141,11 @@ void PrintColumn(const platform::DesignDocument& doc, bool band) {
   Print(stdout, text);
 }
 
-// The model check, judged with the average gain farthest from 1 of the checks that ran and,
-// after a band, the segments at its highest frequency.
+// The model check, "—" without findings.
 void PrintModelCheck(const platform::DesignDocument& doc, const model::TNecModelOptions& options) {
-  const model::TDesignInput& in = doc.Run().Record()->Input;
-  std::optional<double> average;
-  auto consider = [&](std::optional<double> a) {
-    if (!a || !(*a > 0)) return;
-    if (!average || std::abs(std::log(*a)) > std::abs(std::log(*average))) average = a;
-  };
-  double atMHz = 0;
-  if (doc.NecPattern()) consider(doc.NecPattern()->atF.averageGain);
-  if (doc.NecBand()) {
-    model::TNecOutput band = doc.NecBand()->output;
-    consider(model::NecFarthestAverageGain(band));
-    for (double mhz : doc.NecBand()->deckMHz) atMHz = std::max(atMHz, mhz);
-  }
-  const std::string sep = platform::DecimalSeparator();
   QString text;
-  for (const model::TNecFinding& f : model::NecModelCheck(in, options, average, atMHz))
-    text += QStringLiteral("NecModelCheck = %1\n")
-                .arg(QString::fromStdString(model::NecFindingText(f, sep)));
+  for (const QString& finding : NecModelCheckTexts(doc, options))
+    text += QStringLiteral("NecModelCheck = %1\n").arg(finding);
   if (text.isEmpty()) text = QStringLiteral("NecModelCheck = —\n");
   Print(stdout, text);
 }
