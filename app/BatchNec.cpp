@@ -25,8 +25,6 @@ namespace app {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("BatchNec", text); }
-
 void Print(std::FILE* stream, const QString& text) {
   std::fputs(text.toLocal8Bit().constData(), stream);
   std::fflush(stream);
@@ -79,7 +77,8 @@ struct TNecRun {
 
 TNecRun RunDeck(const std::string& deck, std::optional<double> timeoutSeconds) {
   platform::NecRunner runner;
-  if (!runner.Available()) return {std::nullopt, Tr("nec2c nie je nainštalovaný.")};
+  if (!runner.Available())
+    return {std::nullopt, QCoreApplication::translate("BatchNec", "nec2c nie je nainštalovaný.")};
   QEventLoop loop;
   platform::TNecRunResult result;
   bool timedOut = false;
@@ -94,14 +93,17 @@ TNecRun RunDeck(const std::string& deck, std::optional<double> timeoutSeconds) {
     timedOut = true;
     runner.Stop();
   });
-  if (!runner.Start(deck)) return {std::nullopt, Tr("nec2c sa nepodarilo spustiť.")};
+  if (!runner.Start(deck))
+    return {std::nullopt, QCoreApplication::translate("BatchNec", "nec2c sa nepodarilo spustiť.")};
   if (timeoutSeconds) limit.start(static_cast<int>(std::min(*timeoutSeconds * 1000, 2e9)));
   loop.exec();
   if (timedOut)
-    return {std::nullopt, Tr("nec2c neskončil do %1 s (--nec-timeout).")
-                              .arg(platform::ShortText(*timeoutSeconds, 7))};
+    return {std::nullopt,
+            QCoreApplication::translate("BatchNec", "nec2c neskončil do %1 s (--nec-timeout).")
+                .arg(platform::ShortText(*timeoutSeconds, 7))};
   if (result.status != platform::TNecRunStatus::Finished || !result.output)
-    return {std::nullopt, Tr("Výpočet NEC-2 zlyhal: ") + result.message};
+    return {std::nullopt,
+            QCoreApplication::translate("BatchNec", "Výpočet NEC-2 zlyhal: ") + result.message};
   return {result.output, {}};
 }
 
@@ -109,17 +111,18 @@ TNecRun RunDeck(const std::string& deck, std::optional<double> timeoutSeconds) {
 // non-negative resistance and finite gains.
 std::optional<QString> Implausible(const model::TNecOutput& out, std::size_t frequencies) {
   if (out.frequencies.size() != frequencies)
-    return Tr("nec2c vrátil %1 kmitočtov namiesto %2.")
+    return QCoreApplication::translate("BatchNec", "nec2c vrátil %1 kmitočtov namiesto %2.")
         .arg(out.frequencies.size())
         .arg(frequencies);
   for (const model::TNecFrequency& f : out.frequencies) {
     if (!f.impedance || !std::isfinite(f.impedance->real()) ||
         !std::isfinite(f.impedance->imag()) || f.impedance->real() < 0 || *f.impedance == 0.0)
-      return Tr("nec2c dal nezmyselnú vstupnú impedanciu.");
+      return QCoreApplication::translate("BatchNec", "nec2c dal nezmyselnú vstupnú impedanciu.");
     const std::optional<double> gain = model::NecHighestGain(f);
-    if (!gain || !std::isfinite(*gain) || *gain > 60) return Tr("nec2c dal nezmyselný zisk.");
+    if (!gain || !std::isfinite(*gain) || *gain > 60)
+      return QCoreApplication::translate("BatchNec", "nec2c dal nezmyselný zisk.");
     if (f.averageGain && (!std::isfinite(*f.averageGain) || !(*f.averageGain > 0)))
-      return Tr("nec2c dal nezmyselný priemerný zisk.");
+      return QCoreApplication::translate("BatchNec", "nec2c dal nezmyselný priemerný zisk.");
   }
   return std::nullopt;
 }
@@ -167,13 +170,16 @@ std::optional<QString> NecOptionError(const QCommandLineParser& p) {
   const QString reflector = Value(p, "reflector").toLower();
   if (IsSet(p, "reflector") && reflector != QLatin1String("grid") &&
       reflector != QLatin1String("cup") && reflector != QLatin1String("ground"))
-    return Tr("--reflector je grid, cup alebo ground, nie „%1“.").arg(Value(p, "reflector"));
+    return QCoreApplication::translate("BatchNec",
+                                       "--reflector je grid, cup alebo ground, nie „%1“.")
+        .arg(Value(p, "reflector"));
   const QString winding = Value(p, "winding").toLower();
   if (IsSet(p, "winding") && winding != QLatin1String("right") && winding != QLatin1String("left"))
-    return Tr("--winding je right alebo left, nie „%1“.").arg(Value(p, "winding"));
+    return QCoreApplication::translate("BatchNec", "--winding je right alebo left, nie „%1“.")
+        .arg(Value(p, "winding"));
   for (const TNumberOption& o : NumberOptions)
     if (IsSet(p, o.name) && !PositiveNumber(Value(p, o.name)))
-      return Tr("--%1 musí byť kladné číslo, nie „%2“.")
+      return QCoreApplication::translate("BatchNec", "--%1 musí byť kladné číslo, nie „%2“.")
           .arg(QString::fromLatin1(o.name), Value(p, o.name));
   return std::nullopt;
 }
@@ -197,7 +203,7 @@ void PutNecSettings(const QCommandLineParser& p, platform::DesignDocument& doc) 
 void PrintDesignWarnings(const platform::DesignDocument& doc) {
   if (!doc.Run().Record()) return;
   for (const QString& warning : DesignWarningTexts(doc.Run().Record()->Input))
-    PrintError(Tr("Upozornenie: ") + warning);
+    PrintError(QCoreApplication::translate("BatchNec", "Upozornenie: ") + warning);
 }
 
 int RunNecChecks(const QCommandLineParser& p, platform::DesignDocument& doc) {
