@@ -551,17 +551,24 @@ class Batch : public QObject {
     doc.SetAnalysis(s);
     QVERIFY(app::WriteDesignFile(dir.filePath("d.velmorat"), app::ContentOf(doc)));
     const TRun run = RunProgram({"--batch", "--design", dir.filePath("d.velmorat"), "--band",
-                                 "--analysis", dir.filePath("a.txt")});
+                                 "--verify", "--analysis", dir.filePath("a.txt")});
     VERIFY_STATUS(run, 0);
     const double peak = PrintedNumber(run.out, "NecPeakGain");
     const double at = PrintedNumber(run.out, "NecPeakFrequency");
     QVERIFY2(peak > 12 && at > 2400 && at < 2910, run.out.constData());
-    // Each band has at least the edge the run reaches.
-    for (const char* band : {"NecGainBand", "NecArBand", "NecVswrBand"}) {
-      const double low = PrintedNumber(run.out, (QByteArray(band) + "Low").constData());
-      const double high = PrintedNumber(run.out, (QByteArray(band) + "High").constData());
-      QVERIFY2(!std::isnan(low) || !std::isnan(high), band);
-      if (!std::isnan(low) && !std::isnan(high)) QVERIFY2(low < high, band);
+    // The gain falls 3 dB inside the run on both sides; the VSWR band on a 150 Ω line has at
+    // least the edge the run reaches.
+    QVERIFY(PrintedNumber(run.out, "NecGainBandLow") < at);
+    QVERIFY(PrintedNumber(run.out, "NecGainBandHigh") > at);
+    QVERIFY2(!std::isnan(PrintedNumber(run.out, "NecVswrBandLow")) ||
+                 !std::isnan(PrintedNumber(run.out, "NecVswrBandHigh")),
+             run.out.constData());
+    // The axis stays circular at f, so the axial ratio's band is there; an edge the run does
+    // not reach reads "—".
+    QVERIFY(PrintedNumber(run.out, "NecAxialRatioDb") <= 3);
+    for (const char* edge : {"NecArBandLow", "NecArBandHigh"}) {
+      const QString text = Printed(run.out, QString::fromLatin1(edge));
+      QVERIFY2(text == QStringLiteral("—") || !std::isnan(PrintedNumber(run.out, edge)), edge);
     }
     QVERIFY(!std::isnan(PrintedNumber(run.out, "NecGainBandLow")));
     // The saved analysis carries the band's column.
