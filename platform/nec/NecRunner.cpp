@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/nec/NecRunner.h"
 
+#include "platform/desktop/LocaleText.h"
+
 #include <signal.h>
 #include <string.h>
 #include <sys/prctl.h>
@@ -98,8 +100,9 @@ NecRunner::NecRunner(QObject* parent) : QObject(parent) {
   timeout_ = new QTimer(this);
   timeout_->setSingleShot(true);
   connect(timeout_, &QTimer::timeout, this, [this] {
+    const int ms = timeout_->interval();
     Abort(tr("nec2c neskončil do %1 s; výpočet bol zastavený.")
-              .arg(timeout_->interval() / 1000.0, 0, 'g', 6));
+              .arg(FixedText(ms / 1000.0, ms % 1000 == 0 ? 0 : 1)));
   });
 }
 
@@ -186,6 +189,7 @@ bool NecRunner::Launch(const std::string& text, std::optional<model::TNecRequest
   out_.clear();
   err_.clear();
   scanned_ = 0;
+  pid_ = 0;
   frequenciesDone_ = 0;
   outLimit_ = outputLimit;
   request_ = std::move(request);
@@ -230,8 +234,9 @@ bool NecRunner::Launch(const std::string& text, std::optional<model::TNecRequest
   // nec2c runs in the folder, so the plain name does.
   process_->start(program, {QStringLiteral("-i"), DeckName, QStringLiteral("-o"), OutputPath});
   if (process_ && process_->processId() > 0) {
+    pid_ = process_->processId();
     // Also from here: a Stop right after the start finds the group made.
-    ::setpgid(static_cast<pid_t>(process_->processId()), static_cast<pid_t>(process_->processId()));
+    ::setpgid(static_cast<pid_t>(pid_), static_cast<pid_t>(pid_));
     timeout_->start();
   }
   return true;
@@ -279,7 +284,8 @@ void NecRunner::OnProcessFinished(int exitCode, QProcess::ExitStatus status) {
   timeout_->stop();
   process_->disconnect(this);
   // Whatever nec2c left running in its group goes with it.
-  SignalGroup(process_->processId(), SIGKILL);
+  SignalGroup(pid_, SIGKILL);
+  pid_ = 0;
   process_->deleteLater();
   process_ = nullptr;
   folder_.reset();
@@ -318,17 +324,17 @@ void NecRunner::OnProcessError(QProcess::ProcessError error) {
 
 void NecRunner::Terminate() {
   if (!process_) return;
-  const qint64 pid = process_->processId();
-  SignalGroup(pid, SIGTERM);
-  if (pid > 0 && process_->state() != QProcess::NotRunning)
-    ::kill(static_cast<pid_t>(pid), SIGTERM);
+  SignalGroup(pid_, SIGTERM);
+  if (pid_ > 0 && process_->state() != QProcess::NotRunning)
+    ::kill(static_cast<pid_t>(pid_), SIGTERM);
 }
 
 void NecRunner::EndProcess() {
   timeout_->stop();
   process_->disconnect(this);
-  const qint64 pid = process_->processId();
+  const qint64 pid = pid_;
   Terminate();
+  pid_ = 0;
   if (process_->state() != QProcess::NotRunning) process_->waitForFinished(TermGraceMs);
   // The group's id stays taken while any of it lives: KILL reaches only what ignored TERM.
   SignalGroup(pid, SIGKILL);

@@ -104,6 +104,7 @@ class NecRunner : public QObject {
   std::optional<qint64> timeoutMs_;
   std::unique_ptr<QTemporaryDir> folder_;
   QProcess* process_ = nullptr;
+  qint64 pid_ = 0;  // nec2c's, also its group's: kept past its end for what it left running
   QTimer* timeout_ = nullptr;
   QElapsedTimer clock_;
   QByteArray out_, err_;
