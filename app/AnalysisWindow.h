@@ -106,9 +106,9 @@ class AnalysisWindow : public QWidget {
 
   platform::NecPool* pool_ = nullptr;
   TNecMode necMode_ = TNecMode::Pattern;
-  model::TDesignInput necDesign_;        // the design of the check going
-  model::TNecModelOptions necOptions_;   // and its model
-  std::vector<double> necBand_;          // the band check's frequencies [MHz]
+  model::TDesignInput necDesign_;       // the design of the check going
+  model::TNecModelOptions necOptions_;  // and its model
+  std::vector<double> necBand_;         // the band check's frequencies [MHz]
   // The line impedance and the wire are the document's as typed; the wire field shows the
   // design's own proposal while none is typed.
   void ConnectDocument();

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/nec/NecRunner.h"
 
-#include "platform/desktop/LocaleText.h"
-
 #include <signal.h>
 #include <string.h>
 #include <sys/prctl.h>
@@ -22,6 +20,8 @@
 #include <cerrno>
 #include <limits>
 #include <mutex>
+
+#include "platform/desktop/LocaleText.h"
 
 namespace platform {
 namespace {
