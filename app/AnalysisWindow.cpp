@@ -21,7 +21,7 @@
 #include "model/NecModelCheck.h"
 #include "platform/desktop/LocaleText.h"
 #include "platform/desktop/Services.h"
-#include "platform/nec/NecRunner.h"
+#include "platform/nec/NecPool.h"
 #include "platform/session/DesignDocument.h"
 #include "platform/widgets/FieldColour.h"
 
@@ -40,17 +40,11 @@ QString DesignLine(const platform::TRunRecord& r) {
 
 AnalysisWindow::AnalysisWindow(platform::DesignDocument& doc, QWidget* parent)
     : QWidget(parent), doc_(doc) {
-  runner_ = new platform::NecRunner(this);
-  necPoll_ = new QTimer(this);
-  necPoll_->setInterval(250);
+  CreateNecRun();
   CreateControls();
   ConnectDocument();
   connect(&doc_.Run(), &platform::TLastRun::Changed, this, [this] { RunChanged(); });
-  connect(runner_, &platform::NecRunner::Finished, this,
-          [this](const platform::TNecRunResult& r) { NecFinished(r); });
-  connect(necPoll_, &QTimer::timeout, this, [this] { PollNecProgress(); });
-  connect(&doc_, &platform::DesignDocument::NecChecksChanged, this, [this] { ShowNecChecks(); });
-  ShowNecChecks();
+  ClearNecFigures();
   RunChanged();
 }
 
@@ -156,7 +150,7 @@ std::optional<long double> AnalysisWindow::LineImpedance() const {
 void AnalysisWindow::Z0Changed() {
   const std::optional<long double> z0 = LineImpedance();
   if (!z0 && !lineImpedanceEdit->text().isEmpty()) platform::MarkFieldError(lineImpedanceEdit);
-  ShowNecChecks();
+  ShowNecFigures();
   const std::optional<platform::TRunRecord>& run = doc_.Run().Record();
   if (!analysis_ || !run) return;
   analysis_->BandFeed = model::BandAndFeed(run->Input, run->Design, z0.value_or(0));

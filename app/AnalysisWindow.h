@@ -25,8 +25,8 @@ class TBandChart;
 namespace platform {
 class DesignDocument;
 struct TAnalysisSettings;
-class NecRunner;
-struct TNecRunResult;
+class NecPool;
+struct TNecPoolResult;
 }  // namespace platform
 
 class AnalysisWindow : public QWidget {
@@ -60,8 +60,9 @@ class AnalysisWindow : public QWidget {
   // The read-only field of a figure by its name ("HpbwPattern", "Vswr", "NecGain", ...).
   QLineEdit* Figure(const QString& name) const { return figures_.value(name); }
 
-  // nec2c as the window runs it (tests point it at stand-ins).
-  platform::NecRunner* NecProcess() const { return runner_; }
+  // nec2c as the window runs it, one a core (tests point it at stand-ins; its timeout is
+  // the window's setting).
+  platform::NecPool* NecProcess() const { return pool_; }
   // The NEC-2 buttons follow whether there is a run, nec2c, and a check going.
   void UpdateNecButtons();
 
@@ -97,25 +98,25 @@ class AnalysisWindow : public QWidget {
   std::optional<long double> LineImpedance() const;
   void ShowFigures();
 
-  // The NEC-2 check (FormAnalysisNec.cpp).
+  // The NEC-2 check (AnalysisWindowNec.cpp).
   enum class TNecMode { Pattern, Band };
+  void CreateNecRun();
   bool StartNec(TNecMode mode);
-  void NecFinished(const platform::TNecRunResult& result);
-  void ShowPatternCheck(const model::TNecOutput& output);
-  void ShowBandCheck(const model::TNecOutput& output);
+  void NecFinished(const platform::TNecPoolResult& result);
+  void ClearNecFigures();
+  void ShowNecFigures();
+  void NecInputsChanged();
   // The NEC-2 column, the band's chart and the model check, from the document's checks.
   void ShowNecChecks();
   void ShowModelCheck();
   void ShowDesignWarnings();
-  void PollNecProgress();
   void DesignChangedUnderNec();
 
   QMap<QString, QLineEdit*> figures_;
   std::optional<model::TAnalysis> analysis_;
   bool stale_ = true;
 
-  platform::NecRunner* runner_ = nullptr;
-  QTimer* necPoll_ = nullptr;
+  platform::NecPool* pool_ = nullptr;
   TNecMode necMode_ = TNecMode::Pattern;
   model::TDesignInput necDesign_;       // the design of the check going
   model::TNecModelOptions necOptions_;  // and its model

@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The batch run's NEC-2 checks. nec2c runs as the analysis window runs it (platform::NecRunner),
-// waited for in a local event loop: a batch run has nothing else to do meanwhile.
+// The batch run's NEC-2 checks. nec2c runs as the analysis window runs it (platform::NecPool,
+// one process a core), waited for in a local event loop: a batch run has nothing else to do.
 #include "app/BatchNec.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QEventLoop>
-#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -18,7 +16,7 @@
 #include "model/NecBand.h"
 #include "model/NecDeck.h"
 #include "platform/desktop/LocaleText.h"
-#include "platform/nec/NecRunner.h"
+#include "platform/nec/NecPool.h"
 #include "platform/session/DesignDocument.h"
 
 namespace app {
@@ -75,56 +73,23 @@ struct TNecRun {
   QString failure;
 };
 
-TNecRun RunDeck(const std::string& deck, std::optional<double> timeoutSeconds) {
-  platform::NecRunner runner;
-  if (!runner.Available())
+// The decks over one nec2c a core (a band's parts), their outputs joined in order; nec2c's
+// output is checked against what each deck asked by the runner.
+TNecRun RunDecks(std::vector<model::TNecDeck> decks, std::optional<double> timeoutSeconds) {
+  platform::NecPool pool;
+  if (!pool.Available())
     return {std::nullopt, QCoreApplication::translate("BatchNec", "nec2c nie je nainštalovaný.")};
-  QEventLoop loop;
-  platform::TNecRunResult result;
-  bool timedOut = false;
-  QObject::connect(&runner, &platform::NecRunner::Finished, &loop,
-                   [&](const platform::TNecRunResult& r) {
-                     result = r;
-                     loop.quit();
-                   });
-  QTimer limit;
-  limit.setSingleShot(true);
-  QObject::connect(&limit, &QTimer::timeout, &loop, [&] {
-    timedOut = true;
-    runner.Stop();
-  });
-  if (!runner.Start(deck))
-    return {std::nullopt, QCoreApplication::translate("BatchNec", "nec2c sa nepodarilo spustiť.")};
-  if (timeoutSeconds) limit.start(static_cast<int>(std::min(*timeoutSeconds * 1000, 2e9)));
-  loop.exec();
-  if (timedOut)
-    return {std::nullopt,
-            QCoreApplication::translate("BatchNec", "nec2c neskončil do %1 s (--nec-timeout).")
-                .arg(platform::ShortText(*timeoutSeconds, 7))};
-  if (result.status != platform::TNecRunStatus::Finished || !result.output)
+  if (timeoutSeconds)
+    pool.SetTimeoutMs(static_cast<qint64>(std::min(*timeoutSeconds * 1000, 1e15)));
+  const platform::TNecPoolResult result =
+      pool.Run(std::move(decks), platform::TNecPoolMode::AllOrNothing);
+  if (result.status != platform::TNecRunStatus::Finished || result.failedDecks > 0)
     return {std::nullopt,
             QCoreApplication::translate("BatchNec", "Výpočet NEC-2 zlyhal: ") + result.message};
-  return {result.output, {}};
-}
-
-// Figures no sound model gives: every frequency asked for, with a finite impedance of
-// non-negative resistance and finite gains.
-std::optional<QString> Implausible(const model::TNecOutput& out, std::size_t frequencies) {
-  if (out.frequencies.size() != frequencies)
-    return QCoreApplication::translate("BatchNec", "nec2c vrátil %1 kmitočtov namiesto %2.")
-        .arg(out.frequencies.size())
-        .arg(frequencies);
-  for (const model::TNecFrequency& f : out.frequencies) {
-    if (!f.impedance || !std::isfinite(f.impedance->real()) ||
-        !std::isfinite(f.impedance->imag()) || f.impedance->real() < 0 || *f.impedance == 0.0)
-      return QCoreApplication::translate("BatchNec", "nec2c dal nezmyselnú vstupnú impedanciu.");
-    const std::optional<double> gain = model::NecHighestGain(f);
-    if (!gain || !std::isfinite(*gain) || *gain > 60)
-      return QCoreApplication::translate("BatchNec", "nec2c dal nezmyselný zisk.");
-    if (f.averageGain && (!std::isfinite(*f.averageGain) || !(*f.averageGain > 0)))
-      return QCoreApplication::translate("BatchNec", "nec2c dal nezmyselný priemerný zisk.");
-  }
-  return std::nullopt;
+  std::vector<model::TNecOutput> parts;
+  for (const auto& output : result.outputs)
+    if (output) parts.push_back(*output);
+  return {model::NecJoinOutputs(parts), {}};
 }
 
 bool IsBandRow(const TAnalysisRow& row) {
@@ -225,9 +190,9 @@ int RunNecChecks(const QCommandLineParser& p, platform::DesignDocument& doc) {
       PrintError(QString::fromStdString(deck.message));
       return ExitInvalidInput;
     }
-    TNecRun run = RunDeck(deck.deck->text, timeout);
-    if (run.output)
-      if (const auto why = Implausible(*run.output, 1)) run = {std::nullopt, *why};
+    TNecRun run = RunDecks({*deck.deck}, timeout);
+    if (run.output && run.output->frequencies.empty())
+      run = {std::nullopt, QCoreApplication::translate("BatchNec", "nec2c nevrátil nič.")};
     if (!run.output) {
       PrintError(run.failure);
       status = ExitNecFailed;
@@ -238,21 +203,24 @@ int RunNecChecks(const QCommandLineParser& p, platform::DesignDocument& doc) {
     }
   }
   if (band) {
-    const model::TNecDeckResult deck = model::NecBandDeck(in, *options.options);
-    if (!deck.deck) {
-      PrintError(QString::fromStdString(deck.message));
+    std::vector<model::TNecDeck> decks = model::NecBandDecks(
+        in, *options.options, model::NecBandFrequencies, platform::NecPool::DefaultProcesses());
+    if (decks.empty()) {
+      PrintError(QString::fromStdString(model::NecBandDeck(in, *options.options).message));
       return ExitInvalidInput;
     }
-    TNecRun run = RunDeck(deck.deck->text, timeout);
-    if (run.output)
-      if (const auto why = Implausible(*run.output, deck.deck->frequenciesMHz.size()))
-        run = {std::nullopt, *why};
+    std::vector<double> deckMHz;
+    for (const model::TNecDeck& d : decks)
+      deckMHz.insert(deckMHz.end(), d.frequenciesMHz.begin(), d.frequenciesMHz.end());
+    TNecRun run = RunDecks(std::move(decks), timeout);
+    if (run.output && run.output->frequencies.size() != deckMHz.size())
+      run = {std::nullopt, QCoreApplication::translate("BatchNec", "nec2c nevrátil celé pásmo.")};
     if (!run.output) {
       PrintError(run.failure);
       status = ExitNecFailed;
     } else {
-      doc.SetNecBand(platform::TNecBandCheck{in, *options.options, std::move(*run.output),
-                                             deck.deck->frequenciesMHz});
+      doc.SetNecBand(
+          platform::TNecBandCheck{in, *options.options, std::move(*run.output), deckMHz});
       PrintColumn(doc, true);
     }
   }

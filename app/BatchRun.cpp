@@ -66,7 +66,7 @@ NEC-2 (nec2c):
   --reflector-size λ   strana mriežky (0,9)
   --cup-height λ       výška stien misky (0,25)
   --winding right|left pravotočivé alebo ľavotočivé vinutie
-  --nec-timeout s      najdlhší čas jedného behu nec2c (predvolene bez limitu)
+  --nec-timeout s      najdlhší čas jedného behu nec2c (predvolene podľa veľkosti modelu)
 Ostatné:
   --batch              výpočet bez okien
   -h, --help           táto pomoc
