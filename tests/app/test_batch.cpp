@@ -556,17 +556,16 @@ class Batch : public QObject {
     const double peak = PrintedNumber(run.out, "NecPeakGain");
     const double at = PrintedNumber(run.out, "NecPeakFrequency");
     QVERIFY2(peak > 12 && at > 2400 && at < 2910, run.out.constData());
-    // The gain falls 3 dB inside the run on both sides; the VSWR band on a 150 Ω line has at
-    // least the edge the run reaches.
+    // The gain falls 3 dB inside the run on both sides.
     QVERIFY(PrintedNumber(run.out, "NecGainBandLow") < at);
     QVERIFY(PrintedNumber(run.out, "NecGainBandHigh") > at);
-    QVERIFY2(!std::isnan(PrintedNumber(run.out, "NecVswrBandLow")) ||
-                 !std::isnan(PrintedNumber(run.out, "NecVswrBandHigh")),
-             run.out.constData());
-    // The axis stays circular at f, so the axial ratio's band is there; an edge the run does
-    // not reach reads "—".
+    // The axis is circular and the helix matched to 150 Ω at f, so both other bands are
+    // there; an edge the run does not reach reads "—" (on the shipped design both reach past
+    // the run).
     QVERIFY(PrintedNumber(run.out, "NecAxialRatioDb") <= 3);
-    for (const char* edge : {"NecArBandLow", "NecArBandHigh"}) {
+    QVERIFY(PrintedNumber(run.out, "NecVswr") <= 2);
+    for (const char* edge :
+         {"NecArBandLow", "NecArBandHigh", "NecVswrBandLow", "NecVswrBandHigh"}) {
       const QString text = Printed(run.out, QString::fromLatin1(edge));
       QVERIFY2(text == QStringLiteral("—") || !std::isnan(PrintedNumber(run.out, edge)), edge);
     }
