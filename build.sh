@@ -5,7 +5,8 @@
 #   bash build.sh test   install what is missing, build with sanitizers, run every test
 #   bash build.sh bench  install what is missing, build optimised, run the benchmarks
 #   bash build.sh fuzz [RUNS]  run every fuzz target with libFuzzer (default 10000000 inputs
-#                        each), each starting from its corpus under tests/fuzz
+#                        each): number texts, design files, nec2c's output, each from its corpus
+#                        under tests/fuzz
 #   bash build.sh package  install what is missing, build optimised, make the Debian package
 #                        build-package/velmorat_1.0_amd64.deb
 set -euo pipefail
@@ -95,6 +96,9 @@ case "${1:-run}" in
       platform/text/NumberText.cpp model/*.cpp tests/fuzz/fuzz_numbers.cpp
     fuzz_target design tests/fuzz/design-corpus 8192 \
       app/DesignJson.cpp platform/desktop/LocaleText.cpp platform/text/*.cpp tests/fuzz/fuzz_design.cpp
+    # nec2c's output: the parser and the plausibility check, seeded with real outputs.
+    fuzz_target nec_output tests/fuzz/nec_corpus 32768 \
+      platform/text/NumberText.cpp model/*.cpp tests/fuzz/fuzz_nec_output.cpp
     ;;
   package)
     install_missing "${PACKAGE_PACKAGES[@]}"

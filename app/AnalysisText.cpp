@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AnalysisText.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "app/AnalysisInputs.h"
 #include "app/ProjectReport.h"
+#include "model/NecGainCorrection.h"
+#include "model/NecModelCheck.h"
 #include "platform/desktop/LocaleText.h"
 #include "platform/session/DesignDocument.h"
 
@@ -307,6 +311,109 @@ QStringList AnalysisLines(const platform::DesignDocument& doc, const model::TAna
   else if (doc.NecBand())
     report.necModel = NecModelText(doc.NecBand()->options);
   return AnalysisReportLines(report);
+}
+
+std::vector<TBandPoint> NecBandChartPoints(const platform::DesignDocument& doc) {
+  std::vector<TBandPoint> points;
+  const auto& band = doc.NecBand();
+  if (!band) return points;
+  const double z0 = static_cast<double>(LineImpedance(doc.Analysis()).value_or(0));
+  for (const model::TNecBandPoint& p : model::NecBandPoints(band->output, band->deckMHz, z0))
+    points.push_back({p.mhz, p.gainDbi ? p.gainDbi : p.rawGainDbi, p.axialRatioDb, p.vswr});
+  return points;
+}
+
+QStringList NecBandCsvLines(const platform::DesignDocument& doc) {
+  const auto& band = doc.NecBand();
+  if (!band) return {};
+  const double z0 = static_cast<double>(LineImpedance(doc.Analysis()).value_or(0));
+  const std::vector<model::TNecBandPoint> points =
+      model::NecBandPoints(band->output, band->deckMHz, z0);
+  QStringList lines = {QCoreApplication::translate(
+      "NecBandCsv",
+      "f [MHz];G [dBi];G nec2c [dBi];RHCP [dBic];LHCP [dBic];Osový pomer [dB];R [Ohm];X [Ohm];"
+      "PSV")};
+  auto number = [](std::optional<double> v, int decimals) {
+    if (!v || !std::isfinite(*v) || *v <= model::NecNoGainDb) return QString();
+    return AnalysisNumber(static_cast<long double>(*v), decimals);
+  };
+  for (std::size_t i = 0; i < points.size() && i < band->output.frequencies.size(); ++i) {
+    const model::TNecBandPoint& p = points[i];
+    const model::TNecFrequency& f = band->output.frequencies[i];
+    std::optional<model::TNecAxis> axis = model::NecCorrectedAxis(f);
+    if (!axis) axis = model::NecAxis(f);
+    std::optional<double> r, x;
+    if (f.impedance) r = f.impedance->real(), x = f.impedance->imag();
+    lines << QStringList{number(p.mhz, 4),
+                         number(p.gainDbi, 2),
+                         number(p.rawGainDbi, 2),
+                         number(axis ? std::optional(axis->rhcpDbic) : std::nullopt, 2),
+                         number(axis ? std::optional(axis->lhcpDbic) : std::nullopt, 2),
+                         number(p.axialRatioDb, 2),
+                         number(r, 2),
+                         number(x, 2),
+                         number(p.vswr, 3)}
+                 .join(QLatin1Char(';'));
+  }
+  return lines;
+}
+
+QStringList NecModelCheckTexts(const platform::DesignDocument& doc,
+                               const model::TNecModelOptions& options) {
+  const std::optional<platform::TRunRecord>& run = doc.Run().Record();
+  if (!run) return {};
+  std::optional<double> average;
+  auto consider = [&](std::optional<double> a) {
+    if (!a || !(*a > 0)) return;
+    if (!average || std::abs(std::log(*a)) > std::abs(std::log(*average))) average = a;
+  };
+  double atMHz = 0;
+  if (doc.NecPattern()) consider(doc.NecPattern()->atF.averageGain);
+  if (doc.NecBand()) {
+    consider(model::NecFarthestAverageGain(doc.NecBand()->output));
+    for (double mhz : doc.NecBand()->deckMHz) atMHz = std::max(atMHz, mhz);
+  }
+  const std::string sep = platform::DecimalSeparator();
+  QStringList texts;
+  for (const model::TNecFinding& f : model::NecModelCheck(run->Input, options, average, atMHz))
+    texts << QString::fromStdString(model::NecFindingText(f, sep));
+  return texts;
+}
+
+QString DesignWarningHint(model::TDesignWarningKind kind) {
+  switch (kind) {
+    case model::TDesignWarningKind::AxialModeCircumference:
+    case model::TDesignWarningKind::AxialModePitch:
+    case model::TDesignWarningKind::AxialModeTurns:
+      return QCoreApplication::translate(
+          "DesignWarnings",
+          "Osový režim (Kraus, Antennas): obvod asi 0,8 až 1,2 λ, uhol stúpania 12° až 15°, "
+          "aspoň 3 závity. Mimo nich špirála nevyžaruje pozdĺž osi a vzorce programu dávajú "
+          "čísla bez významu.");
+    case model::TDesignWarningKind::ClassicGainCircumference:
+    case model::TDesignWarningKind::ClassicGainPitch:
+    case model::TDesignWarningKind::ClassicGainTurns:
+      return QCoreApplication::translate(
+          "DesignWarnings",
+          "Klasický zisk 15·n·Cλ²·Sλ (Kraus): uhol stúpania 12° až 14°, obvod 3/4 až 4/3 λ, "
+          "viac ako 3 závity. Aj v týchto medziach je o 1 až 5 dB vyšší ako merané zisky.");
+    case model::TDesignWarningKind::KingWongCircumference:
+    case model::TDesignWarningKind::KingWongPitch:
+    case model::TDesignWarningKind::KingWongLength:
+      return QCoreApplication::translate(
+          "DesignWarnings",
+          "Zisk podľa Kinga a Wonga (IEEE Trans. AP-28, 1980): zmerané špirály s uhlom "
+          "stúpania 12,8° až 14°, dĺžkou 1 až 8 λ (asi 5 až 35 závitov) a obvodom 0,8 až "
+          "1,2 λ.");
+  }
+  return {};
+}
+
+QStringList DesignWarningTexts(const model::TDesignInput& in) {
+  QStringList texts;
+  for (const model::TDesignWarning& w : model::DesignWarnings(in, platform::DecimalSeparator()))
+    texts << QString::fromStdString(w.text);
+  return texts;
 }
 
 }  // namespace app

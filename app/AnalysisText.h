@@ -10,7 +10,9 @@
 #include <optional>
 #include <vector>
 
+#include "app/BandChart.h"
 #include "model/Analysis.h"
+#include "model/DesignWarnings.h"
 #include "model/NecBand.h"
 #include "model/NecModelOptions.h"
 #include "model/NecOutput.h"
@@ -58,6 +60,27 @@ TNecColumn NecColumn(const platform::DesignDocument& doc);
 QString NecFigureText(const QString& name, const TNecColumn& column, int decimals);
 // The raw figure beside a corrected gain, for its hint; "" for figures that are not corrected.
 QString NecRawFigureText(const QString& name, const TNecColumn& column, int decimals);
+
+// The band check's frequencies as the window's chart draws them (corrected gains, VSWR
+// against the line impedance); none before the band has run.
+std::vector<TBandPoint> NecBandChartPoints(const platform::DesignDocument& doc);
+
+// The band check as a table of semicolons, a header then a line a frequency: frequency, gain
+// (corrected and nec2c's own), the circular gains and the axial ratio on the axis, R, X and
+// VSWR, numbers in the locale's format, "" where the run gives none. Empty before the band.
+QStringList NecBandCsvLines(const platform::DesignDocument& doc);
+
+// The model check of the last run's design as `options` build it, one sentence a finding:
+// judged with the average gain farthest from 1 of the document's checks and, after a band,
+// the segments at its highest frequency. Empty before a run or without findings.
+QStringList NecModelCheckTexts(const platform::DesignDocument& doc,
+                               const model::TNecModelOptions& options);
+
+// Where the warning's formula was derived and what it holds for, for its hint.
+QString DesignWarningHint(model::TDesignWarningKind kind);
+
+// The design's warnings in the locale's format, one sentence each.
+QStringList DesignWarningTexts(const model::TDesignInput& in);
 
 // What the saved analysis holds: the design as typed, Z0, then each group's figures.
 struct TAnalysisReport {

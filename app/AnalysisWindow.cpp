@@ -5,18 +5,23 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 #include <cmath>
 
 #include "app/AnalysisInputs.h"
 #include "app/AnalysisText.h"
+#include "app/BandChart.h"
 #include "app/ProjectReport.h"
 #include "app/TextExport.h"
+#include "model/DesignWarnings.h"
+#include "model/NecBand.h"
 #include "model/NecDeck.h"
+#include "model/NecModelCheck.h"
 #include "platform/desktop/LocaleText.h"
 #include "platform/desktop/Services.h"
-#include "platform/nec/NecRunner.h"
+#include "platform/nec/NecPool.h"
 #include "platform/session/DesignDocument.h"
 #include "platform/widgets/FieldColour.h"
 
@@ -35,15 +40,10 @@ QString DesignLine(const platform::TRunRecord& r) {
 
 AnalysisWindow::AnalysisWindow(platform::DesignDocument& doc, QWidget* parent)
     : QWidget(parent), doc_(doc) {
-  runner_ = new platform::NecRunner(this);
-  necPoll_ = new QTimer(this);
-  necPoll_->setInterval(250);
+  CreateNecRun();
   CreateControls();
   ConnectDocument();
   connect(&doc_.Run(), &platform::TLastRun::Changed, this, [this] { RunChanged(); });
-  connect(runner_, &platform::NecRunner::Finished, this,
-          [this](const platform::TNecRunResult& r) { NecFinished(r); });
-  connect(necPoll_, &QTimer::timeout, this, [this] { PollNecProgress(); });
   ClearNecFigures();
   RunChanged();
 }
@@ -103,6 +103,7 @@ void AnalysisWindow::ConnectDocument() {
     });
   connect(&doc_, &platform::DesignDocument::AnalysisChanged, this, [this] {
     if (!typingWire_) ShowSettings();
+    ShowModelCheck();
   });
 }
 
@@ -149,7 +150,7 @@ std::optional<long double> AnalysisWindow::LineImpedance() const {
 void AnalysisWindow::Z0Changed() {
   const std::optional<long double> z0 = LineImpedance();
   if (!z0 && !lineImpedanceEdit->text().isEmpty()) platform::MarkFieldError(lineImpedanceEdit);
-  if (necAtF_) ShowNecFigures();
+  ShowNecFigures();
   const std::optional<platform::TRunRecord>& run = doc_.Run().Record();
   if (!analysis_ || !run) return;
   analysis_->BandFeed = model::BandAndFeed(run->Input, run->Design, z0.value_or(0));
@@ -167,7 +168,59 @@ void AnalysisWindow::ShowFigures() {
     field->setCursorPosition(0);
   }
   saveButton->setEnabled(analysis_.has_value());
+  ShowDesignWarnings();
+  ShowModelCheck();
   UpdateNecButtons();
+}
+
+void AnalysisWindow::ShowNecChecks() {
+  const app::TNecColumn column = app::NecColumn(doc_);
+  for (const app::TAnalysisRow& row : app::AnalysisRows()) {
+    if (row.nec.isEmpty()) continue;
+    QLineEdit* field = figures_.value(row.nec);
+    field->setText(app::NecFigureText(row.nec, column, row.decimals));
+    field->setCursorPosition(0);
+    // A corrected gain keeps nec2c's own figure at hand.
+    const QString raw = app::NecRawFigureText(row.nec, column, row.decimals);
+    QString hint = QStringLiteral("NEC-2: ") + row.hint;
+    if (!raw.isEmpty())
+      hint += QLatin1Char('\n') + tr("Surový zisk nec2c (bez opravy): %1 %2").arg(raw, row.unit);
+    field->setToolTip(hint);
+  }
+  bandChart->SetPoints(app::NecBandChartPoints(doc_));
+  bandChart->SetBands(column.band);
+  saveBandButton->setEnabled(doc_.NecBand().has_value());
+  ShowModelCheck();
+}
+
+// The findings of the model as the settings build it for the last run (the document drops
+// its checks when the design or the model's settings change).
+void AnalysisWindow::ShowModelCheck() {
+  necModelCheckList->clear();
+  const std::optional<platform::TRunRecord>& run = doc_.Run().Record();
+  if (!run) return;
+  const app::TNecOptionsResult options = app::NecOptions(doc_.Analysis(), run->Input);
+  if (!options.options) {
+    necModelCheckList->addItem(options.message);
+    return;
+  }
+  necModelCheckList->addItems(app::NecModelCheckTexts(doc_, *options.options));
+  if (necModelCheckList->count() == 0)
+    necModelCheckList->addItem(doc_.NecPattern() || doc_.NecBand()
+                                   ? tr("Model je v poriadku (aj jeho priemerný zisk).")
+                                   : tr("Model je v poriadku (priemerný zisk ukáže výpočet)."));
+}
+
+void AnalysisWindow::ShowDesignWarnings() {
+  designWarningsList->clear();
+  const std::optional<platform::TRunRecord>& run = doc_.Run().Record();
+  if (!run) return;
+  for (const model::TDesignWarning& w :
+       model::DesignWarnings(run->Input, platform::DecimalSeparator())) {
+    auto* item = new QListWidgetItem(QString::fromStdString(w.text), designWarningsList);
+    item->setToolTip(app::DesignWarningHint(w.kind));
+  }
+  designWarningsList->setVisible(designWarningsList->count() > 0);
 }
 
 void AnalysisWindow::SaveAnalysis() {
@@ -190,6 +243,23 @@ QStringList AnalysisWindow::AnalysisLines() {
 
 bool AnalysisWindow::SaveAnalysisTo(const QString& path) {
   const QStringList lines = AnalysisLines();
+  if (lines.isEmpty()) return false;
+  return app::SaveLinesCp1250(path, lines.size(), [&](std::int64_t i) { return lines[i]; });
+}
+
+void AnalysisWindow::SaveBandCsv() {
+  if (!doc_.NecBand()) return;
+  platform::SaveAsAsked(
+      this,
+      {.initialName = QStringLiteral("Pásmo helix.csv"),
+       .filter = QStringLiteral("CSV file (*.CSV)"),
+       .defaultSuffix = QStringLiteral("csv")},
+      [this](const QString& path) { return SaveBandCsvTo(path); },
+      tr("Pásmo sa nepodarilo uložiť."));
+}
+
+bool AnalysisWindow::SaveBandCsvTo(const QString& path) {
+  const QStringList lines = app::NecBandCsvLines(doc_);
   if (lines.isEmpty()) return false;
   return app::SaveLinesCp1250(path, lines.size(), [&](std::int64_t i) { return lines[i]; });
 }

@@ -10,12 +10,14 @@
 #include <optional>
 
 #include "model/Analysis.h"
+#include "model/NecModelOptions.h"
 #include "model/NecOutput.h"
 
 class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QTimer;
@@ -23,8 +25,8 @@ class TBandChart;
 namespace platform {
 class DesignDocument;
 struct TAnalysisSettings;
-class NecRunner;
-struct TNecRunResult;
+class NecPool;
+struct TNecPoolResult;
 }  // namespace platform
 
 class AnalysisWindow : public QWidget {
@@ -50,12 +52,17 @@ class AnalysisWindow : public QWidget {
   QProgressBar* necProgress = nullptr;
   QLabel* necStatusLabel = nullptr;
   TBandChart* bandChart = nullptr;
+  QPushButton* saveBandButton = nullptr;  // the band's figures as CSV
+  // What makes the NEC-2 figures less trustworthy, and where the closed forms stop holding.
+  QListWidget* necModelCheckList = nullptr;
+  QListWidget* designWarningsList = nullptr;
 
   // The read-only field of a figure by its name ("HpbwPattern", "Vswr", "NecGain", ...).
   QLineEdit* Figure(const QString& name) const { return figures_.value(name); }
 
-  // nec2c as the window runs it (tests point it at stand-ins).
-  platform::NecRunner* NecProcess() const { return runner_; }
+  // nec2c as the window runs it, one a core (tests point it at stand-ins; its timeout is
+  // the window's setting).
+  platform::NecPool* NecProcess() const { return pool_; }
   // The NEC-2 buttons follow whether there is a run, nec2c, and a check going.
   void UpdateNecButtons();
 
@@ -64,6 +71,9 @@ class AnalysisWindow : public QWidget {
   // to `path` as the button writes it; false when nothing was written.
   QStringList AnalysisLines();
   bool SaveAnalysisTo(const QString& path);
+  // The band check's table (NecBandCsvLines); false when there is none or it was not written.
+  void SaveBandCsv();
+  bool SaveBandCsvTo(const QString& path);
   void RunNecCheck();
   void RunNecBand();
   void StopNec();
@@ -88,27 +98,29 @@ class AnalysisWindow : public QWidget {
   std::optional<long double> LineImpedance() const;
   void ShowFigures();
 
-  // The NEC-2 check (FormAnalysisNec.cpp).
+  // The NEC-2 check (AnalysisWindowNec.cpp).
   enum class TNecMode { Pattern, Band };
+  void CreateNecRun();
   bool StartNec(TNecMode mode);
-  void NecFinished(const platform::TNecRunResult& result);
-  void ShowPatternCheck(const model::TNecOutput& output);
-  void ShowBandCheck(const model::TNecOutput& output);
+  void NecFinished(const platform::TNecPoolResult& result);
   void ClearNecFigures();
   void ShowNecFigures();
-  void PollNecProgress();
+  void NecInputsChanged();
+  // The NEC-2 column, the band's chart and the model check, from the document's checks.
+  void ShowNecChecks();
+  void ShowModelCheck();
+  void ShowDesignWarnings();
   void DesignChangedUnderNec();
 
   QMap<QString, QLineEdit*> figures_;
   std::optional<model::TAnalysis> analysis_;
   bool stale_ = true;
 
-  platform::NecRunner* runner_ = nullptr;
-  QTimer* necPoll_ = nullptr;
+  platform::NecPool* pool_ = nullptr;
   TNecMode necMode_ = TNecMode::Pattern;
-  model::TDesignInput necDesign_;               // the design of the check going or shown
-  std::optional<model::TNecFrequency> necAtF_;  // the pattern check's result
-  std::vector<double> necBand_;                 // the band check's frequencies [MHz]
+  model::TDesignInput necDesign_;       // the design of the check going
+  model::TNecModelOptions necOptions_;  // and its model
+  std::vector<double> necBand_;         // the band check's frequencies [MHz]
   // The line impedance and the wire are the document's as typed; the wire field shows the
   // design's own proposal while none is typed.
   void ConnectDocument();

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -92,6 +93,18 @@ QPushButton* NecButton(QWidget* group, const char* name, const char* text, const
   return b;
 }
 
+// A short read-only list of sentences, its hint saying what they judge.
+QListWidget* FindingsList(QWidget* parent, const char* name, const QString& hint) {
+  auto* list = new QListWidget(parent);
+  list->setObjectName(QString::fromLatin1(name));
+  list->setToolTip(hint);
+  list->setWordWrap(true);
+  list->setSelectionMode(QAbstractItemView::NoSelection);
+  list->setFocusPolicy(Qt::NoFocus);
+  list->setMaximumHeight(80);
+  return list;
+}
+
 }  // namespace
 
 void AnalysisWindow::CreateControls() {
@@ -114,6 +127,10 @@ void AnalysisWindow::CreateControls() {
   statusLabel = MakeLabel(this, QStringLiteral("Status"), QString(), 0, 0);
   statusLabel->setWordWrap(true);
   column->addWidget(statusLabel);
+  designWarningsList = FindingsList(this, "DesignWarnings",
+                                    tr("Kde vzorce programu pre tento návrh prestávajú platiť: "
+                                       "každé upozornenie uvádza hranicu a jej zdroj."));
+  column->addWidget(designWarningsList);
   for (int g = 0; g < 3; ++g) column->addWidget(CreateGroup(g));
   // A figure whose caption another group repeats is named with its group's title.
   QMap<QString, int> names;
@@ -199,6 +216,18 @@ QWidget* AnalysisWindow::CreateNecGroup() {
   bandChart = new TBandChart(box);
   bandChart->setObjectName(QStringLiteral("BandChart"));
   grid->addWidget(bandChart, row++, 0, 1, 3);
+  saveBandButton = MakeButton(box, QStringLiteral("SaveBandCsv"), tr("Uložiť pásmo (CSV)"),
+                              QRect(0, 0, 140, 25));
+  saveBandButton->setToolTip(
+      tr("Uloží kmitočty pásma NEC-2 so ziskami, osovým pomerom, R, X a PSV ako CSV "
+         "(stĺpce oddelené bodkočiarkou, Windows-1250)."));
+  grid->addWidget(saveBandButton, row++, 0, 1, 3, Qt::AlignRight);
+  necModelCheckList = FindingsList(
+      box, "NecModelCheck",
+      tr("Kontrola modelu NEC-2: segment kratší ako 4 polomery vodiča alebo dlhší ako λ/10, "
+         "priemerný zisk mimo 0,95 až 1,05, vodič nie tenší ako medzera medzi závitmi."));
+  grid->addWidget(necModelCheckList, row++, 0, 1, 3);
+  connect(saveBandButton, &QPushButton::clicked, this, [this] { SaveBandCsv(); });
   connect(necCheckButton, &QPushButton::clicked, this, [this] { RunNecCheck(); });
   connect(necBandButton, &QPushButton::clicked, this, [this] { RunNecBand(); });
   connect(necStopButton, &QPushButton::clicked, this, [this] { StopNec(); });

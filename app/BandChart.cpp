@@ -15,6 +15,7 @@ const QColor TBandChart::kGainColour(0, 0, 139);
 const QColor TBandChart::kAxialRatioColour(0, 100, 0);
 const QColor TBandChart::kVswrColour(139, 0, 0);
 const QColor TBandChart::kMarkerColour(230, 120, 0);
+const QColor TBandChart::kBandColour(255, 215, 0, 70);
 
 namespace {
 
@@ -86,6 +87,45 @@ void TBandChart::SetPoints(std::vector<TBandPoint> points) {
                    [](const TBandPoint& a, const TBandPoint& b) { return a.mhz < b.mhz; });
   points_ = std::move(points);
   update();
+}
+
+void TBandChart::SetBands(std::optional<model::TNecBandFigures> bands) {
+  bands_ = std::move(bands);
+  update();
+}
+
+std::optional<std::pair<double, double>> TBandChart::BandSpan(int plot) const {
+  if (points_.empty()) return std::nullopt;
+  return BandSpan(Layout(), plot);
+}
+
+// A band in pixels: its edges, or the plot's own where the band reaches past the run.
+std::optional<std::pair<double, double>> TBandChart::BandSpan(const TLayout& layout,
+                                                              int plot) const {
+  if (!bands_ || plot < 0 || plot >= kPlotCount) return std::nullopt;
+  const model::TNecBandEdges* edges[kPlotCount] = {&bands_->gain, &bands_->axialRatio,
+                                                   &bands_->vswr};
+  const model::TNecBandEdges& e = *edges[plot];
+  if (!e.found) return std::nullopt;
+  const QRectF& r = layout.plots[plot];
+  const auto x = [&](const std::optional<double>& mhz, double outside) {
+    if (!mhz || !std::isfinite(*mhz)) return outside;
+    return std::clamp(Map(layout, plot, *mhz, 0).x(), r.left(), r.right());
+  };
+  const double left = x(e.lowMHz, r.left()), right = x(e.highMHz, r.right());
+  if (!(right > left)) return std::nullopt;
+  return std::pair{left, right};
+}
+
+void TBandChart::DrawBands(QPainter& p, const TLayout& layout) const {
+  p.setPen(Qt::NoPen);
+  p.setBrush(kBandColour);
+  for (int plot = 0; plot < kPlotCount; ++plot) {
+    const auto span = BandSpan(layout, plot);
+    if (!span) continue;
+    const QRectF& r = layout.plots[plot];
+    p.drawRect(QRectF(span->first, r.top(), span->second - span->first, r.height()));
+  }
 }
 
 std::optional<double> TBandChart::Value(int plot, std::size_t i) const {
@@ -227,6 +267,7 @@ void TBandChart::paintEvent(QPaintEvent*) {
   }
   const TLayout layout = Layout();
   DrawFrequencyAxis(p, layout);
+  DrawBands(p, layout);
   for (int plot = 0; plot < kPlotCount; ++plot) DrawPlotFrame(p, layout, plot);
   // The marker goes under the traces, so that they stay whole where it crosses them.
   DrawHighestGain(p, layout);

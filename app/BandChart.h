@@ -14,6 +14,8 @@
 #include <optional>
 #include <vector>
 
+#include "model/NecBand.h"
+
 class QPainter;
 
 // One frequency of the sweep; a figure NEC-2 did not give is empty.
@@ -38,6 +40,7 @@ class TBandChart : public QWidget {
   static const QColor kAxialRatioColour;
   static const QColor kVswrColour;
   static const QColor kMarkerColour;  // the line at the highest gain
+  static const QColor kBandColour;    // the shade of a plot's band
 
   explicit TBandChart(QWidget* parent = nullptr);
 
@@ -46,6 +49,12 @@ class TBandChart : public QWidget {
   // shows HintText() instead.
   void SetPoints(std::vector<TBandPoint> points);
   const std::vector<TBandPoint>& Points() const { return points_; }
+  // The bands to mark: each plot shades its own (the −3 dB gain band, the axial ratio's and
+  // the VSWR's) across the plot's height; an edge the run does not reach shades to the plot's
+  // end. Empty: no shading.
+  void SetBands(std::optional<model::TNecBandFigures> bands);
+  // The span plot 0..2 shades at the present size (empty without its band or points).
+  std::optional<std::pair<double, double>> BandSpan(int plot) const;
 
   // The frequency of the highest gain (the first of equal ones), empty without any gain.
   std::optional<double> HighestGainMHz() const;
@@ -103,7 +112,10 @@ class TBandChart : public QWidget {
   void DrawFrequencyAxis(QPainter& p, const TLayout& layout) const;
   void DrawTrace(QPainter& p, const TLayout& layout, int plot) const;
   void DrawHighestGain(QPainter& p, const TLayout& layout) const;
+  void DrawBands(QPainter& p, const TLayout& layout) const;
+  std::optional<std::pair<double, double>> BandSpan(const TLayout& layout, int plot) const;
 
   std::vector<TBandPoint> points_;
+  std::optional<model::TNecBandFigures> bands_;
   mutable QStringList drawnTexts_;
 };

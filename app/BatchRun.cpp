@@ -21,6 +21,7 @@
 
 #include "app/AnalysisInputs.h"
 #include "app/AnalysisText.h"
+#include "app/BatchNec.h"
 #include "app/Compute.h"
 #include "app/DesignFile.h"
 #include "app/TextExport.h"
@@ -59,6 +60,19 @@ Súbory:
   --report SÚBOR       projekt (ako „Uložiť projekt“, bez pridanej prípony .txt)
   --analysis SÚBOR     analýza antény (ako „Uložiť analýzu“)
   --nec SÚBOR          model NEC-2 (ako „Exportovať model NEC-2“)
+NEC-2 (nec2c):
+  --verify             overí návrh v NEC-2 na frekvencii f a vypíše jeho hodnoty
+                       (zisky opravené priemerným ziskom) a kontrolu modelu
+  --band               vypočíta pásmo v NEC-2 a vypíše najvyšší zisk, jeho kmitočet
+                       a pásma zisku -3 dB, osového pomeru ≤ 3 dB a PSV ≤ 2
+  --wire mm            priemer vodiča (predvolený 0,016 λ)
+  --feed-height λ      výška napájania nad reflektorom (0,04)
+  --reflector grid|cup|ground
+                       rovinná mriežka, miska alebo ideálna zem
+  --reflector-size λ   strana mriežky (0,9)
+  --cup-height λ       výška stien misky (0,25)
+  --winding right|left pravotočivé alebo ľavotočivé vinutie
+  --nec-timeout s      najdlhší čas jedného behu nec2c (predvolene podľa veľkosti modelu)
 Ostatné:
   --batch              výpočet bez okien
   -h, --help           táto pomoc
@@ -67,8 +81,11 @@ Ostatné:
 Čísla platia s desatinnou čiarkou aj bodkou (433,92 aj 433.92). Voľby majú prednosť pred
 hodnotami zo súboru návrhu; čo nie je zadané, ostáva ako v oknách po spustení.
 
+Upozornenia, kde vzorce programu pre návrh neplatia, idú na chybový výstup.
+
 Návratový kód: 0 v poriadku, 2 chybný vstup alebo voľba (správa na chybovom výstupe),
-3 niektorý súbor alebo štandardný výstup (SÚBOR „-“) sa nepodarilo zapísať.
+3 niektorý súbor alebo štandardný výstup (SÚBOR „-“) sa nepodarilo zapísať, 4 výpočet
+NEC-2 zlyhal alebo dal nezmyselné hodnoty.
 )";
 
 // The options of a batch run that name a design or a file; --batch, help and version aside.
@@ -82,6 +99,7 @@ QList<QCommandLineOption> Options() {
   const QStringList help = {QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?"),
                             QStringLiteral("help-all")};
   const QStringList version = {QStringLiteral("v"), QStringLiteral("version")};
+  options << NecCommandLineOptions();
   options << QCommandLineOption(QStringLiteral("batch")) << QCommandLineOption(help)
           << QCommandLineOption(version);
   return options;
@@ -238,6 +256,7 @@ bool PutDesign(const QCommandLineParser& p, const QString& designPath,
   }
   doc.SetInputs(in);
   doc.SetChart(chart);
+  PutNecSettings(p, doc);
   return true;
 }
 
@@ -256,8 +275,12 @@ void PrintFigures(const platform::DesignDocument& doc, const model::TAnalysis& a
 // out, when NEC-2 cannot model it.
 std::optional<QByteArray> NecDeckBytes(const platform::DesignDocument& doc) {
   const model::TDesignInput& input = doc.Run().Record()->Input;
-  const model::TNecDeckResult deck =
-      model::NecPatternDeck(input, NecWireDiameterMm(doc.Analysis(), input));
+  const TNecOptionsResult options = NecOptions(doc.Analysis(), input);
+  if (!options.options) {
+    PrintError(options.message);
+    return std::nullopt;
+  }
+  const model::TNecDeckResult deck = model::NecPatternDeck(input, *options.options);
   if (!deck.deck) {
     PrintError(QString::fromStdString(deck.message));
     return std::nullopt;
@@ -320,9 +343,13 @@ int RunDesign(const QCommandLineParser& p, const QString& designPath) {
     if (!deck) return ExitInvalidInput;
     necDeck = *deck;
   }
+  PrintDesignWarnings(doc);
   const std::optional<model::TAnalysis> analysis = AnalyseLastRun(doc);
   PrintFigures(doc, *analysis);
-  return WriteFiles(p, doc, *analysis, necDeck);
+  // The checks first, so that a saved analysis carries their column.
+  const int nec = RunNecChecks(p, doc);
+  const int files = WriteFiles(p, doc, *analysis, necDeck);
+  return nec != 0 ? nec : files;
 }
 
 TStart RunBatch(const QCommandLineParser& p) {
@@ -331,6 +358,7 @@ TStart RunBatch(const QCommandLineParser& p) {
     return UsageError(QStringLiteral("Súbor návrhu je zadaný dvakrát."));
   if (const std::optional<QString> error = ChoiceError(p)) return UsageError(*error);
   if (const std::optional<QString> error = FieldOptionError(p)) return UsageError(*error);
+  if (const std::optional<QString> error = NecOptionError(p)) return UsageError(*error);
   const QString design = files.isEmpty() ? p.value(QStringLiteral("design")) : files.first();
   if (const std::optional<QString> error = CollisionError(p, design)) return UsageError(*error);
   // The windows' messages go to the standard error output; no dialog ever waits for anyone.

@@ -122,6 +122,7 @@ class MainWindow : public QMainWindow {
   // refused input marked.
   void ConnectDocument();
   void ShowInputs();
+  void ShowGainHint();
   void ShowOutputs();
   void MarkRejected(model::TInputField field);
   void RunStartUpSequence();  // on the first showing

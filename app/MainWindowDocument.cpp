@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 
+#include "app/AnalysisText.h"
 #include "app/Compute.h"
 #include "app/MainWindow.h"
 #include "platform/session/DesignDocument.h"
@@ -31,6 +32,8 @@ void MainWindow::ConnectDocument() {
   }
   connect(&doc_, &platform::DesignDocument::InputsChanged, this, [this] { ShowInputs(); });
   connect(&doc_, &platform::DesignDocument::OutputsChanged, this, [this] { ShowOutputs(); });
+  connect(&doc_, &platform::DesignDocument::NecChecksChanged, this, [this] { ShowGainHint(); });
+  ShowGainHint();
   connect(&doc_, &platform::DesignDocument::InputRejected, this,
           [this](model::TInputField f) { MarkRejected(f); });
 }
@@ -66,4 +69,21 @@ void MainWindow::MarkRejected(model::TInputField field) {
                       : field == model::TInputField::k    ? stepEdit
                                                           : nullptr;  // Fmin: the settings'
   if (marked) platform::MarkFieldError(marked);
+}
+
+// G is the classic closed form, kept as designed; its hint says so and, once NEC-2 has
+// checked this design, puts the full-wave gain first.
+void MainWindow::ShowGainHint() {
+  const QString classic =
+      tr("G: klasický odhad zisku podľa Krausa, 10·log10(15·n·Cλ²·Sλ). Merané zisky aj "
+         "výpočty metódou momentov (NEC-2) vychádzajú o 1 až 5 dB nižšie, viac pri dlhých "
+         "špirálach.");
+  const QString nec = app::NecFigureText(QStringLiteral("NecGain"), app::NecColumn(doc_), 2);
+  if (!doc_.NecPattern() || nec.isEmpty() || nec == QStringLiteral("—")) {
+    gainEdit->setToolTip(classic);
+    return;
+  }
+  gainEdit->setToolTip(
+      tr("NEC-2: %1 dBi (najvyšší zisk nec2c opravený priemerným ziskom).").arg(nec) +
+      QLatin1Char('\n') + classic);
 }

@@ -18,8 +18,13 @@ void MainWindow::ExportNecDeck() {
     return;
   }
   const model::TDesignInput& input = std::get<model::TDesignInput>(checked);
-  const model::TNecDeckResult deck =
-      model::NecPatternDeck(input, app::NecWireDiameterMm(doc_.Analysis(), input));
+  // The model as the analysis window's settings build it.
+  const app::TNecOptionsResult options = app::NecOptions(doc_.Analysis(), input);
+  if (!options.options) {
+    platform::MessageDlg(options.message, platform::TMsgDlgType::mtWarning);
+    return;
+  }
+  const model::TNecDeckResult deck = model::NecPatternDeck(input, *options.options);
   if (!deck.deck) {
     platform::MessageDlg(QString::fromStdString(deck.message), platform::TMsgDlgType::mtWarning);
     return;

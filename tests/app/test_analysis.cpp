@@ -3,9 +3,11 @@
 // run, a hidden window, the saved text, under a comma and a point locale.
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
@@ -13,8 +15,12 @@
 
 #include "app/AnalysisText.h"
 #include "app/AnalysisWindow.h"
+#include "app/BandChart.h"
 #include "app/MainWindow.h"
 #include "app/Startup.h"
+#include "model/NecDeck.h"
+#include "model/NecOutput.h"
+#include "platform/session/DesignDocument.h"
 #include "platform/widgets/FieldColour.h"
 #include "support/FakeServices.h"
 #include "support/FullDisk.h"
@@ -48,6 +54,44 @@ const std::pair<const char*, const char*> DefaultFigures[] = {
     {"TransformerZ", "87.7"},  {"QuarterWave", "3.13"},         {"WireMin", "0.75"},
     {"WireMax", "6.25"}};
 
+// nec2c's output for the shipped design at 2400 MHz (tests/model/nec), its average gain made
+// `average`.
+model::TNecFrequency ShippedAt2400(double average) {
+  QFile file(QStringLiteral(VELMORAT_NEC_FIXTURES "/default_2400.out"));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray text = file.readAll();
+  model::TNecFrequency f =
+      model::ParseNecOutput(std::string_view(text.constData(), text.size())).output->frequencies[0];
+  f.averageGain = average;
+  return f;
+}
+
+std::vector<QString> ListTexts(const char* name) {
+  std::vector<QString> texts;
+  auto* list = Windows().analysis->findChild<QListWidget*>(QString::fromLatin1(name));
+  for (int i = 0; list && i < list->count(); ++i) texts.push_back(list->item(i)->text());
+  return texts;
+}
+
+// A band of five frequencies around the shipped design's: its pattern lowered by `drop` dB,
+// its impedance `r` Ω, the axial ratio as at 2400 MHz throughout.
+platform::TNecBandCheck SyntheticBand() {
+  const model::TNecFrequency at = ShippedAt2400(1);
+  platform::TNecBandCheck band{model::ShippedDesignInput(), {}, {}, {}};
+  const struct {
+    double mhz, drop, r;
+  } points[] = {{2000, 6, 200}, {2200, 2, 50}, {2400, 0, 50}, {2600, 1, 50}, {2800, 5, 200}};
+  for (const auto& p : points) {
+    model::TNecFrequency f = at;
+    f.mhz = p.mhz;
+    f.impedance = std::complex<double>(p.r, 0);
+    for (model::TNecPatternRow& row : f.pattern) row.totalDb -= p.drop;
+    band.output.frequencies.push_back(f);
+    band.deckMHz.push_back(p.mhz);
+  }
+  return band;
+}
+
 }  // namespace
 
 class Analysis : public QObject {
@@ -70,7 +114,7 @@ class Analysis : public QObject {
   // its words, and the groups follow one another.
   void rowsNameTheirFigures() {
     const auto& rows = app::AnalysisRows();
-    QCOMPARE(rows.size(), std::size(DefaultFigures) + 3);  // and three of NEC-2's alone
+    QCOMPARE(rows.size(), std::size(DefaultFigures) + 12);  // and twelve of NEC-2's alone
     QSet<QString> names;
     app::TAnalysisGroup group = app::TAnalysisGroup::Pattern;
     for (const app::TAnalysisRow& row : rows) {
@@ -210,8 +254,8 @@ class Analysis : public QObject {
                                   "",
                                   "Podľa vzorcov:",
                                   "==============",
-                                  "  Zisk (klasický vzorec)    = 16,81 dBi",
-                                  "  Zisk (King a Wong)        = 13,04 dBi",
+                                  "  Zisk (klasický odhad)     = 16,81 dBi",
+                                  "  Zisk (King a Wong, pri f) = 13,04 dBi",
                                   "  Šírka lúča (-3 dB)        = 29,1 °",
                                   "  Šírka lúča po nuly        = 64,3 °",
                                   "  Osový pomer               = 1,050",
@@ -219,8 +263,8 @@ class Analysis : public QObject {
                                   "",
                                   "Napájanie a pásmo:",
                                   "==================",
-                                  "  Pásmo od                  = 1636,36 MHz",
-                                  "  Pásmo do                  = 2909,09 MHz",
+                                  "  Osový diagram od          = 1636,36 MHz",
+                                  "  Osový diagram do          = 2909,09 MHz",
                                   "  Vstupný odpor             = 154,0 Ohm",
                                   "  PSV voči Z0               = 3,08",
                                   "  Štvrťvlnový transformátor = 87,7 Ohm",
@@ -228,6 +272,128 @@ class Analysis : public QObject {
                                   "  Priemer vodiča od         = 0,75 mm",
                                   "  Priemer vodiča do         = 6,25 mm"};
     QCOMPARE(lines.join('\n'), ExpectedFile(expected));
+  }
+
+  // The NEC-2 column shows the document's check: gains corrected by the average gain, nec2c's
+  // own in the hint, the average itself; the main window's G hint puts it first.
+  void necColumnShowsTheDocumentsCheck_data() { AddLocaleRows(); }
+  void necColumnShowsTheDocumentsCheck() {
+    QFETCH(QLocale, locale);
+    FakeServices fake;
+    FormsFixture forms(locale);
+    ComputeWithAnalysisShown();
+    QVERIFY(FigureText("NecGain").isEmpty());
+    QVERIFY(Windows().main->gainEdit->toolTip().startsWith(QStringLiteral("G: klasický odhad")));
+    platform::DesignDocument& doc = *Windows().document;
+    // 1,25 is 0,97 dB: 13,19 dBi as printed, 12,22 corrected.
+    doc.SetNecPattern(platform::TNecPatternCheck{
+        model::ShippedDesignInput(), model::NecDefaultOptions(model::ShippedDesignInput()),
+        ShippedAt2400(1.25)});
+    QCOMPARE(FigureText("NecGain"), Num("12.22"));
+    QCOMPARE(FigureText("NecAverageGain"), Num("1.250"));
+    QVERIFY2(Windows()
+                 .analysis->Figure(QStringLiteral("NecGain"))
+                 ->toolTip()
+                 .contains(Num("13.19") + QStringLiteral(" dBi")),
+             qPrintable(Windows().analysis->Figure(QStringLiteral("NecGain"))->toolTip()));
+    QVERIFY(Windows()
+                .analysis->Figure(QStringLiteral("NecGainRhcp"))
+                ->toolTip()
+                .contains(QStringLiteral("nec2c")));
+    QVERIFY(Windows().main->gainEdit->toolTip().startsWith(QStringLiteral("NEC-2: ") +
+                                                           Num("12.22") + QStringLiteral(" dBi")));
+    QVERIFY(Windows().main->gainEdit->toolTip().contains(QStringLiteral("klasický odhad")));
+    // The average off by 25 % is a finding of the model check.
+    bool averageFound = false;
+    for (const QString& t : ListTexts("NecModelCheck"))
+      averageFound = averageFound || t.contains(Num("1.25"));
+    QVERIFY2(averageFound, qPrintable(ListTexts("NecModelCheck").front()));
+    // The check goes with its design.
+    TypeInto(Windows().main->turnsEdit, QStringLiteral("12"));
+    Compute();
+    QVERIFY(FigureText("NecGain").isEmpty());
+    QVERIFY(Windows().main->gainEdit->toolTip().startsWith(QStringLiteral("G: klasický odhad")));
+  }
+
+  // The band's figures, its chart's points and marked bands, and its CSV.
+  void necBandFiguresAndCsv() {
+    FakeServices fake;
+    FormsFixture forms;
+    ComputeWithAnalysisShown();
+    QVERIFY(!Windows().analysis->saveBandButton->isEnabled());
+    Windows().document->SetNecBand(SyntheticBand());
+    QCOMPARE(FigureText("NecPeakGain"), QStringLiteral("13,19"));
+    QCOMPARE(FigureText("NecPeakFrequency"), QStringLiteral("2400,00"));
+    // −3 dB between 2000 (−6) and 2200 (−2), and between 2600 (−1) and 2800 (−5).
+    QCOMPARE(FigureText("NecGainBandLow"), QStringLiteral("2150,00"));
+    QCOMPARE(FigureText("NecGainBandHigh"), QStringLiteral("2700,00"));
+    // The axial ratio stays good over the whole run: its edges lie beyond it.
+    QCOMPARE(FigureText("NecArBandLow"), QStringLiteral("—"));
+    QCOMPARE(FigureText("NecArBandHigh"), QStringLiteral("—"));
+    QVERIFY(!FigureText("NecVswrBandLow").isEmpty() && FigureText("NecVswrBandLow") != "—");
+    TBandChart* chart = Windows().analysis->bandChart;
+    QCOMPARE(chart->Points().size(), std::size_t(5));
+    chart->resize(400, 300);
+    const auto gainSpan = chart->BandSpan(TBandChart::kGain);
+    const auto arSpan = chart->BandSpan(TBandChart::kAxialRatio);
+    QVERIFY(gainSpan && arSpan);
+    QVERIFY(gainSpan->first > chart->PlotArea(TBandChart::kGain).left());
+    QCOMPARE(arSpan->first, chart->PlotArea(TBandChart::kAxialRatio).left());
+    QCOMPARE(arSpan->second, chart->PlotArea(TBandChart::kAxialRatio).right());
+    // The CSV through the save dialog: a header, then a line a frequency.
+    QVERIFY(Windows().analysis->saveBandButton->isEnabled());
+    QTemporaryDir dir;
+    fake.saveAnswer = dir.filePath("band");
+    Windows().analysis->saveBandButton->click();
+    QCOMPARE(fake.saveRequests.size(), 1);
+    QVERIFY(fake.messages.isEmpty());
+    const QList<QByteArray> lines = Read(dir.filePath("band.csv")).split('\n');
+    QVERIFY(lines.size() >= 6);
+    QVERIFY(lines[0].startsWith("f [MHz];G [dBi];G nec2c [dBi];RHCP [dBic];LHCP [dBic];"));
+    QVERIFY(lines[0].contains(";R [Ohm];X [Ohm];PSV"));
+    QVERIFY2(lines[3].startsWith("2400,0000;13,19;13,19;"), lines[3].constData());
+    QVERIFY2(lines[1].trimmed().endsWith(";200,00;0,00;4,000"), lines[1].constData());
+    // A new band run clears the old one.
+    Windows().document->SetNecBand(std::nullopt);
+    QVERIFY(FigureText("NecPeakGain").isEmpty());
+    QVERIFY(chart->Points().empty());
+    QVERIFY(!Windows().analysis->saveBandButton->isEnabled());
+  }
+
+  // Where the closed forms stop holding the window says so; the shipped design is inside.
+  void designWarningsList_data() {
+    QTest::addColumn<QString>("O");
+    QTest::addColumn<QString>("alfa");
+    QTest::addColumn<QString>("n");
+    QTest::addColumn<bool>("warned");
+    QTest::newRow("shipped") << "1,1"
+                             << "13,5"
+                             << "10" << false;
+    QTest::newRow("O 1,3 n 30") << "1,3"
+                                << "13,5"
+                                << "30" << true;
+    QTest::newRow("Alfa 20") << "1,1"
+                             << "20"
+                             << "10" << true;
+  }
+  void designWarningsList() {
+    QFETCH(QString, O);
+    QFETCH(QString, alfa);
+    QFETCH(QString, n);
+    QFETCH(bool, warned);
+    FakeServices fake;
+    FormsFixture forms;
+    TypeInto(Windows().main->circumferenceEdit, O);
+    TypeInto(Windows().main->pitchEdit, alfa);
+    TypeInto(Windows().main->turnsEdit, n);
+    ComputeWithAnalysisShown();
+    auto* list = Windows().analysis->designWarningsList;
+    QCOMPARE(list->count() > 0, warned);
+    QCOMPARE(list->isVisible(), warned);
+    for (int i = 0; i < list->count(); ++i) QVERIFY(!list->item(i)->toolTip().isEmpty());
+    // The figures are still computed: the warnings only say what they are worth.
+    QVERIFY(!FigureText("GainClassic").isEmpty());
+    QVERIFY(fake.messages.isEmpty());
   }
 
   void aFailedSaveSaysSoAndKeepsTheOldFile() {

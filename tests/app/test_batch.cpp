@@ -14,11 +14,14 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <cmath>
+#include <complex>
 
 #include "app/AnalysisText.h"
 #include "app/AnalysisWindow.h"
@@ -27,6 +30,7 @@
 #include "app/MainWindow.h"
 #include "app/Startup.h"
 #include "charts/ChartSettingsDialog.h"
+#include "platform/session/DesignDocument.h"
 #include "support/DesktopLocale.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
@@ -67,6 +71,13 @@ TRun RunProgram(const QStringList& args, const QString& locale = QString(),
   run.err = process.readAllStandardError();
   if (ended && process.exitStatus() == QProcess::NormalExit) run.status = process.exitCode();
   return run;
+}
+
+// The same with `pathFirst` searched first for programs (a stand-in nec2c).
+TRun RunProgram(const QStringList& args, const QString& locale, const QString& pathFirst) {
+  return RunProgram(args, locale, [&](QProcessEnvironment& env, QProcess&) {
+    env.insert(QStringLiteral("PATH"), pathFirst + QLatin1Char(':') + env.value("PATH"));
+  });
 }
 
 QByteArray Describe(const TRun& run) {
@@ -157,6 +168,29 @@ void SaveDesignUnder(const QLocale& locale, const QString& path) {
   QVERIFY(app::WriteDesignFile(path, app::ContentOf(*Windows().document)));
 }
 
+// Standard error holds nothing but the design's warnings (12,5° is below King and Wong's
+// measured pitches).
+bool OnlyWarnings(const QByteArray& err) {
+  for (const QByteArray& line : err.split('\n'))
+    if (!line.isEmpty() && !line.startsWith("Upozornenie: ")) return false;
+  return true;
+}
+
+bool HaveNec2c() { return !QStandardPaths::findExecutable(QStringLiteral("nec2c")).isEmpty(); }
+
+// The value printed for `name`, and as a number whatever the separator (NaN when none).
+QString Printed(const QByteArray& out, const QString& name) {
+  for (const QString& line : QString::fromUtf8(out).split(QLatin1Char('\n')))
+    if (line.startsWith(name + QStringLiteral(" = "))) return line.mid(name.size() + 3);
+  return {};
+}
+double PrintedNumber(const QByteArray& out, const char* name) {
+  QString text = Printed(out, QString::fromLatin1(name)).section(QLatin1Char(' '), 0, 0);
+  bool ok = false;
+  const double v = text.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+  return ok ? v : std::nan("");
+}
+
 QStringList FilesIn(const QTemporaryDir& dir) {
   return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
 }
@@ -178,8 +212,8 @@ class Batch : public QObject {
     const TRun run = RunProgram(QStringList{"--batch"} + DesignArgs +
                                 QStringList{"--csv", dir.filePath("cli.csv")});
     VERIFY_STATUS(run, 0);
-    QVERIFY(run.err.isEmpty());
     const QByteArray cli = Read(dir.filePath("cli.csv"));
+    QVERIFY(OnlyWarnings(run.err));
     QCOMPARE(cli.count("\r\n"), 1 + 52 + 1);
     QVERIFY(cli.startsWith("Uhol;F(Theta)\r\n-180;"));
     QVERIFY(cli.endsWith("\r\n\r\n"));
@@ -658,6 +692,135 @@ class Batch : public QObject {
     QCOMPARE(st.st_mode & 07777, mode_t(0755));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
              QStringList({QStringLiteral("runtime-velmorat-%1").arg(::getuid()), "victim"}));
+  // Against L. B. Cebik's NEC-4 figures (ideal ground, 12°, 299,79 MHz, 2 mm wire), gains
+  // corrected by the average gain.
+  void verifyMeetsPublishedGains_data() {
+    QTest::addColumn<QString>("n");
+    QTest::addColumn<QString>("O");
+    QTest::addColumn<double>("published");
+    QTest::newRow("5 turns, 1,00") << "5"
+                                   << "1" << 8.81;
+    QTest::newRow("10 turns, 1,15") << "10"
+                                    << "1,15" << 12.23;
+    QTest::newRow("10 turns, 0,85") << "10"
+                                    << "0.85" << 10.69;
+  }
+  void verifyMeetsPublishedGains() {
+    if (!HaveNec2c()) QSKIP("nec2c is not on PATH");
+    QFETCH(QString, n);
+    QFETCH(QString, O);
+    QFETCH(double, published);
+    const TRun run = RunProgram({"--batch", "--f", "299,79", "--O", O, "--alfa", "12", "--n", n,
+                                 "--wire", "2", "--reflector", "ground", "--verify"});
+    VERIFY_STATUS(run, 0);
+    const double gain = PrintedNumber(run.out, "NecGain");
+    QVERIFY2(std::fabs(gain - published) <= 0.3, Describe(run).constData());
+    QVERIFY(PrintedNumber(run.out, "NecAverageGain") > 0);
+    QVERIFY(!std::isnan(PrintedNumber(run.out, "NecGainRaw")));
+    QVERIFY(!Printed(run.out, QStringLiteral("NecModelCheck")).isEmpty());
+    QVERIFY(Printed(run.out, QStringLiteral("NecModel")).contains(QStringLiteral("ideálna zem")));
+  }
+
+  // A left-hand helix is the right-hand one mirrored: left-hand circular on the axis, the same
+  // impedance.
+  void leftHandWinding() {
+    if (!HaveNec2c()) QSKIP("nec2c is not on PATH");
+    const QStringList design = {"--batch", "--f",         "299,79", "--O",     "1",
+                                "--alfa",  "12",          "--n",    "5",       "--wire",
+                                "2",       "--reflector", "ground", "--verify"};
+    const TRun right = RunProgram(design);
+    const TRun left = RunProgram(design + QStringList{"--winding", "left"});
+    VERIFY_STATUS(right, 0);
+    VERIFY_STATUS(left, 0);
+    QVERIFY2(PrintedNumber(left.out, "NecGainLhcp") >= PrintedNumber(left.out, "NecGainRhcp") + 20,
+             left.out.constData());
+    const std::complex<double> zr(PrintedNumber(right.out, "NecResistance"),
+                                  PrintedNumber(right.out, "NecReactance"));
+    const std::complex<double> zl(PrintedNumber(left.out, "NecResistance"),
+                                  PrintedNumber(left.out, "NecReactance"));
+    QVERIFY2(std::abs(zl - zr) <= 0.05 * std::abs(zr), left.out.constData());
+  }
+
+  // Where the formulas stop holding: warnings on the standard error, the status unchanged.
+  void designWarnings_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("warned");
+    QTest::newRow("shipped") << QStringList{} << false;
+    QTest::newRow("O 1,3, n 30") << QStringList{"--O", "1,3", "--n", "30"} << true;
+    QTest::newRow("Alfa 20") << QStringList{"--alfa", "20"} << true;
+  }
+  void designWarnings() {
+    QFETCH(QStringList, args);
+    QFETCH(bool, warned);
+    const TRun run = RunProgram(QStringList{"--batch"} + args);
+    VERIFY_STATUS(run, 0);
+    QCOMPARE(run.err.contains("Upozornenie: "), warned);
+    QVERIFY(OnlyWarnings(run.err));
+  }
+
+  // The band of the shipped design on a line it matches: the peak and all three bands.
+  void bandFigures() {
+    if (!HaveNec2c()) QSKIP("nec2c is not on PATH");
+    QTemporaryDir dir;
+    platform::DesignDocument doc;
+    platform::TAnalysisSettings s = doc.Analysis();
+    s.lineImpedance = QStringLiteral("150");
+    doc.SetAnalysis(s);
+    QVERIFY(app::WriteDesignFile(dir.filePath("d.velmorat"), app::ContentOf(doc)));
+    const TRun run = RunProgram({"--batch", "--design", dir.filePath("d.velmorat"), "--band",
+                                 "--verify", "--analysis", dir.filePath("a.txt")});
+    VERIFY_STATUS(run, 0);
+    const double peak = PrintedNumber(run.out, "NecPeakGain");
+    const double at = PrintedNumber(run.out, "NecPeakFrequency");
+    QVERIFY2(peak > 12 && at > 2400 && at < 2910, run.out.constData());
+    // The gain falls 3 dB inside the run on both sides.
+    QVERIFY(PrintedNumber(run.out, "NecGainBandLow") < at);
+    QVERIFY(PrintedNumber(run.out, "NecGainBandHigh") > at);
+    // The axis is circular and the helix matched to 150 Ω at f, so both other bands are
+    // there; an edge the run does not reach reads "—" (on the shipped design both reach past
+    // the run).
+    QVERIFY(PrintedNumber(run.out, "NecAxialRatioDb") <= 3);
+    QVERIFY(PrintedNumber(run.out, "NecVswr") <= 2);
+    for (const char* edge :
+         {"NecArBandLow", "NecArBandHigh", "NecVswrBandLow", "NecVswrBandHigh"}) {
+      const QString text = Printed(run.out, QString::fromLatin1(edge));
+      QVERIFY2(text == QStringLiteral("—") || !std::isnan(PrintedNumber(run.out, edge)), edge);
+    }
+    QVERIFY(!std::isnan(PrintedNumber(run.out, "NecGainBandLow")));
+    // The saved analysis carries the band's column.
+    const QString saved = QString::fromLatin1(Read(dir.filePath("a.txt")));
+    QVERIFY(saved.contains(QStringLiteral("(NEC-2)")));
+  }
+
+  // nec2c that fails, or none at all: status 4 and why.
+  void failedNecRun() {
+    QTemporaryDir dir;
+    QFile script(dir.filePath("nec2c"));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\necho 'GEOMETRY DATA CARD ERROR' >&2\nexit 3\n");
+    script.close();
+    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    const TRun run = RunProgram({"--batch", "--verify"}, QString(), dir.path());
+    VERIFY_STATUS(run, 4);
+    QVERIFY2(run.err.contains("GEOMETRY DATA CARD ERROR"), run.err.constData());
+    // The design's own figures are still printed.
+    QVERIFY(run.out.startsWith("G = "));
+  }
+
+  void refusedNecOptions_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("reflector") << QStringList{"--reflector", "dish"};
+    QTest::newRow("winding") << QStringList{"--winding", "up"};
+    QTest::newRow("wire") << QStringList{"--wire", "0"};
+    QTest::newRow("feed") << QStringList{"--feed-height", "-1"};
+    QTest::newRow("timeout") << QStringList{"--nec-timeout", "x"};
+  }
+  void refusedNecOptions() {
+    QFETCH(QStringList, args);
+    const TRun run = RunProgram(QStringList{"--batch", "--verify"} + args);
+    VERIFY_STATUS(run, 2);
+    QVERIFY2(run.err.contains(args[0].toUtf8()), run.err.constData());
+    QVERIFY(run.out.isEmpty());
   }
 
   void help() {
@@ -666,9 +829,30 @@ class Batch : public QObject {
       VERIFY_STATUS(run, 0);
       const QString text = QString::fromUtf8(run.out);
       QVERIFY(text.startsWith("Použitie: velmorat"));
-      for (const char* name :
-           {"--batch", "--design", "--f ", "--O ", "--alfa", "--n ", "--k ", "--scale", "--fmin",
-            "--chart", "--csv", "--report", "--analysis", "--nec", "--version"})
+      for (const char* name : {"--batch",
+                               "--design",
+                               "--f ",
+                               "--O ",
+                               "--alfa",
+                               "--n ",
+                               "--k ",
+                               "--scale",
+                               "--fmin",
+                               "--chart",
+                               "--csv",
+                               "--report",
+                               "--analysis",
+                               "--nec",
+                               "--version",
+                               "--verify",
+                               "--band",
+                               "--reflector",
+                               "--reflector-size",
+                               "--cup-height",
+                               "--winding",
+                               "--wire",
+                               "--feed-height",
+                               "--nec-timeout"})
         QVERIFY2(text.contains(QLatin1String(name)), name);
       QVERIFY(run.err.isEmpty());
     }
