@@ -4,8 +4,9 @@
 #   bash build.sh run    install what is missing, build, start the program
 #   bash build.sh test   install what is missing, build with sanitizers, run every test
 #   bash build.sh bench  install what is missing, build optimised, run the benchmarks
-#   bash build.sh fuzz [RUNS]  fuzz the number texts and the design checks with libFuzzer
-#                        (default 10000000 inputs), starting from tests/fuzz/corpus
+#   bash build.sh fuzz [RUNS]  fuzz the number texts and the design checks, then nec2c's output,
+#                        with libFuzzer (default 10000000 inputs each), starting from
+#                        tests/fuzz/corpus and tests/fuzz/nec_corpus
 #   bash build.sh package  install what is missing, build optimised, make the Debian package
 #                        build-package/velmorat_1.0_amd64.deb
 set -euo pipefail
@@ -84,6 +85,15 @@ case "${1:-run}" in
       platform/text/NumberText.cpp model/*.cpp tests/fuzz/fuzz_numbers.cpp -o build-fuzz/fuzz_numbers
     ./build-fuzz/fuzz_numbers -runs="$runs" -max_len=256 -print_final_stats=1 \
       build-fuzz/corpus tests/fuzz/corpus
+    # nec2c's output: the parser and the plausibility check, from real outputs.
+    mkdir -p build-fuzz/nec_corpus
+    clang++ -std=c++20 -O1 -g -I. -fno-omit-frame-pointer \
+      -fsanitize=fuzzer,address,undefined,float-cast-overflow \
+      -fno-sanitize-recover=undefined,float-cast-overflow \
+      platform/text/NumberText.cpp model/*.cpp tests/fuzz/fuzz_nec_output.cpp \
+      -o build-fuzz/fuzz_nec_output
+    ./build-fuzz/fuzz_nec_output -runs="$runs" -max_len=32768 -print_final_stats=1 \
+      build-fuzz/nec_corpus tests/fuzz/nec_corpus
     ;;
   package)
     install_missing "${PACKAGE_PACKAGES[@]}"

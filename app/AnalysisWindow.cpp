@@ -16,7 +16,7 @@
 #include "model/NecDeck.h"
 #include "platform/desktop/LocaleText.h"
 #include "platform/desktop/Services.h"
-#include "platform/nec/NecRunner.h"
+#include "platform/nec/NecPool.h"
 #include "platform/session/DesignDocument.h"
 #include "platform/widgets/FieldColour.h"
 
@@ -35,15 +35,10 @@ QString DesignLine(const platform::TRunRecord& r) {
 
 AnalysisWindow::AnalysisWindow(platform::DesignDocument& doc, QWidget* parent)
     : QWidget(parent), doc_(doc) {
-  runner_ = new platform::NecRunner(this);
-  necPoll_ = new QTimer(this);
-  necPoll_->setInterval(250);
+  CreateNecRun();
   CreateControls();
   ConnectDocument();
   connect(&doc_.Run(), &platform::TLastRun::Changed, this, [this] { RunChanged(); });
-  connect(runner_, &platform::NecRunner::Finished, this,
-          [this](const platform::TNecRunResult& r) { NecFinished(r); });
-  connect(necPoll_, &QTimer::timeout, this, [this] { PollNecProgress(); });
   ClearNecFigures();
   RunChanged();
 }
@@ -149,7 +144,7 @@ std::optional<long double> AnalysisWindow::LineImpedance() const {
 void AnalysisWindow::Z0Changed() {
   const std::optional<long double> z0 = LineImpedance();
   if (!z0 && !lineImpedanceEdit->text().isEmpty()) platform::MarkFieldError(lineImpedanceEdit);
-  if (necAtF_) ShowNecFigures();
+  ShowNecFigures();
   const std::optional<platform::TRunRecord>& run = doc_.Run().Record();
   if (!analysis_ || !run) return;
   analysis_->BandFeed = model::BandAndFeed(run->Input, run->Design, z0.value_or(0));

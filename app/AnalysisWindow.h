@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "model/Analysis.h"
+#include "model/NecModelOptions.h"
 #include "model/NecOutput.h"
 
 class QComboBox;
@@ -23,8 +24,8 @@ class TBandChart;
 namespace platform {
 class DesignDocument;
 struct TAnalysisSettings;
-class NecRunner;
-struct TNecRunResult;
+class NecPool;
+struct TNecPoolResult;
 }  // namespace platform
 
 class AnalysisWindow : public QWidget {
@@ -54,8 +55,9 @@ class AnalysisWindow : public QWidget {
   // The read-only field of a figure by its name ("HpbwPattern", "Vswr", "NecGain", ...).
   QLineEdit* Figure(const QString& name) const { return figures_.value(name); }
 
-  // nec2c as the window runs it (tests point it at stand-ins).
-  platform::NecRunner* NecProcess() const { return runner_; }
+  // nec2c as the window runs it, one a core (tests point it at stand-ins; its timeout is
+  // the window's setting).
+  platform::NecPool* NecProcess() const { return pool_; }
   // The NEC-2 buttons follow whether there is a run, nec2c, and a check going.
   void UpdateNecButtons();
 
@@ -88,27 +90,25 @@ class AnalysisWindow : public QWidget {
   std::optional<long double> LineImpedance() const;
   void ShowFigures();
 
-  // The NEC-2 check (FormAnalysisNec.cpp).
+  // The NEC-2 check (AnalysisWindowNec.cpp).
   enum class TNecMode { Pattern, Band };
+  void CreateNecRun();
   bool StartNec(TNecMode mode);
-  void NecFinished(const platform::TNecRunResult& result);
-  void ShowPatternCheck(const model::TNecOutput& output);
-  void ShowBandCheck(const model::TNecOutput& output);
+  void NecFinished(const platform::TNecPoolResult& result);
   void ClearNecFigures();
   void ShowNecFigures();
-  void PollNecProgress();
+  void NecInputsChanged();
   void DesignChangedUnderNec();
 
   QMap<QString, QLineEdit*> figures_;
   std::optional<model::TAnalysis> analysis_;
   bool stale_ = true;
 
-  platform::NecRunner* runner_ = nullptr;
-  QTimer* necPoll_ = nullptr;
+  platform::NecPool* pool_ = nullptr;
   TNecMode necMode_ = TNecMode::Pattern;
-  model::TDesignInput necDesign_;               // the design of the check going or shown
-  std::optional<model::TNecFrequency> necAtF_;  // the pattern check's result
-  std::vector<double> necBand_;                 // the band check's frequencies [MHz]
+  model::TDesignInput necDesign_;        // the design of the check going
+  model::TNecModelOptions necOptions_;   // and its model
+  std::vector<double> necBand_;          // the band check's frequencies [MHz]
   // The line impedance and the wire are the document's as typed; the wire field shows the
   // design's own proposal while none is typed.
   void ConnectDocument();

@@ -1,36 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The analysis window's full-wave check: nec2c on the last run's design, its figures in the
-// NEC-2 column and its φ = 0° cut over the charts, or its gain, axial ratio and VSWR over the
-// band in the window's chart.
-#include <QFile>
+// The analysis window's full-wave check: nec2c on the last run's design with the model the
+// document's settings build, over as many nec2c processes as the machine has cores (the band
+// split into that many decks). What a check gives is the document's (the NEC-2 column, the
+// charts' φ = 0° trace, the band's chart and figures); a check whose design or model changes
+// while it runs is stopped, and the document drops what no longer belongs to its inputs.
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 #include <algorithm>
 
 #include "app/AnalysisInputs.h"
 #include "app/AnalysisText.h"
 #include "app/AnalysisWindow.h"
 #include "app/BandChart.h"
+#include "model/NecBand.h"
 #include "model/NecDeck.h"
 #include "platform/desktop/LocaleText.h"
 #include "platform/desktop/Services.h"
-#include "platform/nec/NecRunner.h"
+#include "platform/nec/NecPool.h"
 #include "platform/session/DesignDocument.h"
 
 namespace {
 
-const QString NotInstalled = QStringLiteral("nec2c nie je nainštalovaný");
+QString NotInstalled() { return AnalysisWindow::tr("nec2c nie je nainštalovaný"); }
 
 QString RunHint() {
-  return QStringLiteral(
+  return AnalysisWindow::tr(
       "Vypočíta návrh metódou momentov v NEC-2 (nec2c) na kmitočte f a doplní stĺpec NEC-2 a "
       "priebeh NEC-2 v grafoch.");
 }
 QString BandHint() {
-  return QStringLiteral("Vypočíta zisk, osový pomer a PSV v NEC-2 na %1 kmitočtoch pásma.")
+  return AnalysisWindow::tr("Vypočíta zisk, osový pomer a PSV v NEC-2 na %1 kmitočtoch pásma.")
       .arg(model::NecBandFrequencies);
 }
 
@@ -47,139 +49,164 @@ std::vector<platform::TNecTracePoint> PhiZeroCut(const model::TNecFrequency& f) 
   return cut;
 }
 
+bool SameOptions(const model::TNecModelOptions& a, const model::TNecModelOptions& b) {
+  return a.wireDiameterMm == b.wireDiameterMm && a.feedHeightLambda == b.feedHeightLambda &&
+         a.reflector == b.reflector && a.sideLambda == b.sideLambda &&
+         a.cupHeightLambda == b.cupHeightLambda && a.winding == b.winding &&
+         a.segmentsPerTurn == b.segmentsPerTurn;
+}
+
 }  // namespace
 
+void AnalysisWindow::CreateNecRun() {
+  pool_ = new platform::NecPool(this);
+  connect(pool_, &platform::NecPool::Finished, this,
+          [this](const platform::TNecPoolResult& r) { NecFinished(r); });
+  connect(pool_, &platform::NecPool::Progress, this, [this](int done, int) {
+    if (necMode_ == TNecMode::Band) necProgress->setValue(done);
+  });
+  connect(&doc_, &platform::DesignDocument::NecChecksChanged, this, [this] { ShowNecFigures(); });
+  connect(&doc_, &platform::DesignDocument::AnalysisChanged, this, [this] { NecInputsChanged(); });
+}
+
 void AnalysisWindow::UpdateNecButtons() {
-  const bool available = runner_->Available();
-  const bool running = runner_->Running();
+  const bool available = pool_->Available();
+  const bool running = pool_->Running();
   const bool haveRun = doc_.Run().Record().has_value();
   necCheckButton->setEnabled(available && haveRun && !running);
   necBandButton->setEnabled(available && haveRun && !running);
-  necCheckButton->setToolTip(available ? RunHint() : NotInstalled);
-  necBandButton->setToolTip(available ? BandHint() : NotInstalled);
+  necCheckButton->setToolTip(available ? RunHint() : NotInstalled());
+  necBandButton->setToolTip(available ? BandHint() : NotInstalled());
   necStopButton->setEnabled(running);
   necProgress->setVisible(running);
   if (!available)
-    necStatusLabel->setText(NotInstalled + QLatin1Char('.'));
-  else if (!running && necStatusLabel->text().startsWith(NotInstalled))
+    necStatusLabel->setText(NotInstalled() + QLatin1Char('.'));
+  else if (!running && necStatusLabel->text().startsWith(NotInstalled()))
     necStatusLabel->clear();
 }
 
 void AnalysisWindow::RunNecCheck() { StartNec(TNecMode::Pattern); }
 void AnalysisWindow::RunNecBand() { StartNec(TNecMode::Band); }
-void AnalysisWindow::StopNec() { runner_->Stop(); }
+void AnalysisWindow::StopNec() { pool_->Stop(); }
 
 bool AnalysisWindow::StartNec(TNecMode mode) {
   const std::optional<platform::TRunRecord>& run = doc_.Run().Record();
-  if (!run || runner_->Running() || !runner_->Available()) return false;
-  const long double wire = app::NecWireDiameterMm(doc_.Analysis(), run->Input);
-  const model::TNecDeckResult deck = mode == TNecMode::Pattern
-                                         ? model::NecPatternDeck(run->Input, wire)
-                                         : model::NecBandDeck(run->Input, wire);
-  if (!deck.deck) {
-    platform::MessageDlg(QString::fromStdString(deck.message), platform::TMsgDlgType::mtWarning);
+  if (!run || pool_->Running() || !pool_->Available()) return false;
+  const app::TNecOptionsResult options = app::NecOptions(doc_.Analysis(), run->Input);
+  if (!options.options) {
+    platform::MessageDlg(options.message, platform::TMsgDlgType::mtWarning);
     return false;
+  }
+  std::vector<model::TNecDeck> decks;
+  if (mode == TNecMode::Pattern) {
+    model::TNecDeckResult deck = model::NecPatternDeck(run->Input, *options.options);
+    if (deck.deck)
+      decks.push_back(std::move(*deck.deck));
+    else {
+      platform::MessageDlg(QString::fromStdString(deck.message), platform::TMsgDlgType::mtWarning);
+      return false;
+    }
+  } else {
+    decks = model::NecBandDecks(run->Input, *options.options, model::NecBandFrequencies,
+                                pool_->Processes());
+    if (decks.empty()) {
+      const model::TNecDeckResult refused = model::NecBandDeck(run->Input, *options.options);
+      platform::MessageDlg(QString::fromStdString(refused.message),
+                           platform::TMsgDlgType::mtWarning);
+      return false;
+    }
   }
   necMode_ = mode;
   necDesign_ = run->Input;
-  necBand_ = deck.deck->frequenciesMHz;
-  if (mode == TNecMode::Pattern)
-    ClearNecFigures();
-  else
-    bandChart->SetPoints({});
-  if (!runner_->Start(deck.deck->text)) return false;
+  necOptions_ = *options.options;
+  necBand_.clear();
+  for (const model::TNecDeck& d : decks)
+    necBand_.insert(necBand_.end(), d.frequenciesMHz.begin(), d.frequenciesMHz.end());
+  // A new check replaces the last of its kind, shown or not.
+  if (mode == TNecMode::Pattern) {
+    doc_.Nec().Clear();
+    doc_.SetNecPattern(std::nullopt);
+  } else {
+    doc_.SetNecBand(std::nullopt);
+  }
+  if (!pool_->Start(std::move(decks), platform::TNecPoolMode::AllOrNothing)) return false;
   const int parts = mode == TNecMode::Band ? static_cast<int>(necBand_.size()) : 0;
   necProgress->setRange(0, parts);  // a pattern check has no parts: the bar only moves
   necProgress->setValue(0);
   necStatusLabel->setText(mode == TNecMode::Pattern
-                              ? QStringLiteral("NEC-2 počíta návrh…")
-                              : QStringLiteral("NEC-2 počíta pásmo (%1 kmitočtov)…").arg(parts));
-  necPoll_->start();
+                              ? tr("NEC-2 počíta návrh…")
+                              : tr("NEC-2 počíta pásmo (%1 kmitočtov)…").arg(parts));
   UpdateNecButtons();
   return true;
 }
 
-// The band's progress: nec2c writes one pattern section per frequency done.
-void AnalysisWindow::PollNecProgress() {
-  if (necMode_ != TNecMode::Band || !runner_->Running()) return;
-  QFile out(runner_->WorkFolder() + QStringLiteral("/out.txt"));
-  if (!out.open(QIODevice::ReadOnly)) return;
-  necProgress->setValue(static_cast<int>(out.readAll().count("RADIATION PATTERNS")));
-}
-
-void AnalysisWindow::NecFinished(const platform::TNecRunResult& result) {
-  necPoll_->stop();
+void AnalysisWindow::NecFinished(const platform::TNecPoolResult& result) {
   const double seconds = static_cast<double>(result.elapsedMs) / 1000;
+  const std::optional<platform::TRunRecord>& run = doc_.Run().Record();
   if (result.status == platform::TNecRunStatus::Stopped) {
-    necStatusLabel->setText(QStringLiteral("Výpočet NEC-2 bol zastavený."));
-  } else if (result.status == platform::TNecRunStatus::Failed || !result.output) {
+    necStatusLabel->setText(tr("Výpočet NEC-2 bol zastavený."));
+  } else if (result.status != platform::TNecRunStatus::Finished || result.failedDecks > 0) {
+    // A failed check shows nothing of itself: no column, no trace, no band.
     if (necMode_ == TNecMode::Pattern) {
-      ClearNecFigures();
       doc_.Nec().Clear();
+      doc_.SetNecPattern(std::nullopt);
+    } else {
+      doc_.SetNecBand(std::nullopt);
     }
-    necStatusLabel->setText(QStringLiteral("Výpočet NEC-2 zlyhal."));
-    platform::MessageDlg(QStringLiteral("Výpočet NEC-2 zlyhal: ") + result.message,
+    necStatusLabel->setText(tr("Výpočet NEC-2 zlyhal."));
+    platform::MessageDlg(tr("Výpočet NEC-2 zlyhal: ") + result.message,
                          platform::TMsgDlgType::mtWarning);
+  } else if (!run || !model::SameDesign(run->Input, necDesign_)) {
+    necStatusLabel->clear();  // another design meanwhile: the figures are not its
   } else {
-    if (necMode_ == TNecMode::Pattern)
-      ShowPatternCheck(*result.output);
-    else
-      ShowBandCheck(*result.output);
-    necStatusLabel->setText(
-        QStringLiteral("NEC-2: hotovo za %1 s.").arg(platform::FixedText(seconds, 1)));
+    std::vector<model::TNecOutput> parts;
+    for (const auto& output : result.outputs) parts.push_back(*output);
+    const model::TNecOutput joined = model::NecJoinOutputs(parts);
+    if (necMode_ == TNecMode::Pattern) {
+      const model::TNecFrequency& atF = joined.frequencies.front();
+      doc_.SetNecPattern(platform::TNecPatternCheck{necDesign_, necOptions_, atF});
+      doc_.Nec().Set(necDesign_, PhiZeroCut(atF));
+    } else {
+      doc_.SetNecBand(platform::TNecBandCheck{necDesign_, necOptions_, joined, necBand_});
+    }
+    necStatusLabel->setText(tr("NEC-2: hotovo za %1 s.").arg(platform::FixedText(seconds, 1)));
   }
   UpdateNecButtons();
 }
 
-void AnalysisWindow::ShowPatternCheck(const model::TNecOutput& output) {
-  necAtF_ = output.frequencies.front();
-  ShowNecFigures();
-  doc_.Nec().Set(necDesign_, PhiZeroCut(*necAtF_));
-}
-
-void AnalysisWindow::ShowBandCheck(const model::TNecOutput& output) {
-  const double z0 = static_cast<double>(LineImpedance().value_or(0));
-  std::vector<TBandPoint> points;
-  for (std::size_t i = 0; i < output.frequencies.size(); ++i) {
-    const model::TNecFrequency& f = output.frequencies[i];
-    TBandPoint p;
-    // nec2c prints the frequency to five digits; the deck knows it exactly.
-    p.mhz = i < necBand_.size() ? necBand_[i] : f.mhz;
-    p.gainDbi = model::NecHighestGain(f);
-    if (const auto axis = model::NecAxis(f)) p.axialRatioDb = axis->axialRatioDb;
-    if (f.impedance) p.vswr = model::NecVswr(*f.impedance, z0);
-    points.push_back(p);
-  }
-  bandChart->SetPoints(std::move(points));
-}
-
+// The column and the band's chart show the document's checks.
 void AnalysisWindow::ShowNecFigures() {
-  if (!necAtF_) return;
-  app::TNecColumn column;
-  column.atF = model::NecFiguresAt(*necAtF_, static_cast<double>(LineImpedance().value_or(0)));
+  const app::TNecColumn column = app::NecColumn(doc_);
   for (const app::TAnalysisRow& row : app::AnalysisRows()) {
     if (row.nec.isEmpty()) continue;
     QLineEdit* field = figures_.value(row.nec);
     field->setText(app::NecFigureText(row.nec, column, row.decimals));
     field->setCursorPosition(0);
   }
+  std::vector<TBandPoint> points;
+  if (const auto& band = doc_.NecBand()) {
+    const double z0 = static_cast<double>(LineImpedance().value_or(0));
+    for (const model::TNecBandPoint& p : model::NecBandPoints(band->output, band->deckMHz, z0))
+      points.push_back({p.mhz, p.gainDbi ? p.gainDbi : p.rawGainDbi, p.axialRatioDb, p.vswr});
+  }
+  bandChart->SetPoints(std::move(points));
 }
 
-void AnalysisWindow::ClearNecFigures() {
-  necAtF_.reset();
-  for (const app::TAnalysisRow& row : app::AnalysisRows())
-    if (!row.nec.isEmpty()) figures_.value(row.nec)->clear();
+void AnalysisWindow::ClearNecFigures() { ShowNecFigures(); }
+
+// The model's settings changed: a check going for the old model would land as the new one's.
+void AnalysisWindow::NecInputsChanged() {
+  if (!pool_->Running()) return;
+  const app::TNecOptionsResult options = app::NecOptions(doc_.Analysis(), necDesign_);
+  if (!options.options || !SameOptions(*options.options, necOptions_)) pool_->Stop();
 }
 
-// A check belongs to its design: another design stops it and clears what it showed, and the
-// proposed wire follows the new wavelength until the user types one.
+// A check belongs to its design: another design stops it (the document drops what it showed),
+// and the proposed wire follows the new wavelength until the user types one.
 void AnalysisWindow::DesignChangedUnderNec() {
   const std::optional<platform::TRunRecord>& run = doc_.Run().Record();
-  if (!run || !model::SameDesign(run->Input, necDesign_)) {
-    if (runner_->Running()) runner_->Stop();
-    ClearNecFigures();
-    bandChart->SetPoints({});
-  }
+  if ((!run || !model::SameDesign(run->Input, necDesign_)) && pool_->Running()) pool_->Stop();
+  ShowNecFigures();
   ShowSettings();
   UpdateNecButtons();
 }

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "model/NecGainCorrection.h"
+#include "model/NecOutputCheck.h"
 
 namespace model {
 namespace {
@@ -45,12 +46,20 @@ std::vector<std::string_view> Words(std::string_view line) {
   return words;
 }
 
-// The whole word as a number, or nothing.
-std::optional<double> Number(std::string_view word) {
+// The whole word as a number, or nothing. A table's row keeps "nan" and "inf" (nec2c prints
+// "-nan" for extreme decks): such a row still belongs to the table, and the plausibility check
+// refuses the run for it rather than the table ending there without a word.
+std::optional<double> AnyNumber(std::string_view word) {
   double value = 0;
   const char* end = word.data() + word.size();
   const auto [ptr, ec] = std::from_chars(word.data(), end, value);
-  if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
+  if (ec != std::errc() || ptr != end) return std::nullopt;
+  return value;
+}
+
+std::optional<double> Number(std::string_view word) {
+  const auto value = AnyNumber(word);
+  if (!value || !std::isfinite(*value)) return std::nullopt;
   return value;
 }
 
@@ -75,7 +84,7 @@ std::optional<TNecPatternRow> PatternRow(std::string_view line) {
   if (w.size() != 11) return std::nullopt;
   double v[11];
   for (std::size_t i = 0; i < 11; ++i) {
-    const auto n = Number(w[i]);
+    const auto n = AnyNumber(w[i]);
     if (!n) return std::nullopt;
     v[i] = *n;
   }
@@ -92,8 +101,8 @@ std::optional<std::complex<double>> SourceImpedance(std::string_view line) {
   const std::vector<std::string_view> w = Words(line);
   if (w.size() != 11) return std::nullopt;
   for (const std::string_view word : w)
-    if (!Number(word)) return std::nullopt;
-  return std::complex<double>(*Number(w[6]), *Number(w[7]));
+    if (!AnyNumber(word)) return std::nullopt;
+  return std::complex<double>(*AnyNumber(w[6]), *AnyNumber(w[7]));
 }
 
 // "AVERAGE POWER GAIN: g - SOLID ANGLE USED IN AVERAGING: (+a)*PI STERADIANS": g when a is 4,
@@ -281,7 +290,12 @@ TNecParseResult ParseNecOutput(std::string_view out, std::string_view err) {
   return {std::move(output), {}};
 }
 
-std::string NecErrorLine(std::string_view out, std::string_view err) {
+namespace {
+
+// The longest complaint quoted: nec2c's own are a line or two.
+constexpr std::size_t LongestComplaint = 300;
+
+std::string ComplaintOf(std::string_view out, std::string_view err) {
   std::string joined;
   for (const std::string_view line : Lines(err)) {
     const std::string_view text = Trim(line);
@@ -290,15 +304,35 @@ std::string NecErrorLine(std::string_view out, std::string_view err) {
     joined += text;
   }
   if (!joined.empty()) return joined;
-  std::vector<std::string_view> lines;
-  for (const std::string_view line : Lines(out))
-    if (!Trim(line).empty()) lines.push_back(Trim(line));
-  if (lines.empty()) return {};
-  std::string last(lines.back());
+  // The last two lines with text, found from the end: the output may be long.
+  std::string_view last, before;
+  while (!out.empty() && before.empty()) {
+    const auto end = out.find_last_of('\n');
+    const std::string_view line = Trim(end == std::string_view::npos ? out : out.substr(end + 1));
+    out = end == std::string_view::npos ? std::string_view() : out.substr(0, end);
+    if (line.empty()) continue;
+    (last.empty() ? last : before) = line;
+  }
+  if (last.empty()) return {};
   // A card error comes as two lines: which card, then what is wrong with it.
-  if (lines.size() > 1 && lines[lines.size() - 2].ends_with("ERROR:"))
-    return std::string(lines[lines.size() - 2]) + " " + last;
-  return last;
+  if (before.ends_with("ERROR:")) return std::string(before) + " " + std::string(last);
+  return std::string(last);
+}
+
+}  // namespace
+
+// A complaint that is not text (a binary output) is not quoted at all; a long one is cut at a
+// character's boundary.
+std::string NecErrorLine(std::string_view out, std::string_view err) {
+  std::string complaint = ComplaintOf(out, err);
+  if (complaint.size() > LongestComplaint) {
+    std::size_t cut = LongestComplaint;
+    while (cut > 0 && (static_cast<unsigned char>(complaint[cut]) & 0xc0) == 0x80) --cut;
+    complaint.resize(cut);
+    complaint += "…";
+  }
+  if (!NecIsText(complaint)) return {};
+  return complaint;
 }
 
 TNecCircularGains NecCircularGains(const TNecPatternRow& row) {

@@ -17,7 +17,8 @@
 #include "app/MainWindow.h"
 #include "app/Startup.h"
 #include "model/NecDeck.h"
-#include "platform/nec/NecRunner.h"
+#include "platform/nec/NecPool.h"
+#include "platform/session/DesignDocument.h"
 #include "platform/session/NecTrace.h"
 #include "support/FakeServices.h"
 #include "support/FullDisk.h"
@@ -153,6 +154,13 @@ class NecCheck : public QObject {
     QVERIFY(saved.contains(QStringLiteral("= ") + kingWong + QStringLiteral(" dBi   (NEC-2: ") +
                            FigureText("NecGain") + QStringLiteral(" dBi)")));
     QVERIFY(saved.contains(FigureText("NecReactance") + QStringLiteral(" Ohm (NEC-2)")));
+    // The check is the document's, for the model it was made with.
+    QVERIFY(Windows().document->NecPattern().has_value());
+    // Another wire: the figures are not this model's any more.
+    TypeInto(Windows().analysis->wireDiameterEdit, QStringLiteral("9"));
+    QVERIFY(!Windows().document->NecPattern().has_value());
+    for (const char* name : NecFields) QVERIFY(FigureText(name).isEmpty());
+    QVERIFY(Windows().document->Nec().Points().empty());
     // Another design: the check no longer belongs to it.
     TypeInto(Windows().main->turnsEdit, QStringLiteral("12"));
     Windows().main->computeButton->click();
@@ -188,20 +196,43 @@ class NecCheck : public QObject {
     QTemporaryDir dir;
     ComputeAndOpenAnalysis();
     Windows().analysis->NecProcess()->SetExecutable(
-        Script(dir, QStringLiteral("nec2c"), "sleep 60"));
+        Script(dir, QStringLiteral("nec2c"), "trap '' TERM; sleep 60"));
+    Windows().analysis->NecProcess()->SetProcesses(2);
     Windows().analysis->necBandButton->click();
-    QVERIFY(
-        QTest::qWaitFor([] { return Windows().analysis->NecProcess()->ProcessId() > 0; }, 5000));
-    const qint64 pid = Windows().analysis->NecProcess()->ProcessId();
+    const QList<qint64> pids = Windows().analysis->NecProcess()->ProcessIds();
+    QCOMPARE(pids.size(), 2);  // the band split over both
     QVERIFY(Windows().analysis->necProgress->isVisible());
     Windows().analysis->necStopButton->click();
     QVERIFY(!Windows().analysis->NecProcess()->Running());
-    QVERIFY(::kill(static_cast<pid_t>(pid), 0) != 0);
+    for (const qint64 pid : pids) QVERIFY(::kill(static_cast<pid_t>(pid), 0) != 0);
     QCOMPARE(Windows().analysis->necStatusLabel->text(),
              QStringLiteral("Výpočet NEC-2 bol zastavený."));
     QVERIFY(fake.messages.isEmpty());
     QVERIFY(!Windows().analysis->necProgress->isVisible());
     QVERIFY(Windows().analysis->necBandButton->isEnabled());
+  }
+
+  // An output that does not answer the deck (another frequency) is a failure: said, and
+  // nothing shown.
+  void anImplausibleOutputIsAFailure() {
+    FakeServices fake;
+    FormsFixture forms;
+    QTemporaryDir dir;
+    ComputeAndOpenAnalysis();
+    Windows().analysis->NecProcess()->SetExecutable(Script(
+        dir, QStringLiteral("nec2c"),
+        "printf '   FREQUENCY : 2.5000E+03 MHz\\n  ANTENNA INPUT PARAMETERS\\n"
+        "    2     1  1.0E+00  0.0E+00  5.0E-03 1.0E-03  1.6E+02  -2.1E+01  5.0E-03 1.0E-03  "
+        "2.5E-03\\n\\n  RADIATION PATTERNS\\n  0.00  0.00  10.00  10.00  13.22  0.9000  45.00 "
+        "RIGHT  1.0E+00  0.00  1.0E+00  90.00\\n\\n  TOTAL RUN TIME: 1 msec\\n' > \"$4\""));
+    Windows().analysis->necCheckButton->click();
+    QVERIFY(WaitForNec());
+    QCOMPARE(fake.messages.size(), 1);
+    QVERIFY2(fake.messages[0].text.contains(QStringLiteral("2500 MHz, výpočet žiadal 2400 MHz")),
+             qPrintable(fake.messages[0].text));
+    for (const char* name : NecFields) QVERIFY(FigureText(name).isEmpty());
+    QVERIFY(!Windows().document->NecPattern().has_value());
+    QVERIFY(Windows().document->Nec().Points().empty());
   }
 
   void withoutNec2cTheButtonsSaySo() {
@@ -233,6 +264,10 @@ class NecCheck : public QObject {
     QVERIFY(std::fabs(points.front().mhz - 2400 * 0.75 / 1.1) < 1e-3);
     QVERIFY(std::fabs(points.back().mhz - 2400 * (4.0 / 3) / 1.1) < 1e-3);
     for (const TBandPoint& p : points) QVERIFY(p.gainDbi && p.axialRatioDb && p.vswr);
+    QVERIFY(Windows().document->NecBand().has_value());
+    QCOMPARE(Windows().document->NecBand()->output.frequencies.size(),
+             std::size_t(model::NecBandFrequencies));
+    QCOMPARE(Windows().analysis->necProgress->value(), model::NecBandFrequencies);
     const std::optional<double> best = Windows().analysis->bandChart->HighestGainMHz();
     QVERIFY(best && *best > points.front().mhz && *best <= points.back().mhz);
   }

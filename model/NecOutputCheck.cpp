@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/NecOutputCheck.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+namespace model {
+namespace {
+
+// nec2c prints the frequency with five significant digits.
+constexpr double FrequencyTolerance = 1e-4;
+// The least |Z| nec2c can mean as an impedance [Ω].
+constexpr double LeastImpedance = 1e-6;
+
+std::vector<std::string_view> Fields(std::string_view line) {
+  std::vector<std::string_view> fields;
+  std::size_t at = 0;
+  while (at < line.size()) {
+    at = line.find_first_not_of(" \t\r,", at);
+    if (at == std::string_view::npos) break;
+    const std::size_t end = std::min(line.find_first_of(" \t\r,", at), line.size());
+    fields.push_back(line.substr(at, end - at));
+    at = end;
+  }
+  return fields;
+}
+
+double Field(const std::vector<std::string_view>& f, std::size_t i) {
+  if (i >= f.size()) return 0;
+  double value = 0;
+  std::from_chars(f[i].data(), f[i].data() + f[i].size(), value);
+  return std::isfinite(value) ? value : 0;
+}
+
+std::string Text(double x) {
+  char buffer[32];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::general, 6);
+  return std::string(buffer, end.ptr);
+}
+
+std::string At(double mhz) { return " pri " + Text(mhz) + " MHz"; }
+
+bool Finite(const TNecPatternRow& r) {
+  for (const double v :
+       {r.theta, r.phi, r.verticalDb, r.horizontalDb, r.totalDb, r.axialRatio, r.tiltDeg,
+        r.eThetaMagnitude, r.eThetaPhaseDeg, r.ePhiMagnitude, r.ePhiPhaseDeg})
+    if (!std::isfinite(v)) return false;
+  return true;
+}
+
+}  // namespace
+
+TNecRequest NecRequestOf(std::string_view deckText, int segments) {
+  TNecRequest request;
+  request.segments = segments;
+  // The frequencies of the last FR card: RP cards print at each of them.
+  std::size_t first = 0;
+  while (!deckText.empty()) {
+    const std::size_t end = deckText.find('\n');
+    const std::vector<std::string_view> f = Fields(deckText.substr(0, end));
+    deckText.remove_prefix(end == std::string_view::npos ? deckText.size() : end + 1);
+    if (f.empty()) continue;
+    if (f[0] == "FR") {
+      const double count = Field(f, 2);
+      const int n = count >= 1 && count <= 10000 ? static_cast<int>(count) : 1;
+      const bool multiply = Field(f, 1) == 1;
+      first = request.mhz.size();
+      double mhz = Field(f, 5);
+      for (int i = 0; i < n; ++i) {
+        request.mhz.push_back(mhz);
+        request.rows.push_back(0);
+        request.average.push_back(false);
+        mhz = multiply ? mhz * Field(f, 6) : mhz + Field(f, 6);
+      }
+    } else if (f[0] == "RP" && !request.mhz.empty()) {
+      const double thetas = Field(f, 2), phis = Field(f, 3);
+      const auto xnda = static_cast<std::int64_t>(Field(f, 4));
+      const bool printed = xnda % 10 != 2;
+      const bool averaged = xnda % 10 != 0;
+      for (std::size_t i = first; i < request.mhz.size(); ++i) {
+        if (printed && thetas > 0 && phis > 0)
+          request.rows[i] += static_cast<std::size_t>(thetas) * static_cast<std::size_t>(phis);
+        if (averaged) request.average[i] = true;
+      }
+    }
+  }
+  return request;
+}
+
+TNecRequest NecRequestOf(const TNecDeck& deck) {
+  TNecRequest request = NecRequestOf(deck.text, deck.geometry.totalSegments);
+  if (deck.frequenciesMHz.size() == request.mhz.size()) request.mhz = deck.frequenciesMHz;
+  return request;
+}
+
+std::size_t NecOutputLimit(const TNecRequest& request) {
+  constexpr std::size_t Header = 16 * 1024, PerFrequency = 8 * 1024, PerSegment = 256, PerRow = 160,
+                        Margin = 1024 * 1024;
+  std::size_t bytes = Header + PerSegment * static_cast<std::size_t>(std::max(0, request.segments));
+  for (const std::size_t rows : request.rows) bytes += PerFrequency + PerRow * rows;
+  return 2 * bytes + Margin;
+}
+
+double NecTimeoutSeconds(const TNecRequest& request) {
+  const double scale = std::max(1.0, request.segments / 745.0);
+  const double perFrequency = 0.3 * scale * scale * scale;
+  return 60 + 10 * perFrequency * static_cast<double>(std::max<std::size_t>(1, request.mhz.size()));
+}
+
+std::string NecImplausible(const TNecOutput& output, const TNecRequest& request) {
+  if (output.frequencies.size() != request.mhz.size())
+    return "Výstup nec2c má " + std::to_string(output.frequencies.size()) +
+           " kmitočtov, výpočet žiadal " + std::to_string(request.mhz.size()) + ".";
+  for (std::size_t i = 0; i < request.mhz.size(); ++i) {
+    const TNecFrequency& f = output.frequencies[i];
+    const double asked = request.mhz[i];
+    if (!(std::fabs(f.mhz - asked) <= FrequencyTolerance * std::fabs(asked)))
+      return "Výstup nec2c je pre " + Text(f.mhz) + " MHz, výpočet žiadal " + Text(asked) + " MHz.";
+    if (!f.impedance) return "Výstupu nec2c chýba vstupná impedancia" + At(asked) + ".";
+    const std::complex<double> z = *f.impedance;
+    if (!std::isfinite(z.real()) || !std::isfinite(z.imag()))
+      return "Vstupná impedancia z nec2c" + At(asked) + " nie je konečné číslo.";
+    if (z.real() < 0)
+      return "Vstupný odpor z nec2c" + At(asked) + " je záporný (" + Text(z.real()) + " Ω).";
+    if (std::abs(z) < LeastImpedance)
+      return "Vstupná impedancia z nec2c" + At(asked) + " je nulová.";
+    if (f.pattern.size() != request.rows[i])
+      return "Vyžarovací diagram z nec2c" + At(asked) + " má " + std::to_string(f.pattern.size()) +
+             " riadkov, výpočet žiadal " + std::to_string(request.rows[i]) + ".";
+    for (const TNecPatternRow& row : f.pattern) {
+      if (!Finite(row))
+        return "Vyžarovací diagram z nec2c" + At(asked) + " obsahuje neplatné číslo.";
+      if (row.totalDb > NecMostGainDbi || row.verticalDb > NecMostGainDbi ||
+          row.horizontalDb > NecMostGainDbi)
+        return "Zisk z nec2c" + At(asked) + " je nemožný (" +
+               Text(std::max({row.totalDb, row.verticalDb, row.horizontalDb})) + " dBi).";
+    }
+    if (request.average[i] && !f.averageGain)
+      return "Výstupu nec2c chýba platný priemerný zisk" + At(asked) + ".";
+    if (f.averageGain && !(std::isfinite(*f.averageGain) && *f.averageGain > 0))
+      return "Priemerný zisk z nec2c" + At(asked) + " nie je kladné konečné číslo.";
+  }
+  return {};
+}
+
+bool NecIsText(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x80) {
+      if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7f) return false;
+      ++i;
+      continue;
+    }
+    int more = 0;
+    std::uint32_t code = 0;
+    if ((c & 0xe0) == 0xc0)
+      more = 1, code = c & 0x1f;
+    else if ((c & 0xf0) == 0xe0)
+      more = 2, code = c & 0x0f;
+    else if ((c & 0xf8) == 0xf0)
+      more = 3, code = c & 0x07;
+    else
+      return false;
+    if (i + static_cast<std::size_t>(more) >= text.size()) return false;
+    for (int k = 1; k <= more; ++k) {
+      const auto d = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+      if ((d & 0xc0) != 0x80) return false;
+      code = (code << 6) | (d & 0x3f);
+    }
+    const std::uint32_t least[] = {0, 0x80, 0x800, 0x10000};
+    if (code < least[more] || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff) ||
+        (code >= 0x80 && code < 0xa0))
+      return false;
+    i += static_cast<std::size_t>(more) + 1;
+  }
+  return true;
+}
+
+}  // namespace model
