@@ -2,14 +2,17 @@
 #include "app/OptimizeSearch.h"
 
 #include <QEventLoop>
-#include <QThread>
 #include <QTimer>
 #include <algorithm>
 
 #include "model/OptimizeNec.h"
-#include "platform/nec/NecRunner.h"
+#include "platform/nec/NecPool.h"
 
-OptimizeSearch::OptimizeSearch(QObject* parent) : QObject(parent) {}
+OptimizeSearch::OptimizeSearch(QObject* parent) : QObject(parent) {
+  pool_ = new platform::NecPool(this);
+  connect(pool_, &platform::NecPool::Finished, this,
+          [this](const platform::TNecPoolResult& r) { BatchEnded(r); });
+}
 
 OptimizeSearch::~OptimizeSearch() {
   // Kills what still runs; no signal goes out of a dying object.
@@ -17,14 +20,14 @@ OptimizeSearch::~OptimizeSearch() {
   Stop();
 }
 
-bool OptimizeSearch::Available() const {
-  platform::NecRunner probe;
-  probe.SetExecutable(executable_);
-  return probe.Available();
-}
+void OptimizeSearch::SetExecutable(const QString& path) { pool_->SetExecutable(path); }
+
+bool OptimizeSearch::Available() const { return pool_->Available(); }
+
+void OptimizeSearch::SetWorkers(int workers) { workers_ = workers; }
 
 int OptimizeSearch::Workers() const {
-  return workers_ > 0 ? workers_ : std::max(1, QThread::idealThreadCount());
+  return workers_ > 0 ? workers_ : platform::NecPool::DefaultProcesses();
 }
 
 bool OptimizeSearch::Start(const model::TOptimizeRequest& request) {
@@ -33,25 +36,7 @@ bool OptimizeSearch::Start(const model::TOptimizeRequest& request) {
   if (!problem_.isEmpty()) return false;
   firstFailure_.clear();
   optimizer_ = std::make_unique<model::TOptimizer>(request);
-  for (platform::NecRunner* r : runners_) delete r;
-  runners_.clear();
-  const int count = Workers();
-  for (int i = 0; i < count; ++i) {
-    auto* runner = new platform::NecRunner(this);
-    runner->SetExecutable(executable_);
-    const std::size_t index = runners_.size();
-    connect(runner, &platform::NecRunner::Finished, this,
-            [this, index](const platform::TNecRunResult& r) {
-              if (r.status == platform::TNecRunStatus::Stopped) return;
-              const double Z0 = static_cast<double>(optimizer_->Request().Z0);
-              RunEnded(index,
-                       r.status == platform::TNecRunStatus::Finished && r.output
-                           ? model::OptimizeEvaluationFromOutput(*r.output, Z0)
-                           : model::TOptimizeEvaluation{std::nullopt, r.message.toStdString()});
-            });
-    runners_.push_back(runner);
-  }
-  busy_.assign(runners_.size(), std::nullopt);
+  pool_->SetProcesses(Workers());
   running_ = true;
   NextBatch();
   return true;
@@ -60,30 +45,17 @@ bool OptimizeSearch::Start(const model::TOptimizeRequest& request) {
 void OptimizeSearch::Stop() {
   if (!running_) return;
   running_ = false;
-  // The runners report Stopped at once, which the handler above passes over.
-  for (platform::NecRunner* r : runners_) r->Stop();
-  busy_.assign(runners_.size(), std::nullopt);
-  queue_.clear();
-  pending_ = 0;
+  // The pool reports Stopped before it returns, which BatchEnded passes over.
+  pool_->Stop();
   optimizer_->Stop();
   emit Ended();
 }
 
-QList<qint64> OptimizeSearch::ProcessIds() const {
-  QList<qint64> ids;
-  for (const platform::NecRunner* r : runners_)
-    if (r->ProcessId() > 0) ids << r->ProcessId();
-  return ids;
-}
+QList<qint64> OptimizeSearch::ProcessIds() const { return pool_->ProcessIds(); }
 
-QStringList OptimizeSearch::WorkFolders() const {
-  QStringList folders;
-  for (const platform::NecRunner* r : runners_)
-    if (!r->WorkFolder().isEmpty()) folders << r->WorkFolder();
-  return folders;
-}
+QStringList OptimizeSearch::WorkFolders() const { return pool_->WorkFolders(); }
 
-// The next batch's decks into the queue; a candidate NEC-2 cannot model is a failure at once.
+// The next batch's decks to the pool; a candidate NEC-2 cannot model is a failure at once.
 void OptimizeSearch::NextBatch() {
   while (running_) {
     batch_ = optimizer_->NextBatch();
@@ -91,48 +63,41 @@ void OptimizeSearch::NextBatch() {
       End();
       return;
     }
-    decks_.assign(batch_.size(), {});
     results_.assign(batch_.size(), {});
-    queue_.clear();
+    sent_.clear();
+    std::vector<model::TNecDeck> decks;
     for (std::size_t i = 0; i < batch_.size(); ++i) {
       model::TNecDeckResult deck = model::OptimizeDeck(batch_[i]);
       if (deck.deck) {
-        decks_[i] = std::move(deck.deck->text);
-        queue_.push_back(i);
+        decks.push_back(std::move(*deck.deck));
+        sent_.push_back(i);
       } else {
         results_[i].failure = deck.message;
       }
     }
-    pending_ = queue_.size();
-    if (pending_ > 0) break;
+    if (!decks.empty()) {
+      pool_->Start(std::move(decks), platform::TNecPoolMode::SkipFailures);
+      return;
+    }
     optimizer_->Feed(results_);
     emit Progressed();
   }
-  std::reverse(queue_.begin(), queue_.end());  // taken from the back, in the batch's order
-  Dispatch();
 }
 
-void OptimizeSearch::Dispatch() {
-  for (std::size_t r = 0; r < runners_.size() && !queue_.empty(); ++r) {
-    if (busy_[r]) continue;
-    const std::size_t i = queue_.back();
-    queue_.pop_back();
-    busy_[r] = i;
-    runners_[r]->Start(decks_[i]);
-  }
-}
-
-void OptimizeSearch::RunEnded(std::size_t runner, model::TOptimizeEvaluation evaluation) {
-  if (!running_ || !busy_[runner]) return;
-  const std::size_t i = *busy_[runner];
-  busy_[runner].reset();
-  if (!evaluation.figures && firstFailure_.isEmpty())
-    firstFailure_ = QString::fromStdString(evaluation.failure);
-  results_[i] = std::move(evaluation);
-  if (--pending_ > 0) {
-    // The runner has let go of its run before it reported: it takes the next deck now.
-    Dispatch();
-    return;
+void OptimizeSearch::BatchEnded(const platform::TNecPoolResult& r) {
+  if (!running_ || r.status == platform::TNecRunStatus::Stopped) return;
+  const double Z0 = static_cast<double>(optimizer_->Request().Z0);
+  for (std::size_t j = 0; j < sent_.size(); ++j) {
+    const std::size_t i = sent_[j];
+    if (j < r.outputs.size() && r.outputs[j]) {
+      results_[i] = model::OptimizeEvaluationFromOutput(*r.outputs[j], Z0);
+    } else {
+      const QString why =
+          j < r.failures.size() && !r.failures[j].isEmpty() ? r.failures[j] : r.message;
+      results_[i] = {std::nullopt, why.toStdString()};
+    }
+    if (!results_[i].figures && firstFailure_.isEmpty())
+      firstFailure_ = QString::fromStdString(results_[i].failure);
   }
   optimizer_->Feed(results_);
   emit Progressed();

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The design search over local nec2c processes: the optimiser's batches handed to as many
-// runners as the machine has cores, each taking the next deck when its last ends, and the
-// figures fed back in the batch's order once all have come. Everything happens from the event
+// The design search over local nec2c processes: each of the optimiser's batches handed to a
+// pool of nec2c runs (one a core, failures skipped and counted), and the figures fed back in
+// the batch's order once all have come. Everything happens from the event
 // loop, so a window stays live; the command line waits on the same object in a loop of its own.
 // Runs that fail are counted and skipped; Stop kills every nec2c at once.
 
@@ -16,7 +16,8 @@
 #include "model/Optimize.h"
 
 namespace platform {
-class NecRunner;
+class NecPool;
+struct TNecPoolResult;
 }  // namespace platform
 
 class OptimizeSearch : public QObject {
@@ -26,10 +27,10 @@ class OptimizeSearch : public QObject {
   ~OptimizeSearch() override;
 
   // nec2c on PATH unless a program is named (tests: stand-ins).
-  void SetExecutable(const QString& path) { executable_ = path; }
+  void SetExecutable(const QString& path);
   bool Available() const;
   // How many nec2c run at once; 0: one a core.
-  void SetWorkers(int workers) { workers_ = workers; }
+  void SetWorkers(int workers);
   int Workers() const;
 
   // Starts a search; false (nothing started) when one is going or the request is refused:
@@ -59,21 +60,16 @@ class OptimizeSearch : public QObject {
 
  private:
   void NextBatch();
-  void Dispatch();
-  void RunEnded(std::size_t runner, model::TOptimizeEvaluation evaluation);
+  void BatchEnded(const platform::TNecPoolResult& result);
   void End();
 
-  QString executable_;
+  platform::NecPool* pool_ = nullptr;
   int workers_ = 0;
   bool running_ = false;
   QString problem_;
   QString firstFailure_;
   std::unique_ptr<model::TOptimizer> optimizer_;
-  std::vector<platform::NecRunner*> runners_;
-  std::vector<std::optional<std::size_t>> busy_;  // the candidate each runner holds
   std::vector<model::TOptimizeCandidate> batch_;
-  std::vector<std::string> decks_;  // empty: the candidate has no deck
   std::vector<model::TOptimizeEvaluation> results_;
-  std::vector<std::size_t> queue_;
-  std::size_t pending_ = 0;
+  std::vector<std::size_t> sent_;  // the candidates whose decks the pool runs, in its order
 };

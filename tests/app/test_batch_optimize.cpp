@@ -4,6 +4,7 @@
 // sheet of the best; failed runs counted and skipped; wrong options refused; `--build-sheet`
 // on an ordinary batch run.
 #include <QFile>
+#include <QLocale>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -55,15 +56,16 @@ QMap<QString, QString> Values(const QByteArray& out) {
   return values;
 }
 
-QByteArray Copies() { return QByteArray("cp '") + VELMORAT_NEC_SAMPLE + "' \"$4\""; }
+QByteArray Copies() { return QByteArray("gzip -dc '") + VELMORAT_NEC_SAMPLE + "' > \"$4\""; }
 
 QByteArray Read(const QString& path) {
   QFile f(path);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-const QStringList Search = {"--batch", "--optimize", "--f",          "2400",
-                            "--turns", "8-9",        "--max-length", "0,2"};
+// At the saved output's frequency: the runs check that the output answers the deck.
+const QStringList Search = {"--batch", "--optimize", "--f",          "433,92",
+                            "--turns", "6-7",        "--max-length", "1,5"};
 
 }  // namespace
 
@@ -81,18 +83,19 @@ class BatchOptimizeTest : public QObject {
                    nec2c);
     VERIFY_STATUS(run, 0);
     const QMap<QString, QString> v = Values(run.out);
-    QCOMPARE(v.value("f"), QStringLiteral("2400"));
+    QCOMPARE(v.value("f"), QStringLiteral("433") + QLocale().decimalPoint() + QStringLiteral("92"));
     for (const char* name : {"O", "Alfa", "n", "L", "NecGain", "NecAxialRatioDb", "NecResistance",
                              "NecReactance", "NecVswr", "NecRuns"})
       QVERIFY2(!v.value(QString::fromLatin1(name)).isEmpty(), name);
     QCOMPARE(v.value("NecFailures"), QStringLiteral("0"));
     const int n = v.value("n").toInt();
-    QVERIFY(n == 8 || n == 9);
+    QVERIFY(n == 6 || n == 7);
     // The table: a header, then the best first.
     const QList<QByteArray> lines = Read(table).split('\n');
     QVERIFY(lines.size() > 3);
     QVERIFY(lines[0].startsWith("f;O;Alfa;n;L;NecGain"));
-    QVERIFY(lines[1].startsWith("2400;" + v.value("O").toUtf8() + ";" + v.value("Alfa").toUtf8()));
+    QVERIFY(lines[1].startsWith(
+        (v.value("f") + ";" + v.value("O") + ";" + v.value("Alfa") + ";").toUtf8()));
     // The design file of the best, with the model it was searched with.
     platform::DesignDocument defaults;
     const app::TDesignReadResult read = app::ReadDesignFile(design, app::ContentOf(defaults));

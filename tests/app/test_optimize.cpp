@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
@@ -32,7 +33,7 @@ namespace {
 
 constexpr int SearchWaitMs = 120000;
 
-QByteArray Copies() { return QByteArray("cp '") + VELMORAT_NEC_SAMPLE + "' \"$4\""; }
+QByteArray Copies() { return QByteArray("gzip -dc '") + VELMORAT_NEC_SAMPLE + "' > \"$4\""; }
 
 // Fails on about a third of the decks, chosen by their text: the same decks every time.
 QByteArray FailsSome() {
@@ -44,13 +45,15 @@ QByteArray FailsSome() {
 
 OptimizeWindow* Window() { return Windows().optimize; }
 
-// The window opened from the menu with a small search: 2400 MHz, 8 … 9 turns.
+// The window opened from the menu with a small search at the saved output's frequency (the
+// runs check that the output answers the deck): 433,92 MHz, 6 … 7 turns.
 void OpenSmallSearch(const QString& nec2c) {
   Windows().main->optimizeAction->trigger();
   QVERIFY(Window()->isVisible());
-  Window()->frequencyEdit->setText(QStringLiteral("2400"));
-  Window()->turnsFromEdit->setText(QStringLiteral("8"));
-  Window()->turnsToEdit->setText(QStringLiteral("9"));
+  Window()->frequencyEdit->setText(QStringLiteral("433") + QLocale().decimalPoint() +
+                                   QStringLiteral("92"));
+  Window()->turnsFromEdit->setText(QStringLiteral("6"));
+  Window()->turnsToEdit->setText(QStringLiteral("7"));
   Window()->Search()->SetExecutable(nec2c);
 }
 
@@ -79,7 +82,7 @@ class OptimizeWindowTest : public QObject {
     QTemporaryDir dir;
     OpenSmallSearch(Script(dir, QStringLiteral("nec2c"), Copies()));
     Window()->reflectorBox->setCurrentIndex(1);  // a cup: it must reach the analysis window
-    Window()->wireDiameterEdit->setText(QStringLiteral("2"));
+    Window()->wireDiameterEdit->setText(QStringLiteral("8"));
     Window()->searchButton->click();
     QVERIFY(Window()->Search()->Running());
     QVERIFY(!Window()->searchButton->isEnabled());
@@ -95,18 +98,22 @@ class OptimizeWindowTest : public QObject {
              qPrintable(Window()->statusLabel->text()));
     QVERIFY(Window()->searchButton->isEnabled());
     QVERIFY(!Window()->stopButton->isEnabled());
+    // A picture of the window for a person to look at, when asked.
+    if (qEnvironmentVariableIsSet("VELMORAT_OPTIMIZE_PICTURE"))
+      QVERIFY(Window()->grab().save(qEnvironmentVariable("VELMORAT_OPTIMIZE_PICTURE")));
     // Sorted by length, then the second row chosen: that one goes into the document.
     Window()->table->sortItems(4, Qt::DescendingOrder);
     Window()->table->selectRow(1);
     const model::TOptimizeRow chosen =
         Window()->Rows().at(Window()->table->item(1, 0)->data(Qt::UserRole).toUInt());
     Window()->useButton->click();
-    QCOMPARE(Windows().main->frequencyEdit->text(), QStringLiteral("2400"));
+    QCOMPARE(Windows().main->frequencyEdit->text(),
+             QStringLiteral("433") + QLocale().decimalPoint() + QStringLiteral("92"));
     QCOMPARE(Windows().main->circumferenceEdit->text(), platform::FloatText(chosen.input.O));
     QCOMPARE(Windows().main->pitchEdit->text(), platform::FloatText(chosen.input.Alfa));
     QCOMPARE(Windows().main->turnsEdit->text(), QString::number(chosen.input.n));
     QCOMPARE(Windows().analysis->reflectorBox->currentIndex(), 1);
-    QCOMPARE(Windows().analysis->wireDiameterEdit->text(), QStringLiteral("2"));
+    QCOMPARE(Windows().analysis->wireDiameterEdit->text(), QStringLiteral("8"));
     // Ready for Compute: the main window computes it.
     Windows().main->computeButton->click();
     QVERIFY(Windows().document->Run().Record());
