@@ -61,6 +61,8 @@ OptimizeWindow::OptimizeWindow(platform::DesignDocument& doc, QWidget* parent)
   connect(search_, &OptimizeSearch::Ended, this, [this] { Ended(); });
   CreateControls();
   UpdateButtons();
+  // Wide enough for the table's nine columns without scrolling.
+  resize(900, 680);
 }
 
 OptimizeWindow::~OptimizeWindow() = default;
@@ -70,6 +72,7 @@ void OptimizeWindow::CreateControls() {
     auto* e = new QLineEdit(text, this);
     e->setObjectName(QString::fromLatin1(name));
     e->setAlignment(Qt::AlignRight);
+    e->setMinimumWidth(64);
     e->setMaximumWidth(90);
     e->setToolTip(hint);
     return e;
