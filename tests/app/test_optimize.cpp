@@ -13,9 +13,12 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QPrinter>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -158,6 +161,43 @@ class OptimizeWindowTest : public QObject {
     QVERIFY(Window()->Search()->ProcessIds().isEmpty());
     QVERIFY(Window()->statusLabel->text().startsWith(QStringLiteral("Hľadanie bolo zastavené.")));
     QVERIFY(Window()->searchButton->isEnabled());
+  }
+
+  // Súbor → Stavebný list…: nothing before a Compute; then the computed design's sheet into
+  // the PDF the printer dialog chose, with the main window's diameter, spacing and axial
+  // length (centimetres there) in millimetres to 0,1 mm.
+  void theBuildSheetFromTheMenu() {
+    FakeServices fake;
+    FormsFixture forms;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("list.pdf"));
+    fake.printerSetup = [&path](QPrinter& printer) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(path);
+      return true;
+    };
+    Windows().main->buildSheetAction->trigger();
+    QCOMPARE(fake.messages.size(), 1);
+    QVERIFY(!QFile::exists(path));
+    fake.messages.clear();
+    Windows().main->computeButton->click();
+    Windows().main->buildSheetAction->trigger();
+    QVERIFY(fake.messages.isEmpty());
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) QSKIP("pdftotext is missing: install Debian's poppler-utils");
+    QProcess text;
+    text.start(pdftotext,
+               {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    QVERIFY(text.waitForFinished(60000));
+    const QString sheet = QString::fromUtf8(text.readAllStandardOutput());
+    QVERIFY(sheet.contains(QStringLiteral("Stavebný list")));
+    for (QLineEdit* field : {Windows().main->diameterEdit, Windows().main->spacingEdit,
+                             Windows().main->axialLengthEdit}) {
+      const std::optional<long double> cm = platform::ReadFloat(field->text());
+      QVERIFY(cm);
+      const QString mm = platform::FixedText(static_cast<double>(*cm) * 10, 1);
+      QVERIFY2(sheet.contains(mm + QStringLiteral(" mm")), qPrintable(field->text()));
+    }
   }
 
   void wrongFieldsSayWhy() {
