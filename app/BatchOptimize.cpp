@@ -82,10 +82,10 @@ bool WriteTable(const QString& path, const std::vector<model::TOptimizeRow>& row
 
 QStringList OptimizeValueOptions() {
   return {
-      QStringLiteral("max-length"), QStringLiteral("turns"),       QStringLiteral("circumference"),
-      QStringLiteral("pitch"),      QStringLiteral("target-gain"), QStringLiteral("max-vswr"),
-      QStringLiteral("z0"),         QStringLiteral("table"),       QStringLiteral("save-design"),
-      QStringLiteral("build-sheet")};
+      QStringLiteral("max-length"),  QStringLiteral("turns"),       QStringLiteral("circumference"),
+      QStringLiteral("pitch"),       QStringLiteral("target-gain"), QStringLiteral("max-vswr"),
+      QStringLiteral("z0"),          QStringLiteral("table"),       QStringLiteral("save-design"),
+      QStringLiteral("build-sheet"), QStringLiteral("processes")};
 }
 
 QString PutNecModelOptions(const QCommandLineParser& p, platform::DesignDocument& doc) {
@@ -165,6 +165,16 @@ int RunOptimizeBatch(const QCommandLineParser& p, platform::DesignDocument& doc,
     return ExitInvalidInput;
   }
   OptimizeSearch search;
+  if (p.isSet(QStringLiteral("processes"))) {
+    const std::optional<std::int32_t> processes =
+        platform::ReadInt(p.value(QStringLiteral("processes")));
+    if (!processes || *processes < 1) {
+      error(QStringLiteral("velmorat: --processes je kladné celé číslo, nie „%1“.")
+                .arg(p.value(QStringLiteral("processes"))));
+      return ExitInvalidInput;
+    }
+    search.SetWorkers(*processes);
+  }
   // Tests point the search at a stand-in; nobody else sets it.
   search.SetExecutable(qEnvironmentVariable("VELMORAT_NEC2C"));
   if (!search.Available()) {

@@ -71,6 +71,7 @@ Hľadanie návrhu s NEC-2 (nec2c na všetkých jadrách):
                        model NEC-2 ako v okne analýzy
   --table SÚBOR        tabuľka najlepších návrhov (CSV, bodkočiarka)
   --save-design SÚBOR  najlepší návrh ako súbor *.velmorat
+  --processes N        počet súčasných nec2c (inak jeden na jadro)
 Ostatné:
   --batch              výpočet bez okien
   -h, --help           táto pomoc

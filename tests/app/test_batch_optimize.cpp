@@ -136,7 +136,7 @@ class BatchOptimizeTest : public QObject {
     const QStringList cases[] = {
         {"--turns", "x"},          {"--turns", "9-8"},    {"--max-length", "-1"},
         {"--reflector", "dish"},   {"--winding", "up"},   {"--circumference", "1-"},
-        {"--target-gain", "zisk"}, {"--max-vswr", "0,5"},
+        {"--target-gain", "zisk"}, {"--max-vswr", "0,5"}, {"--processes", "0"},
     };
     for (const QStringList& c : cases) {
       const TRun run = RunProgram(Search + c, nec2c);
