@@ -22,6 +22,7 @@
 #include "app/AnalysisInputs.h"
 #include "app/AnalysisText.h"
 #include "app/BatchNec.h"
+#include "app/BatchOptimize.h"
 #include "app/Compute.h"
 #include "app/DesignFile.h"
 #include "app/TextExport.h"
@@ -60,6 +61,8 @@ Súbory:
   --report SÚBOR       projekt (ako „Uložiť projekt“, bez pridanej prípony .txt)
   --analysis SÚBOR     analýza antény (ako „Uložiť analýzu“)
   --nec SÚBOR          model NEC-2 (ako „Exportovať model NEC-2“)
+  --build-sheet SÚBOR.pdf
+                       stavebný list (ako „Stavebný list…“)
 NEC-2 (nec2c):
   --verify             overí návrh v NEC-2 na frekvencii f a vypíše jeho hodnoty
                        (zisky opravené priemerným ziskom) a kontrolu modelu
@@ -73,6 +76,22 @@ NEC-2 (nec2c):
   --cup-height λ       výška stien misky (0,25)
   --winding right|left pravotočivé alebo ľavotočivé vinutie
   --nec-timeout s      najdlhší čas jedného behu nec2c (predvolene podľa veľkosti modelu)
+Hľadanie návrhu s NEC-2 (nec2c na všetkých jadrách):
+  --optimize           nájde najlepší návrh na frekvencii --f a vypíše ho
+  --max-length m       najväčšia osová dĺžka špirály
+  --turns MIN-MAX      rozsah počtu závitov (5-12)
+  --circumference MIN-MAX
+                       rozsah obvodu v λ (0,8-1,35)
+  --pitch MIN-MAX      rozsah uhla stúpania v ° (8-20)
+  --target-gain dBi    najkratšia špirála s týmto ziskom (inak najväčší zisk)
+  --max-vswr PSV       najväčšie PSV voči Z0
+  --z0 Ohm             impedancia vedenia (50)
+  --wire mm, --feed-height λ, --reflector grid|cup|ground, --reflector-size λ,
+  --cup-height λ, --winding right|left
+                       model NEC-2 ako v okne analýzy
+  --table SÚBOR        tabuľka najlepších návrhov (CSV, bodkočiarka)
+  --save-design SÚBOR  najlepší návrh ako súbor *.velmorat
+  --processes N        počet súčasných nec2c (inak jeden na jadro)
 Ostatné:
   --batch              výpočet bez okien
   -h, --help           táto pomoc
@@ -96,6 +115,9 @@ QList<QCommandLineOption> Options() {
   QList<QCommandLineOption> options;
   for (const char* name : ValueOptions)
     options << QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+  for (const QString& name : OptimizeValueOptions())
+    options << QCommandLineOption(name, QString(), QStringLiteral("value"));
+  options << QCommandLineOption(QStringLiteral("optimize"));
   const QStringList help = {QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?"),
                             QStringLiteral("help-all")};
   const QStringList version = {QStringLiteral("v"), QStringLiteral("version")};
@@ -314,6 +336,8 @@ int WriteFiles(const QCommandLineParser& p, const platform::DesignDocument& doc,
          return platform::SaveWhole(
              path, [&](const platform::TChunkWriter& write) { return write(necDeck); });
        }},
+      {"build-sheet", QStringLiteral("Stavebný list sa nepodarilo vytlačiť."),
+       [&](const QString& path) { return WriteBuildSheet(path, doc, PrintError); }},
   };
   int status = 0;
   for (const TFileWrite& w : writes) {
@@ -332,6 +356,17 @@ int WriteFiles(const QCommandLineParser& p, const platform::DesignDocument& doc,
 int RunDesign(const QCommandLineParser& p, const QString& designPath) {
   platform::DesignDocument doc;
   if (!PutDesign(p, designPath, doc)) return ExitInvalidInput;
+  if (p.isSet(QStringLiteral("optimize")))
+    return RunOptimizeBatch(p, doc, [&] {
+      QByteArray deck;
+      if (p.isSet(QStringLiteral("nec"))) {
+        const std::optional<QByteArray> made = NecDeckBytes(doc);
+        if (!made) return ExitInvalidInput;
+        deck = *made;
+      }
+      const std::optional<model::TAnalysis> analysis = AnalyseLastRun(doc);
+      return WriteFiles(p, doc, *analysis, deck);
+    });
   const TComputeResult result = Compute(doc);
   if (result.refused) {
     PrintError(QString::fromStdString(result.refused->message));

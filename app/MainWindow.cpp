@@ -20,7 +20,9 @@
 
 #include "app/AboutBox.h"
 #include "app/AnalysisWindow.h"
+#include "app/BuildSheetDocument.h"
 #include "app/HelpWindow.h"
+#include "app/OptimizeWindow.h"
 #include "app/Splash.h"
 #include "app/ValuesWindow.h"
 #include "charts/ChartSettingsDialog.h"
@@ -144,6 +146,9 @@ void MainWindow::CreateActions() {
   helpAction->setShortcut(QKeySequence(Qt::Key_F1));
   helpAction->setShortcutContext(Qt::ApplicationShortcut);
   aboutAction = act("Oprograme1", "O p&rograme", [this] { ShowWindow(shell_.about); });
+  optimizeAction = act("OptimizeDesign", "&Optimalizácia návrhu",
+                       [this] { ShowWindow(shell_.optimize); });
+  buildSheetAction = act("BuildSheet", "S&tavebný list…", [this] { PrintBuildSheet(); });
 }
 
 void MainWindow::CreateMenu() {
@@ -161,6 +166,7 @@ void MainWindow::CreateMenu() {
   fileMenu->addAction(saveReportAction);
   fileMenu->addAction(saveChartValuesAction);
   fileMenu->addAction(exportNecAction);
+  fileMenu->addAction(buildSheetAction);
   printChartMenu = AddMenu(fileMenu, "Vytlaigraf1", "&Vytlačiť graf");
   printChartMenu->addAction(printRectChartAction);
   printChartMenu->addAction(printPolarChartAction);
@@ -172,6 +178,7 @@ void MainWindow::CreateMenu() {
   toolsMenu->addAction(sweepAction);
   toolsMenu->addAction(integralsAction);
   toolsMenu->addAction(analysisAction);
+  toolsMenu->addAction(optimizeAction);
   helpMenu = AddMenu(bar, "Pomoc1", " &Pomoc ");
   helpMenu->addAction(helpAction);
   helpMenu->addAction(aboutAction);
@@ -205,6 +212,24 @@ void MainWindow::PrintRectChart() {
 void MainWindow::PrintPolarChart() {
   PolarChartWindow* chart = shell_.polarChart;
   PrintChart(this, [chart](QPrinter& p) { return chart && chart->PrintWindow(p); });
+}
+
+void MainWindow::PrintBuildSheet() {
+  const app::TDocumentBuildSheet sheet = app::DocumentBuildSheet(doc_);
+  if (!sheet.sheet) {
+    platform::MessageBox(sheet.message);
+    return;
+  }
+  bool printed = false;
+  try {
+    QPrinter printer(QPrinter::HighResolution);
+    if (!platform::services().SetupPrinter(this, printer)) return;
+    // PrintBuildSheet writes a PDF file through the safe path itself.
+    printed = app::PrintBuildSheet(printer, *sheet.sheet, sheet.texts);
+  } catch (...) {
+    printed = false;
+  }
+  if (!printed) platform::MessageBox(tr("Stavebný list sa nepodarilo vytlačiť."));
 }
 
 void MainWindow::showEvent(QShowEvent* e) {

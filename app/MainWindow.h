@@ -23,6 +23,7 @@ class AnalysisWindow;
 class ChartSettingsDialog;
 class ChartValuesWindow;
 class HelpWindow;
+class OptimizeWindow;
 class IntegralsWindow;
 class PolarChartWindow;
 class RectChartWindow;
@@ -47,6 +48,7 @@ struct TShellWindows {
   Splash* splash = nullptr;
   ChartValuesWindow* chartValues = nullptr;
   AnalysisWindow* analysis = nullptr;
+  OptimizeWindow* optimize = nullptr;
 };
 
 class MainWindow : public QMainWindow {
@@ -82,6 +84,8 @@ class MainWindow : public QMainWindow {
   // Nastavenia, Nástroje ("Analýza antény" last) and Pomoc.
   QAction *settingsAction = nullptr, *sweepAction = nullptr, *integralsAction = nullptr,
           *analysisAction = nullptr, *helpAction = nullptr, *aboutAction = nullptr;
+  // Nástroje: "Optimalizácia návrhu"; Súbor: "Stavebný list…".
+  QAction *optimizeAction = nullptr, *buildSheetAction = nullptr;
 
   // Commands.
   void Compute();
@@ -93,6 +97,7 @@ class MainWindow : public QMainWindow {
   void PrintRectChart();
   void PrintPolarChart();
   void ExportNecDeck();      // the design as a NEC-2 deck
+  void PrintBuildSheet();    // the last computed design's build sheet
   void OpenDesign();         // a design file into the document
   void SaveDesign();         // the document as a design file
   void FillRecentDesigns();  // the recent designs' menu, newest first

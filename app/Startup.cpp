@@ -3,6 +3,7 @@
 
 #include "app/AboutBox.h"
 #include "app/AnalysisWindow.h"
+#include "app/OptimizeWindow.h"
 #include "app/ChartValuesWindow.h"
 #include "app/HelpWindow.h"
 #include "app/Splash.h"
@@ -64,6 +65,7 @@ void CreateWindows() {
   w.splash = new Splash(w.main);
   w.chartValues = new ChartValuesWindow(*doc);
   w.analysis = new AnalysisWindow(*doc);
+  w.optimize = new OptimizeWindow(*doc);
   w.main->SetShellWindows(w);
   for (QWidget* window : std::initializer_list<QWidget*>{
            w.main, w.rectChart, w.settings, w.help, w.about, w.values, w.integrals, w.polarChart,
@@ -76,6 +78,7 @@ void CreateWindows() {
 void DestroyWindows() {
   TAppWindows w = windows;
   windows = {};
+  delete w.optimize;
   delete w.analysis;
   delete w.chartValues;
   delete w.sweep;

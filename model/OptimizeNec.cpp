@@ -16,8 +16,12 @@ TOptimizeEvaluation OptimizeEvaluationFromNec(std::string_view out, std::string_
                                               double Z0) {
   const TNecParseResult parsed = ParseNecOutput(out, err);
   if (!parsed.output) return {std::nullopt, parsed.message};
-  if (parsed.output->frequencies.empty()) return {std::nullopt, "nec2c nevypísal žiadny kmitočet."};
-  const TNecFigures f = NecFiguresAt(parsed.output->frequencies.front(), Z0);
+  return OptimizeEvaluationFromOutput(*parsed.output, Z0);
+}
+
+TOptimizeEvaluation OptimizeEvaluationFromOutput(const TNecOutput& output, double Z0) {
+  if (output.frequencies.empty()) return {std::nullopt, "nec2c nevypísal žiadny kmitočet."};
+  const TNecFigures f = NecFiguresAt(output.frequencies.front(), Z0);
   // Only the corrected gain compares designs fairly: a model whose average strays would
   // otherwise win by its error.
   if (!f.correctedGainDbi) return {std::nullopt, "nec2c nevypísal priemerný zisk."};

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/NecDeck.h"
+#include "model/NecOutput.h"
 #include "model/Optimize.h"
 
 namespace model {
@@ -21,6 +22,9 @@ TNecDeckResult OptimizeDeck(const TOptimizeCandidate& candidate);
 // nec2c did not finish, or the output lacks the average gain or the axis.
 TOptimizeEvaluation OptimizeEvaluationFromNec(std::string_view out, std::string_view err,
                                               double Z0);
+
+// The same from an output already parsed (a runner that parses as it reads).
+TOptimizeEvaluation OptimizeEvaluationFromOutput(const TNecOutput& output, double Z0);
 
 // What one nec2c run left: its output file and its standard error (both empty when it did not
 // run at all).

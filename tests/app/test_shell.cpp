@@ -275,13 +275,14 @@ class Shell : public QObject {
         ActionTexts(Windows().main->fileMenu),
         (QStringList{"Otvoriť návrh…", "Posledné návrhy", "Uložiť návrh…", "-", "Zobraziť hodnoty",
                      "-", "Uložiť projekt *.TXT*", "Uložiť hodnoty grafu *.CSV*",
-                     "Exportovať model NEC-2 *.NEC*", "Vytlačiť graf", "-", "Koniec !"}));
+                     "Exportovať model NEC-2 *.NEC*", "Stavebný list…", "Vytlačiť graf", "-",
+                     "Koniec !"}));
     QCOMPARE(ActionTexts(Windows().main->printChartMenu),
              (QStringList{"Pravouhlý graf", "Polárny graf"}));
     QCOMPARE(ActionTexts(Windows().main->settingsMenu), QStringList{"Nstavenia programu"});
     QCOMPARE(ActionTexts(Windows().main->toolsMenu),
              (QStringList{"Simulácia špirálovej antény", "Výpočet integrálnych funkcií",
-                          "Analýza antény"}));
+                          "Analýza antény", "Optimalizácia návrhu"}));
     QCOMPARE(ActionTexts(Windows().main->helpMenu),
              (QStringList{"O špirálových anténach", "O programe"}));
   }

@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/OptimizeInputs.h"
+
+#include <cmath>
+
+#include "app/AnalysisInputs.h"
+#include "platform/desktop/LocaleText.h"
+
+namespace app {
+
+TOptimizeTexts DefaultOptimizeTexts(const platform::DesignDocument& doc) {
+  const model::TOptimizeRequest r = model::DefaultOptimizeRequest(1);
+  TOptimizeTexts t;
+  t.f = doc.Inputs().f;
+  t.turnsFrom = QString::number(r.turnsFrom);
+  t.turnsTo = QString::number(r.turnsTo);
+  t.OFrom = platform::FloatText(r.OFrom);
+  t.OTo = platform::FloatText(r.OTo);
+  t.AlfaFrom = platform::FloatText(r.AlfaFrom);
+  t.AlfaTo = platform::FloatText(r.AlfaTo);
+  t.model = doc.Analysis();
+  if (t.model.lineImpedance.trimmed().isEmpty()) t.model.lineImpedance = QStringLiteral("50");
+  return t;
+}
+
+TOptimizeRequestResult OptimizeRequestFromTexts(const TOptimizeTexts& t) {
+  auto fail = [](const QString& text) { return TOptimizeRequestResult{std::nullopt, text}; };
+  const std::optional<long double> f = platform::ReadFloat(t.f);
+  if (!f || !(*f > 0) || !std::isfinite(*f))
+    return fail(QStringLiteral("Frekvencia musí byť kladné číslo (MHz)."));
+  model::TOptimizeRequest r = model::DefaultOptimizeRequest(*f * 1e6L);
+  const struct {
+    const QString* text;
+    long double* value;
+    const char* caption;
+  } numbers[] = {
+      {&t.OFrom, &r.OFrom, "Obvod"},
+      {&t.OTo, &r.OTo, "Obvod"},
+      {&t.AlfaFrom, &r.AlfaFrom, "Uhol Alfa"},
+      {&t.AlfaTo, &r.AlfaTo, "Uhol Alfa"},
+  };
+  for (const auto& n : numbers) {
+    const std::optional<long double> v = platform::ReadFloat(*n.text);
+    if (!v) return fail(QStringLiteral("%1: zadajte číslo.").arg(QString::fromUtf8(n.caption)));
+    *n.value = *v;
+  }
+  const std::optional<std::int32_t> from = platform::ReadInt(t.turnsFrom.trimmed());
+  const std::optional<std::int32_t> to = platform::ReadInt(t.turnsTo.trimmed());
+  if (!from || !to) return fail(QStringLiteral("Počet závitov musí byť celé číslo."));
+  r.turnsFrom = *from;
+  r.turnsTo = *to;
+  if (!t.maxLength.trimmed().isEmpty()) {
+    const std::optional<long double> m = platform::ReadFloat(t.maxLength);
+    if (!m || !(*m > 0))
+      return fail(QStringLiteral("Najväčšia dĺžka musí byť kladné číslo (m) alebo prázdna."));
+    r.longestAxialM = *m;
+  }
+  const std::optional<long double> Z0 = LineImpedance(t.model);
+  if (!Z0) return fail(QStringLiteral("Impedancia vedenia Z0 musí byť kladné číslo."));
+  r.Z0 = *Z0;
+  // The wire's default and the model's lengths in λ belong to the frequency alone.
+  model::TDesignInput at;
+  at.f = r.f;
+  at.O = 1;
+  at.Alfa = 12.5L;
+  at.n = 1;
+  const TNecOptionsResult nec = NecOptions(t.model, at);
+  if (!nec.options) return fail(nec.message);
+  r.nec = *nec.options;
+  if (!t.targetGain.trimmed().isEmpty()) {
+    const std::optional<long double> g = platform::ReadFloat(t.targetGain);
+    if (!g) return fail(QStringLiteral("Cieľový zisk musí byť číslo (dBi)."));
+    r.goal = model::TOptimizeGoal::ShortestForGain;
+    r.targetGainDbi = *g;
+  }
+  if (!t.vswr.trimmed().isEmpty()) {
+    const std::optional<long double> v = platform::ReadFloat(t.vswr);
+    if (!v || *v < 1) return fail(QStringLiteral("Najväčšie PSV musí byť číslo aspoň 1."));
+    r.greatestVswr = *v;
+  }
+  const std::string why = model::OptimizeRequestProblem(r);
+  if (!why.empty()) return fail(QString::fromStdString(why));
+  return {r, {}};
+}
+
+void ApplyOptimizeRow(const model::TOptimizeRow& row, const model::TOptimizeRequest& request,
+                      platform::DesignDocument& doc) {
+  platform::TDesignTexts in = doc.Inputs();
+  in.f = platform::FloatText(row.input.f / 1e6L);
+  in.O = platform::FloatText(row.input.O);
+  in.Alfa = platform::FloatText(row.input.Alfa);
+  in.n = QString::number(row.input.n);
+  doc.SetInputs(in);
+  platform::TAnalysisSettings a = doc.Analysis();
+  const model::TNecModelOptions& nec = request.nec;
+  a.lineImpedance = platform::FloatText(request.Z0);
+  a.wireDiameter = platform::FloatText(nec.wireDiameterMm);
+  a.feedHeight = platform::FloatText(nec.feedHeightLambda);
+  a.reflector = nec.reflector;
+  a.reflectorSide = platform::FloatText(nec.sideLambda);
+  a.cupHeight = platform::FloatText(nec.cupHeightLambda);
+  a.winding = nec.winding;
+  doc.SetAnalysis(a);
+}
+
+}  // namespace app
