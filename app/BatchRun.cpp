@@ -228,7 +228,8 @@ std::optional<QString> FieldOptionError(const QCommandLineParser& p) {
 }
 
 // The files a run writes, as named on the command line.
-const char* const OutputOptions[] = {"csv", "report", "analysis", "nec"};
+const char* const OutputOptions[] = {"csv",   "report",      "analysis", "nec",
+                                     "table", "save-design", "build-sheet"};
 
 // Two outputs naming one file would keep only the last; an output naming the design would
 // destroy it. Character devices (/dev/null) take any number of writes.
