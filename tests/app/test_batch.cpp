@@ -510,6 +510,10 @@ class Batch : public QObject {
         << "--csv a --report";
     QTest::newRow("by a hard link")
         << QStringList{"--analysis", "old", "--nec", "hard-old"} << "--analysis a --nec";
+    QTest::newRow("build sheet over the design")
+        << QStringList{"--build-sheet", "D"} << "je súbor návrhu";
+    QTest::newRow("search's table and design file")
+        << QStringList{"--table", "x", "--save-design", "x"} << "--table a --save-design";
     QTest::newRow("by another spelling")
         << QStringList{"--csv", "x", "--nec", "./sub/../x"} << "--csv a --nec";
   }
