@@ -9,6 +9,7 @@
 //                              moments of a run, and the peak resident size of a whole run
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -146,7 +147,19 @@ struct TWatched {
   double stopLatencyMs = -1;
   double runMs = 0;
   std::int64_t lines = 0;
+  long peakSeenKiB = 0;         // the largest resident size seen at a round of events
+  std::int64_t peakSeenAt = 0;  // lines listed then
 };
+
+// The resident size now.
+long ResidentKiB() {
+  long pages = 0, resident = 0;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
 TWatched WatchLongRun(int stopAfterMs) {
   PrepareRun(model::SmallestAngleStep);
   TWatched w;
@@ -158,6 +171,10 @@ TWatched WatchLongRun(int stopAfterMs) {
     const qint64 now = clock.nsecsElapsed();
     if (lastTick >= 0) w.longestGapMs = std::max(w.longestGapMs, (now - lastTick) / 1e6);
     lastTick = now;
+    if (const long rss = ResidentKiB(); rss > w.peakSeenKiB) {
+      w.peakSeenKiB = rss;
+      w.peakSeenAt = Windows().values->sampleList->LineCount();
+    }
     if (stopAfterMs > 0 && stoppedAt < 0 && now >= stopAfterMs * 1'000'000LL) {
       stoppedAt = clock.nsecsElapsed();
       Windows().main->stopButton->click();
@@ -182,7 +199,10 @@ int LongRun() {
   std::printf("k = 0,0001, both charts, %u workers: %.0f ms, %lld lines\n",
               model::DefaultWorkerCount(), whole.runMs, static_cast<long long>(whole.lines));
   std::printf("  longest gap between rounds of events: %.1f ms\n", whole.longestGapMs);
-  std::printf("  peak RSS: %ld KiB (before the run %ld KiB)\n", PeakRssKiB(), before);
+  std::printf(
+      "  peak RSS: %ld KiB (before the run %ld KiB; the most seen at a round of events "
+      "%ld KiB, with %lld lines listed)\n",
+      PeakRssKiB(), before, whole.peakSeenKiB, static_cast<long long>(whole.peakSeenAt));
   // Stop in the maximum pass, and later in the chart passes.
   for (const int at : {100, 400, 1500, 3000, 6000}) {
     if (at >= whole.runMs) break;
