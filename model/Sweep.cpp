@@ -139,19 +139,20 @@ void SweepAnglesInto(std::int32_t PU, TSweepAngles& out) {
 
 namespace {
 
-// The trace's pixels from F at its angles.
-void TraceFromF(const TPatternParams& params, const TSweepAngles& angles, const long double* F,
-                long double m, TScale scale, long double Fmin, TSweepTrace& out) {
+// The trace's start and the pixels of points [from, to) from F at its angles.
+void TraceStart(const TPatternParams& params, long double m, TScale scale, long double Fmin,
+                TSweepTrace& out) {
   const long double r0 = DrawableRadius(SweepRadius(PatternFactor(params, -180), m, scale, Fmin));
   out.Start = {static_cast<int>(SweepPlotRadius),
                static_cast<int>(std::nearbyint(SweepPlotRadius + r0))};
+}
+void TracePoints(const TSweepAngles& angles, const long double* F, long double m, TScale scale,
+                 long double Fmin, std::size_t from, std::size_t to, TSweepTrace& out) {
   // SweepRadius with its quotients, which are the same at every angle, formed once.
   const bool absolute = scale == TScale::Absolute;
   const long double perF = SweepPlotRadius / m;
   const long double perDb = SweepPlotRadius / (-Fmin);
-  const std::size_t count = angles.Theta.size();
-  out.Points.resize(count);
-  for (std::size_t j = 0; j < count; ++j) {
+  for (std::size_t j = from; j < to; ++j) {
     long double r;
     if (absolute) {
       r = perF * F[j];
@@ -165,6 +166,12 @@ void TraceFromF(const TPatternParams& params, const TSweepAngles& angles, const 
     out.Points[j] = {static_cast<int>(TruncPixel(SweepPlotRadius + r * angles.Sin[j])),
                      static_cast<int>(TruncPixel(SweepPlotRadius - r * angles.Cos[j]))};
   }
+}
+void TraceFromF(const TPatternParams& params, const TSweepAngles& angles, const long double* F,
+                long double m, TScale scale, long double Fmin, TSweepTrace& out) {
+  TraceStart(params, m, scale, Fmin, out);
+  out.Points.resize(angles.Theta.size());
+  TracePoints(angles, F, m, scale, Fmin, 0, angles.Theta.size(), out);
 }
 
 // Evaluations per block of a step: a step has a few thousand, so a handful of blocks keeps
@@ -213,8 +220,16 @@ long double SweepMaximumOf(const TSweepStepValues& values) {
 
 void SweepTraceFromValues(const TPatternParams& params, const TSweepAngles& angles,
                           const TSweepStepValues& values, long double m, TScale scale,
-                          long double Fmin, TSweepTrace& out) {
-  TraceFromF(params, angles, values.Trace.data(), m, scale, Fmin, out);
+                          long double Fmin, TSweepTrace& out, TBlockPool* pool) {
+  if (!pool) return TraceFromF(params, angles, values.Trace.data(), m, scale, Fmin, out);
+  const std::size_t count = angles.Theta.size();
+  out.Points.resize(count);
+  pool->Start((count + SweepBlock - 1) / SweepBlock, [&](std::size_t b) {
+    TracePoints(angles, values.Trace.data(), m, scale, Fmin, b * SweepBlock,
+                std::min(count, (b + 1) * SweepBlock), out);
+  });
+  TraceStart(params, m, scale, Fmin, out);
+  pool->Finish();
 }
 
 void SweepTraceInto(const TPatternParams& params, std::int32_t PU, long double m, TScale scale,

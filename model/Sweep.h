@@ -95,11 +95,11 @@ struct TSweepStepValues {
 void SweepStepValuesInto(const TPatternParams& params, const TSweepAngles& angles, TBlockPool& pool,
                          TSweepStepValues& out);
 // The half-circle maximum and the trace of a step from its values: the same numbers as
-// SweepHalfCircleMaximum and SweepTraceInto.
+// SweepHalfCircleMaximum and SweepTraceInto (the trace's points over the pool when given).
 long double SweepMaximumOf(const TSweepStepValues& values);
 void SweepTraceFromValues(const TPatternParams& params, const TSweepAngles& angles,
                           const TSweepStepValues& values, long double m, TScale scale,
-                          long double Fmin, TSweepTrace& out);
+                          long double Fmin, TSweepTrace& out, TBlockPool* pool = nullptr);
 
 // The pixel of a radius, with radii beyond any drawable size held at a far but finite
 // distance along their ray, so that the pixel stays a valid integer.

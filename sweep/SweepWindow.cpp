@@ -384,7 +384,8 @@ bool SweepWindow::RunBlock(TSweepParameter p, const model::TSweepRange& range,
     picture_->Retire();
     const QColor brush = PrepareFrame(false);
     const QColor traceColour = doc_.Chart().TraceColour;
-    model::SweepTraceFromValues(params, angles_, values_, m, scale, options.Fmin, trace_);
+    model::SweepTraceFromValues(params, angles_, values_, m, scale, options.Fmin, trace_,
+                                pool_.get());
     picture_->Show(trace_, brush, traceColour);
     RefreshColourKey();
 

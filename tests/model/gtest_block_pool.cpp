@@ -131,6 +131,10 @@ TEST(SweepStepValues, SameAsTheStepsOwnFunctions) {
       model::SweepTraceFromValues(p, angles, values, m, c.scale, -50, trace);
       EXPECT_EQ(trace.Start, expected.Start);
       EXPECT_EQ(trace.Points, expected.Points) << c.PU << " on " << workers;
+      model::TSweepTrace pooled;
+      model::SweepTraceFromValues(p, angles, values, m, c.scale, -50, pooled, &pool);
+      EXPECT_EQ(pooled.Start, expected.Start);
+      EXPECT_EQ(pooled.Points, expected.Points) << c.PU << " pooled on " << workers;
     }
   }
 }
