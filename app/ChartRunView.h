@@ -42,6 +42,14 @@ class ChartRunView : public TRunView {
   bool MustEnd() override;
   bool EventsDue() override { return pump_.Due(); }
   void LetEventsIn() override { pump_.Poll(); }
+  bool EventsOverdue() override { return pump_.Overdue(); }
+  void HoldEvents() override {
+    pump_.StartInterval();
+    heldAt_ = pump_.Rounds();
+  }
+  void EndHold() override {
+    if (pump_.Rounds() == heldAt_) pump_.Rearm();
+  }
   void Completed(const TChartSettings& settings, const model::TDesignInput& input) override;
 
  private:
@@ -50,6 +58,7 @@ class ChartRunView : public TRunView {
   platform::Gauge& gauge_;
   const platform::LongCommand& command_;
   platform::EventPump pump_;
+  std::int64_t heldAt_ = 0;
 };
 
 }  // namespace app

@@ -52,6 +52,12 @@ class TRunView {
   // Whether the window system is due its turn, and giving it.
   virtual bool EventsDue() { return false; }
   virtual void LetEventsIn() {}
+  // Whether the window system has waited a full interval (while the run waits for results).
+  virtual bool EventsOverdue() { return false; }
+  // Around the maximum pass: its first round of events waits a full interval from the pass's
+  // start, and when none came (a short run), the first chart sample has one as ever.
+  virtual void HoldEvents() {}
+  virtual void EndHold() {}
   // A completed run: the charts it drew may be shown, and a full-wave check of the same
   // design drawn over them.
   virtual void Completed(const TChartSettings& settings, const model::TDesignInput& input) {

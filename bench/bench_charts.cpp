@@ -14,6 +14,7 @@
 #include "app/MainWindow.h"
 #include "app/Startup.h"
 #include "charts/ChartSettingsDialog.h"
+#include "charts/ListedSamples.h"
 #include "charts/PolarChartWindow.h"
 #include "charts/RectChartWindow.h"
 #include "model/HelixDesign.h"
@@ -82,21 +83,18 @@ BENCHMARK(BM_RectRedraw_Absolute)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_PolarRedraw_dB)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_PolarRedraw_Absolute)->Unit(benchmark::kMillisecond)->MinTime(2);
 
-// The floor under the redraws: reading both lists once, as a redraw does.
+// The floor under the redraws: reading the listed samples once through the path a redraw
+// reads them (the store's batches of charts::ForEachListed), with nothing drawn.
 void BM_ReadListedSamples(benchmark::State& state) {
   ListSamples(0.0001L, model::TScale::Decibel);
-  const platform::MemoList* angles = Windows().chartValues->angleList;
-  const platform::MemoList* values = Windows().chartValues->valueList;
-  const std::int64_t n = angles->LineCount();
+  const platform::SampleStore& store = *Windows().chartValues->angleList->Store();
+  const std::int64_t n = store.Count();
   for (auto _ : state) {
     long double sum = 0;
-    for (std::int64_t i = 0; i < n; ++i) {
-      const auto a = angles->Number(i);
-      const auto v = values->Number(i);
-      if (a && v) sum += *a + *v;
-    }
+    charts::ForEachListed(store, n, [&sum](long double a, long double v) { sum += a + v; });
     benchmark::DoNotOptimize(sum);
   }
+  state.counters["samples"] = static_cast<double>(n);
 }
 BENCHMARK(BM_ReadListedSamples)->Unit(benchmark::kMillisecond)->MinTime(2);
 

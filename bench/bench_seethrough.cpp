@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What see-through charts cost on a real X display: a Compute with both charts and a sweep,
-// each opaque and see-through, on an Xvfb server this program starts for itself. The ratios
-// see-through / opaque are printed at the end.
+// see-through against opaque in interleaved pairs (the counter "ratio", goal 1.2), on the
+// caller's DISPLAY or, without one, an Xvfb server this program starts on a free display.
 #include <benchmark/benchmark.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,14 +12,13 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QRadioButton>
-#include <chrono>
 #include <cstdio>
-#include <map>
-#include <string>
-#include <thread>
+#include <cstdlib>
+#include <cstring>
 
 #include "app/MainWindow.h"
 #include "app/Startup.h"
+#include "bench/PairedTiming.h"
 #include "charts/ChartSettingsDialog.h"
 #include "charts/PolarChartWindow.h"
 #include "charts/RectChartWindow.h"
@@ -31,36 +29,38 @@ namespace {
 
 pid_t xvfb = 0;
 
-// Starts Xvfb on the first free display; its number, or -1 when it could not be started.
+// Starts Xvfb on a display it picks itself (-displayfd: the server takes a free number and
+// writes it back once it listens, so two benchmarks never race for one); the number, or -1.
 int StartXvfb() {
-  for (int n = 90; n < 140; ++n) {
-    struct stat st {};
-    char lock[32], sock[32], display[16];
-    std::snprintf(lock, sizeof lock, "/tmp/.X%d-lock", n);
-    std::snprintf(sock, sizeof sock, "/tmp/.X11-unix/X%d", n);
-    std::snprintf(display, sizeof display, ":%d", n);
-    if (stat(lock, &st) == 0 || stat(sock, &st) == 0) continue;
-    const pid_t pid = fork();
-    if (pid < 0) return -1;
-    if (pid == 0) {
-      execlp("Xvfb", "Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-             static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    // The server is ready when its socket appears; it may also fail (display taken).
-    for (int i = 0; i < 100; ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      if (stat(sock, &st) == 0) {
-        xvfb = pid;
-        return n;
-      }
-      int status = 0;
-      if (waitpid(pid, &status, WNOHANG) == pid) break;
-    }
+  int fds[2];
+  if (pipe(fds) != 0) return -1;
+  const pid_t pid = fork();
+  if (pid < 0) return -1;
+  if (pid == 0) {
+    close(fds[0]);
+    char fd[16];
+    std::snprintf(fd, sizeof fd, "%d", fds[1]);
+    execlp("Xvfb", "Xvfb", "-displayfd", fd, "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+           static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(fds[1]);
+  char number[16] = {};
+  std::size_t got = 0;
+  while (got < sizeof number - 1) {
+    const ssize_t n = read(fds[0], number + got, sizeof number - 1 - got);
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+    if (std::memchr(number, '\n', got)) break;
+  }
+  close(fds[0]);
+  if (got == 0) {
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
+    return -1;
   }
-  return -1;
+  xvfb = pid;
+  return std::atoi(number);
 }
 
 void StopXvfb() {
@@ -77,73 +77,60 @@ void SetSeeThrough(bool on) {
   QApplication::processEvents();
 }
 
-void ComputeRun(benchmark::State& state, bool seeThrough) {
-  if (!haveDisplay) return state.SkipWithError("Xvfb could not be started");
+// A Compute with both charts at k = 0,001, see-through against opaque in turns.
+void BM_ComputeSeeThrough(benchmark::State& state) {
+  if (!haveDisplay) return state.SkipWithError("no X display");
   Windows().main->stepEdit->setText(QLocale().toString(0.001, 'g', 6));
   Windows().settings->rectangularBox->setChecked(true);
   Windows().settings->polarBox->setChecked(true);
   Windows().settings->decibelButton->setChecked(true);
-  SetSeeThrough(seeThrough);
-  for (auto _ : state) {
+  auto run = [](bool seeThrough) {
+    SetSeeThrough(seeThrough);
     Windows().main->Compute();
     QApplication::processEvents();
-  }
+  };
+  bench::PairedTiming timing;
+  for (auto _ : state)
+    timing.Pair(
+        state, [&] { run(true); }, [&] { run(false); });
+  timing.Report(state);
 }
 
-void SweepRun(benchmark::State& state, bool seeThrough) {
-  if (!haveDisplay) return state.SkipWithError("Xvfb could not be started");
-  SetSeeThrough(seeThrough);
-  Windows().sweep->hide();
-  Windows().sweep->show();  // the sweep reads the see-through setting as it is shown
+// A sweep of 301 steps, see-through against opaque in turns.
+void BM_SweepSeeThrough(benchmark::State& state) {
+  if (!haveDisplay) return state.SkipWithError("no X display");
   Windows().sweep->circumferenceButton->setChecked(true);
   Windows().sweep->stepCountEdit->setText(QStringLiteral("300"));
-  QApplication::processEvents();
-  for (auto _ : state) {
+  auto run = [&state](bool seeThrough) {
+    SetSeeThrough(seeThrough);
+    Windows().sweep->hide();
+    Windows().sweep->show();  // the sweep reads the see-through setting as it is shown
+    QApplication::processEvents();
     Windows().sweep->Start();
     QApplication::processEvents();
     if (Windows().sweep->gauge->Progress() != 301)
       state.SkipWithError("the sweep did not run 301 steps");
-  }
+  };
+  bench::PairedTiming timing;
+  for (auto _ : state)
+    timing.Pair(
+        state, [&] { run(true); }, [&] { run(false); });
+  timing.Report(state);
 }
-
-void BM_ComputeOpaque(benchmark::State& s) { ComputeRun(s, false); }
-void BM_ComputeSeeThrough(benchmark::State& s) { ComputeRun(s, true); }
-void BM_SweepOpaque(benchmark::State& s) { SweepRun(s, false); }
-void BM_SweepSeeThrough(benchmark::State& s) { SweepRun(s, true); }
-BENCHMARK(BM_ComputeOpaque)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ComputeSeeThrough)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_SweepOpaque)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_SweepSeeThrough)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-// Keeps the time per iteration of each benchmark for the closing ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (!r.error_occurred)
-        real_[r.benchmark_name().substr(0, r.benchmark_name().find('/'))] = r.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  double Ratio(const std::string& over, const std::string& under) const {
-    const auto a = real_.find(over), b = real_.find(under);
-    return a == real_.end() || b == real_.end() || b->second <= 0 ? 0 : a->second / b->second;
-  }
-
- private:
-  std::map<std::string, double> real_;
-};
+BENCHMARK(BM_ComputeSeeThrough)->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK(BM_SweepSeeThrough)->Unit(benchmark::kMillisecond)->Iterations(6);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int display = StartXvfb();
-  haveDisplay = display >= 0;
-  if (haveDisplay) {
-    qputenv("DISPLAY", QByteArray(":") + QByteArray::number(display));
-    qputenv("QT_QPA_PLATFORM", "xcb");
-  } else {
-    qputenv("QT_QPA_PLATFORM", "offscreen");  // only to report the skips
+  // The caller's display when it gives one, else a server of our own.
+  haveDisplay = !qEnvironmentVariableIsEmpty("DISPLAY");
+  if (!haveDisplay) {
+    const int display = StartXvfb();
+    haveDisplay = display >= 0;
+    if (haveDisplay) qputenv("DISPLAY", QByteArray(":") + QByteArray::number(display));
   }
+  qputenv("QT_QPA_PLATFORM", haveDisplay ? "xcb" : "offscreen");  // offscreen only to skip
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
   CreateWindows();
@@ -153,11 +140,7 @@ int main(int argc, char** argv) {
     w->show();
   QApplication::processEvents();
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  std::printf("see-through / opaque: Compute %.2f, sweep %.2f (goal 1.2)\n",
-              reporter.Ratio("BM_ComputeSeeThrough", "BM_ComputeOpaque"),
-              reporter.Ratio("BM_SweepSeeThrough", "BM_SweepOpaque"));
+  benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   DestroyWindows();
   StopXvfb();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/Sweep.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -136,24 +137,27 @@ void SweepAnglesInto(std::int32_t PU, TSweepAngles& out) {
   }
 }
 
-void SweepTraceInto(const TPatternParams& params, const TSweepAngles& angles, long double m,
-                    TScale scale, long double Fmin, TSweepTrace& out) {
+namespace {
+
+// The trace's start and the pixels of points [from, to) from F at its angles.
+void TraceStart(const TPatternParams& params, long double m, TScale scale, long double Fmin,
+                TSweepTrace& out) {
   const long double r0 = DrawableRadius(SweepRadius(PatternFactor(params, -180), m, scale, Fmin));
   out.Start = {static_cast<int>(SweepPlotRadius),
                static_cast<int>(std::nearbyint(SweepPlotRadius + r0))};
+}
+void TracePoints(const TSweepAngles& angles, const long double* F, long double m, TScale scale,
+                 long double Fmin, std::size_t from, std::size_t to, TSweepTrace& out) {
   // SweepRadius with its quotients, which are the same at every angle, formed once.
   const bool absolute = scale == TScale::Absolute;
   const long double perF = SweepPlotRadius / m;
   const long double perDb = SweepPlotRadius / (-Fmin);
-  const std::size_t count = angles.Theta.size();
-  out.Points.resize(count);
-  for (std::size_t j = 0; j < count; ++j) {
-    const long double F = PatternFactor(params, angles.Theta[j]);
+  for (std::size_t j = from; j < to; ++j) {
     long double r;
     if (absolute) {
-      r = perF * F;
+      r = perF * F[j];
     } else {
-      long double v = 20 * std::log10(F / m);
+      long double v = 20 * std::log10(F[j] / m);
       if (v <= Fmin) v = Fmin;
       r = perDb * v + SweepPlotRadius;
     }
@@ -162,6 +166,70 @@ void SweepTraceInto(const TPatternParams& params, const TSweepAngles& angles, lo
     out.Points[j] = {static_cast<int>(TruncPixel(SweepPlotRadius + r * angles.Sin[j])),
                      static_cast<int>(TruncPixel(SweepPlotRadius - r * angles.Cos[j]))};
   }
+}
+void TraceFromF(const TPatternParams& params, const TSweepAngles& angles, const long double* F,
+                long double m, TScale scale, long double Fmin, TSweepTrace& out) {
+  TraceStart(params, m, scale, Fmin, out);
+  out.Points.resize(angles.Theta.size());
+  TracePoints(angles, F, m, scale, Fmin, 0, angles.Theta.size(), out);
+}
+
+// Evaluations per block of a step: a step has a few thousand, so a handful of blocks keeps
+// every core busy without much handing out.
+constexpr std::size_t SweepBlock = 256;
+
+}  // namespace
+
+void SweepTraceInto(const TPatternParams& params, const TSweepAngles& angles, long double m,
+                    TScale scale, long double Fmin, TSweepTrace& out) {
+  std::vector<long double> F(angles.Theta.size());
+  for (std::size_t j = 0; j < F.size(); ++j) F[j] = PatternFactor(params, angles.Theta[j]);
+  TraceFromF(params, angles, F.data(), m, scale, Fmin, out);
+}
+
+void SweepStepValuesInto(const TPatternParams& params, const TSweepAngles& angles, TBlockPool& pool,
+                         TSweepStepValues& out) {
+  const std::int32_t PU = angles.PU;
+  const auto half = static_cast<std::size_t>(PU > 0 ? PU / 2 : 0);
+  out.Maximum.resize(half);
+  out.Trace.resize(angles.Theta.size());
+  const std::size_t maximumBlocks = (half + SweepBlock - 1) / SweepBlock;
+  const std::size_t traceBlocks = (out.Trace.size() + SweepBlock - 1) / SweepBlock;
+  const long double a = 360.0L / PU;
+  pool.Start(maximumBlocks + traceBlocks, [&](std::size_t b) {
+    if (b < maximumBlocks) {
+      const std::size_t from = b * SweepBlock;
+      const std::size_t to = std::min(half, from + SweepBlock);
+      for (std::size_t k = from; k < to; ++k)
+        out.Maximum[k] = PatternFactor(params, static_cast<std::int32_t>(k) * a);
+    } else {
+      const std::size_t from = (b - maximumBlocks) * SweepBlock;
+      const std::size_t to = std::min(out.Trace.size(), from + SweepBlock);
+      for (std::size_t j = from; j < to; ++j) out.Trace[j] = PatternFactor(params, angles.Theta[j]);
+    }
+  });
+  pool.Finish();
+}
+
+long double SweepMaximumOf(const TSweepStepValues& values) {
+  long double m = 1;
+  for (const long double F : values.Maximum)
+    if (!(m >= F)) m = F;
+  return m;
+}
+
+void SweepTraceFromValues(const TPatternParams& params, const TSweepAngles& angles,
+                          const TSweepStepValues& values, long double m, TScale scale,
+                          long double Fmin, TSweepTrace& out, TBlockPool* pool) {
+  if (!pool) return TraceFromF(params, angles, values.Trace.data(), m, scale, Fmin, out);
+  const std::size_t count = angles.Theta.size();
+  out.Points.resize(count);
+  pool->Start((count + SweepBlock - 1) / SweepBlock, [&](std::size_t b) {
+    TracePoints(angles, values.Trace.data(), m, scale, Fmin, b * SweepBlock,
+                std::min(count, (b + 1) * SweepBlock), out);
+  });
+  TraceStart(params, m, scale, Fmin, out);
+  pool->Finish();
 }
 
 void SweepTraceInto(const TPatternParams& params, std::int32_t PU, long double m, TScale scale,

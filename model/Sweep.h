@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "model/BlockPool.h"
 #include "model/Pattern.h"
 #include "model/PolarGeometry.h"
 
@@ -84,6 +85,21 @@ void SweepTraceInto(const TPatternParams& params, const TSweepAngles& angles, lo
                     TScale scale, long double Fmin, TSweepTrace& out);
 void SweepTraceInto(const TPatternParams& params, std::int32_t PU, long double m, TScale scale,
                     long double Fmin, TSweepTrace& out);
+
+// F of one step, computed once over the pool's workers (the caller computes too): at the
+// maximum's Trunc(PU / 2) angles and at the trace's angles.
+struct TSweepStepValues {
+  std::vector<long double> Maximum;
+  std::vector<long double> Trace;
+};
+void SweepStepValuesInto(const TPatternParams& params, const TSweepAngles& angles, TBlockPool& pool,
+                         TSweepStepValues& out);
+// The half-circle maximum and the trace of a step from its values: the same numbers as
+// SweepHalfCircleMaximum and SweepTraceInto (the trace's points over the pool when given).
+long double SweepMaximumOf(const TSweepStepValues& values);
+void SweepTraceFromValues(const TPatternParams& params, const TSweepAngles& angles,
+                          const TSweepStepValues& values, long double m, TScale scale,
+                          long double Fmin, TSweepTrace& out, TBlockPool* pool = nullptr);
 
 // The pixel of a radius, with radii beyond any drawable size held at a far but finite
 // distance along their ray, so that the pixel stays a valid integer.

@@ -18,7 +18,6 @@
 #include "charts/ChartStyle.h"
 #include "charts/PolarFrame.h"
 #include "platform/desktop/LocaleText.h"
-#include "platform/desktop/VectorState.h"
 #include "platform/desktop/WindowPlacement.h"
 #include "platform/session/ChartSettings.h"
 #include "platform/session/DesignDocument.h"
@@ -355,6 +354,7 @@ bool SweepWindow::RunBlock(TSweepParameter p, const model::TSweepRange& range,
   }
 
   model::SweepAnglesInto(options.PU, angles_);
+  if (!pool_) pool_ = std::make_unique<model::TBlockPool>();
   gauge->SetMaxValue(plan.Count);
   if (nBlock) wholeTurnsBox->setEnabled(false);
 
@@ -374,8 +374,9 @@ bool SweepWindow::RunBlock(TSweepParameter p, const model::TSweepRange& range,
     sweptValueLabel->repaint();
 
     const model::TPatternParams params = model::SweepStepParams(p, range, value);
-    platform::ClearUpperVectorState();  // drawing slows the sines that follow
-    const long double m = model::SweepHalfCircleMaximum(params, options.PU);
+    // The step's evaluations once, over every core.
+    model::SweepStepValuesInto(params, angles_, *pool_, values_);
+    const long double m = model::SweepMaximumOf(values_);
     maximumLabel->setText(QStringLiteral("Fmax = ") + platform::FloatTextF(m, 3, 0));
     maximumLabel->repaint();
 
@@ -383,8 +384,8 @@ bool SweepWindow::RunBlock(TSweepParameter p, const model::TSweepRange& range,
     picture_->Retire();
     const QColor brush = PrepareFrame(false);
     const QColor traceColour = doc_.Chart().TraceColour;
-    platform::ClearUpperVectorState();
-    model::SweepTraceInto(params, angles_, m, scale, options.Fmin, trace_);
+    model::SweepTraceFromValues(params, angles_, values_, m, scale, options.Fmin, trace_,
+                                pool_.get());
     picture_->Show(trace_, brush, traceColour);
     RefreshColourKey();
 

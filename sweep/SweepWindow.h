@@ -161,6 +161,8 @@ class SweepWindow : public QWidget {
   bool frameGrid_ = false;
   model::TSweepAngles angles_;  // the trace's angles, the same at every step
   model::TSweepTrace trace_;
+  model::TSweepStepValues values_;
+  std::unique_ptr<model::TBlockPool> pool_;  // made at the first run
   std::unique_ptr<TSweepStepPicture> picture_;
   platform::ColourKeyPacer* colourKeyPacer_ = nullptr;  // a child of the window
 };

@@ -24,6 +24,7 @@ bool EventPump::Poll() {
 
 void EventPump::Flush() {
   last_ = CoarseNowNs();
+  ++rounds_;
   ProcessMessages();
   ClearUpperVectorState();
 }

@@ -9,6 +9,9 @@
 
 namespace platform {
 
+// A cheap monotonic clock (coarse resolution is enough for a 25 ms interval).
+std::int64_t CoarseNowNs();
+
 class EventPump {
  public:
   static constexpr std::int64_t IntervalNs = 25'000'000;
@@ -18,14 +21,22 @@ class EventPump {
   bool Poll();
   // Whether Poll would process events now (the first call of a run always does).
   bool Due() const;
+  // Whether a full interval has passed since the last round (or since StartInterval): a caller
+  // that waits on other threads lets events in only then, leaving the run's first round to
+  // its first listed sample.
+  bool Overdue() const { return last_ != 0 && CoarseNowNs() - last_ >= IntervalNs; }
   // Processes pending events now and restarts the interval.
   void Flush();
+  // The interval counts from now, without a round of events.
+  void StartInterval() { last_ = CoarseNowNs(); }
+  // The next Due() is true again, as at the start.
+  void Rearm() { last_ = 0; }
+  // Rounds of events processed so far.
+  std::int64_t Rounds() const { return rounds_; }
 
  private:
   std::int64_t last_ = 0;
+  std::int64_t rounds_ = 0;
 };
-
-// A cheap monotonic clock (coarse resolution is enough for a 25 ms interval).
-std::int64_t CoarseNowNs();
 
 }  // namespace platform

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Drawing and event handling can leave the upper halves of the AVX registers in use; until
-// they are cleared, the long-double sine and cosine that follow run a fifth to a half slower.
-// Long computations call this after handing control to Qt.
+// The model's vector state helper, for the event pump: what runs after a round of events
+// starts clean even when it is not a block of the pool.
+
+#include "model/VectorState.h"
 
 namespace platform {
 
-void ClearUpperVectorState();
+inline void ClearUpperVectorState() { model::ClearUpperVectorState(); }
 
 }  // namespace platform

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/desktop/VectorState.h"
+#include "model/VectorState.h"
 
-namespace platform {
+namespace model {
 namespace {
 #if defined(__x86_64__) && defined(__GNUC__)
 __attribute__((target("avx"), noinline)) void ZeroUpperHalves() { __builtin_ia32_vzeroupper(); }
@@ -15,4 +15,4 @@ void ClearUpperVectorState() {
 #endif
 }
 
-}  // namespace platform
+}  // namespace model

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/PatternGrid.h"
+
+namespace model {
+
+TPatternGrid::TPatternGrid(const TPatternParams& params, long double k)
+    : params_(params), k_(k), N_(GridLastIndex(k)) {
+  const auto samples = static_cast<std::size_t>(N_ + 1);
+  blocks_.resize((samples + BlockSize - 1) / BlockSize);
+}
+
+std::size_t TPatternGrid::Count(std::size_t b) const {
+  const std::int64_t left = N_ + 1 - First(b);
+  return left < static_cast<std::int64_t>(BlockSize) ? static_cast<std::size_t>(left) : BlockSize;
+}
+
+void TPatternGrid::Compute(std::size_t b) {
+  const std::size_t count = Count(b);
+  auto F = std::make_unique_for_overwrite<long double[]>(count);
+  const std::int64_t first = First(b);
+  for (std::size_t i = 0; i < count; ++i)
+    F[i] = PatternFactor(params_, Theta(first + static_cast<std::int64_t>(i)));
+  blocks_[b] = std::move(F);
+}
+
+const long double* TPatternGrid::Values(std::size_t b) {
+  if (!blocks_[b]) Compute(b);
+  return blocks_[b].get();
+}
+
+}  // namespace model
