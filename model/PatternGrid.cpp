@@ -1,7 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/PatternGrid.h"
 
+#include <sys/mman.h>
+
+#include <new>
+
 namespace model {
+
+namespace {
+constexpr std::size_t BlockBytes = TPatternGrid::BlockSize * sizeof(long double);
+}  // namespace
 
 TPatternGrid::TPatternGrid(const TPatternParams& params, long double k)
     : params_(params), k_(k), N_(GridLastIndex(k)) {
@@ -16,11 +24,18 @@ std::size_t TPatternGrid::Count(std::size_t b) const {
 
 void TPatternGrid::Compute(std::size_t b) {
   const std::size_t count = Count(b);
-  auto F = std::make_unique_for_overwrite<long double[]>(count);
+  void* memory = ::mmap(nullptr, BlockBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS,
+                        -1, 0);
+  if (memory == MAP_FAILED) throw std::bad_alloc();
+  TBlock F(static_cast<long double*>(memory));
   const std::int64_t first = First(b);
   for (std::size_t i = 0; i < count; ++i)
     F[i] = PatternFactor(params_, Theta(first + static_cast<std::int64_t>(i)));
   blocks_[b] = std::move(F);
+}
+
+void TPatternGrid::TBlockRelease::operator()(long double* block) const {
+  ::munmap(block, BlockBytes);
 }
 
 const long double* TPatternGrid::Values(std::size_t b) {

@@ -44,7 +44,15 @@ class TPatternGrid {
   TPatternParams params_;
   long double k_;
   std::int64_t N_;
-  std::vector<std::unique_ptr<long double[]>> blocks_;
+  // A block's memory is mapped from the system and given back to it when dropped: from the
+  // heap, blocks freed on one thread and taken on another stay with the process and lift its
+  // peak by the size of the whole grid.
+  struct TBlockRelease {
+    void operator()(long double* block) const;
+  };
+  using TBlock = std::unique_ptr<long double[], TBlockRelease>;
+
+  std::vector<TBlock> blocks_;
 };
 
 // The largest of m and the F values, taken in order as PatternMaximum takes them.

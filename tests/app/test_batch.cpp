@@ -696,6 +696,8 @@ class Batch : public QObject {
     QCOMPARE(st.st_mode & 07777, mode_t(0755));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
              QStringList({QStringLiteral("runtime-velmorat-%1").arg(::getuid()), "victim"}));
+  }
+
   // Against L. B. Cebik's NEC-4 figures (ideal ground, 12°, 299,79 MHz, 2 mm wire), gains
   // corrected by the average gain.
   void verifyMeetsPublishedGains_data() {
