@@ -28,7 +28,8 @@
 
 namespace {
 
-constexpr int RunWaitMs = 60000;
+// Generous: a shared machine has taken over a minute for the band.
+constexpr int RunWaitMs = 300000;
 
 QString FigureText(const char* name) {
   return Windows().analysis->Figure(QString::fromLatin1(name))->text();

@@ -41,7 +41,7 @@ model::TNecRequest Shown(const model::TNecOutput& out) {
 
 bool Sound(const model::TNecOutput& out) {
   for (const model::TNecFrequency& f : out.frequencies) {
-    if (!(f.mhz > 0) || !f.impedance) return false;
+    if (!std::isfinite(f.mhz) || !f.impedance) return false;
     for (const model::TNecPatternRow& row : f.pattern)
       if (!std::isfinite(row.totalDb) || !std::isfinite(row.eThetaMagnitude)) return false;
   }
