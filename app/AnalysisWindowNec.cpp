@@ -17,6 +17,7 @@
 #include "model/NecDeck.h"
 #include "platform/desktop/LocaleText.h"
 #include "platform/desktop/Services.h"
+#include "platform/desktop/Translations.h"
 #include "platform/nec/NecRunner.h"
 #include "platform/session/DesignDocument.h"
 
@@ -77,7 +78,7 @@ bool AnalysisWindow::StartNec(TNecMode mode) {
                                          ? model::NecPatternDeck(run->Input, wire)
                                          : model::NecBandDeck(run->Input, wire);
   if (!deck.deck) {
-    platform::MessageDlg(QString::fromStdString(deck.message), platform::TMsgDlgType::mtWarning);
+    platform::MessageDlg(platform::ModelText(deck.message), platform::TMsgDlgType::mtWarning);
     return false;
   }
   necMode_ = mode;

@@ -24,6 +24,7 @@
 #include "platform/desktop/QuietServices.h"
 #include "platform/desktop/SafeSave.h"
 #include "platform/desktop/Services.h"
+#include "platform/desktop/Translations.h"
 #include "platform/session/DesignDocument.h"
 
 namespace app {
@@ -170,7 +171,7 @@ std::optional<QByteArray> NecDeckBytes(const platform::DesignDocument& doc) {
   const model::TNecDeckResult deck =
       model::NecPatternDeck(input, NecWireDiameterMm(doc.Analysis(), input));
   if (!deck.deck) {
-    PrintError(QString::fromStdString(deck.message));
+    PrintError(platform::ModelText(deck.message));
     return std::nullopt;
   }
   return QByteArray::fromStdString(deck.deck->text);
@@ -221,7 +222,7 @@ int RunDesign(const QCommandLineParser& p, const QString& designPath) {
   if (!PutDesign(p, designPath, doc)) return ExitInvalidInput;
   const TComputeResult result = Compute(doc);
   if (result.refused) {
-    PrintError(QString::fromStdString(result.refused->message));
+    PrintError(platform::ModelText(result.refused->message));
     return ExitInvalidInput;
   }
   QByteArray necDeck;

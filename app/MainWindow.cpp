@@ -62,7 +62,7 @@ void PrintChart(QWidget* owner, const std::function<bool(QPrinter&)>& print) {
   }
   if (!printed)
     platform::MessageBox(
-        QStringLiteral("Graf sa nepodarilo vytlačiť. Nainštaljte prosím tlačiareň."));
+        MainWindow::tr("Graf sa nepodarilo vytlačiť. Nainštaljte prosím tlačiareň."));
 }
 
 }  // namespace
@@ -87,12 +87,12 @@ MainWindow::~MainWindow() = default;
 
 namespace {
 
-QMenu* AddMenu(QWidget* owner, const char* name, const char* caption) {
+QMenu* AddMenu(QWidget* owner, const char* name, const QString& caption) {
   QMenu* m = nullptr;
   if (auto* bar = qobject_cast<QMenuBar*>(owner))
-    m = bar->addMenu(QString::fromUtf8(caption));
+    m = bar->addMenu(caption);
   else
-    m = static_cast<QMenu*>(owner)->addMenu(QString::fromUtf8(caption));
+    m = static_cast<QMenu*>(owner)->addMenu(caption);
   m->setObjectName(QString::fromLatin1(name));
   return m;
 }
@@ -101,45 +101,45 @@ QMenu* AddMenu(QWidget* owner, const char* name, const char* caption) {
 
 // The commands, each named after its caption as the menu has always named them.
 void MainWindow::CreateActions() {
-  auto act = [this](const char* name, const char* caption, std::function<void()> command) {
-    auto* a = new QAction(QString::fromUtf8(caption), this);
+  auto act = [this](const char* name, const QString& caption, std::function<void()> command) {
+    auto* a = new QAction(caption, this);
     a->setObjectName(QString::fromLatin1(name));
     connect(a, &QAction::triggered, this, [command = std::move(command)] { command(); });
     return a;
   };
   showValuesAction =
-      act("Zobrazihodnoty1", "Zobraziť hodnoty", [this] { ShowWindow(shell_.values); });
-  saveReportAction = act("Uloi1", "Uložiť projekt *.TXT*", [this] { SaveReport(); });
+      act("Zobrazihodnoty1", tr("Zobraziť hodnoty"), [this] { ShowWindow(shell_.values); });
+  saveReportAction = act("Uloi1", tr("Uložiť projekt *.TXT*"), [this] { SaveReport(); });
   saveChartValuesAction =
-      act("Uloihodnotygrafu1", "Uložiť hodnoty grafu *.CSV*", [this] { SaveChartValues(); });
-  printRectChartAction = act("Pravouhlgraf1", "Pravouhlý graf", [this] { PrintRectChart(); });
-  printPolarChartAction = act("Polrnygraf1", "Polárny graf", [this] { PrintPolarChart(); });
+      act("Uloihodnotygrafu1", tr("Uložiť hodnoty grafu *.CSV*"), [this] { SaveChartValues(); });
+  printRectChartAction = act("Pravouhlgraf1", tr("Pravouhlý graf"), [this] { PrintRectChart(); });
+  printPolarChartAction = act("Polrnygraf1", tr("Polárny graf"), [this] { PrintPolarChart(); });
   exportNecAction =
-      act("ExportovamodelNEC21", "Exportovať model NEC-2 *.NEC*", [this] { ExportNecDeck(); });
-  openDesignAction = act("OpenDesign", "Otvoriť návrh…", [this] { OpenDesign(); });
+      act("ExportovamodelNEC21", tr("Exportovať model NEC-2 *.NEC*"), [this] { ExportNecDeck(); });
+  openDesignAction = act("OpenDesign", tr("Otvoriť návrh…"), [this] { OpenDesign(); });
   openDesignAction->setShortcut(QKeySequence::Open);
-  saveDesignAction = act("SaveDesign", "Uložiť návrh…", [this] { SaveDesign(); });
+  saveDesignAction = act("SaveDesign", tr("Uložiť návrh…"), [this] { SaveDesign(); });
   saveDesignAction->setShortcut(QKeySequence::Save);
-  quitAction = act("Koniec1", "Koniec !", [this] { close(); });
+  quitAction = act("Koniec1", tr("Koniec !"), [this] { close(); });
   settingsAction =
-      act("Nstaveniaprogramu1", "Nstavenia programu", [this] { ShowWindow(shell_.settings); });
-  sweepAction = act("Simulciapirlovejantny1", "Simulácia špirálovej antény",
+      act("Nstaveniaprogramu1", tr("Nstavenia programu"), [this] { ShowWindow(shell_.settings); });
+  sweepAction = act("Simulciapirlovejantny1", tr("Simulácia špirálovej antény"),
                     [this] { ShowWindow(shell_.sweep); });
-  integralsAction = act("Vpoetintegrlnychfunkci1", "Výpočet integrálnych funkcií",
+  integralsAction = act("Vpoetintegrlnychfunkci1", tr("Výpočet integrálnych funkcií"),
                         [this] { ShowWindow(shell_.integrals); });
-  analysisAction = act("Analzaantny1", "Analýza antény", [this] { ShowWindow(shell_.analysis); });
+  analysisAction = act("Analzaantny1", tr("Analýza antény"), [this] { ShowWindow(shell_.analysis); });
   helpAction =
-      act("Opirlovchantnach1", "O špirálových anténach", [this] { ShowWindow(shell_.help); });
-  aboutAction = act("Oprograme1", "O programe", [this] { ShowWindow(shell_.about); });
+      act("Opirlovchantnach1", tr("O špirálových anténach"), [this] { ShowWindow(shell_.help); });
+  aboutAction = act("Oprograme1", tr("O programe"), [this] { ShowWindow(shell_.about); });
 }
 
 void MainWindow::CreateMenu() {
   CreateActions();
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("MainMenu1"));
-  fileMenu = AddMenu(bar, "Sbor1", " Súbor ");
+  fileMenu = AddMenu(bar, "Sbor1", tr(" Súbor "));
   fileMenu->addAction(openDesignAction);
-  recentDesignsMenu = AddMenu(fileMenu, "RecentDesigns", "Posledné návrhy");
+  recentDesignsMenu = AddMenu(fileMenu, "RecentDesigns", tr("Posledné návrhy"));
   connect(recentDesignsMenu, &QMenu::aboutToShow, this, [this] { FillRecentDesigns(); });
   fileMenu->addAction(saveDesignAction);
   fileMenu->addSeparator();
@@ -148,18 +148,18 @@ void MainWindow::CreateMenu() {
   fileMenu->addAction(saveReportAction);
   fileMenu->addAction(saveChartValuesAction);
   fileMenu->addAction(exportNecAction);
-  printChartMenu = AddMenu(fileMenu, "Vytlaigraf1", "Vytlačiť graf");
+  printChartMenu = AddMenu(fileMenu, "Vytlaigraf1", tr("Vytlačiť graf"));
   printChartMenu->addAction(printRectChartAction);
   printChartMenu->addAction(printPolarChartAction);
   fileMenu->addSeparator();
   fileMenu->addAction(quitAction);
-  settingsMenu = AddMenu(bar, "Nastavenia1", " Nastavenia ");
+  settingsMenu = AddMenu(bar, "Nastavenia1", tr(" Nastavenia "));
   settingsMenu->addAction(settingsAction);
-  toolsMenu = AddMenu(bar, "Nstroje1", "Nástroje");
+  toolsMenu = AddMenu(bar, "Nstroje1", tr("Nástroje"));
   toolsMenu->addAction(sweepAction);
   toolsMenu->addAction(integralsAction);
   toolsMenu->addAction(analysisAction);
-  helpMenu = AddMenu(bar, "Pomoc1", " Pomoc ");
+  helpMenu = AddMenu(bar, "Pomoc1", tr(" Pomoc "));
   helpMenu->addAction(helpAction);
   helpMenu->addAction(aboutAction);
 }
@@ -181,7 +181,7 @@ void MainWindow::FrequencyChanged() {
   if (*f > 0 && std::isfinite(lambda))
     platform::ShowFieldText(wavelengthEdit, platform::FloatText(lambda));
   else
-    platform::ShowFieldText(wavelengthEdit, QStringLiteral("Error -> f"));
+    platform::ShowFieldText(wavelengthEdit, tr("Error -> f"));
 }
 
 void MainWindow::PrintRectChart() {
@@ -208,27 +208,27 @@ void MainWindow::RunStartUpSequence() {
   Splash* splash = shell_.splash;
   RectChartWindow* rect = shell_.rectChart;
   PolarChartWindow* polar = shell_.polarChart;
-  auto step = [splash](const char* text, int ms) {
+  auto step = [splash](const QString& text, int ms) {
     if (splash) {
-      splash->ShowStep(QString::fromUtf8(text));
+      splash->ShowStep(text);
       splash->raise();  // over the chart windows even where no window manager keeps it there
     }
     platform::ProcessMessages();
     platform::Sleep(ms);
   };
   if (splash) ShowWindow(splash);
-  step("            Alokácia pamäte", 300);
+  step(tr("            Alokácia pamäte"), 300);
   if (rect) {
     platform::ResizeNow(rect, QSize(984, 662));
     rect->show();
   }
-  step("Inicializácia pravouhlého grfau", 300);
+  step(tr("Inicializácia pravouhlého grfau"), 300);
   if (rect) rect->close();
   if (polar) polar->show();
-  step("   Inicializácia polárneho grfau", 300);
+  step(tr("   Inicializácia polárneho grfau"), 300);
   if (polar) polar->close();
   if (rect) platform::ResizeNow(rect, QSize(654, 464));
-  step("                        OK", 500);
+  step(tr("                        OK"), 500);
   if (splash) splash->close();
   activateWindow();
   computeButton->setFocus();

@@ -2,11 +2,12 @@
 #include "platform/desktop/ModelMessage.h"
 
 #include "platform/desktop/Services.h"
+#include "platform/desktop/Translations.h"
 
 namespace platform {
 
 void ShowModelMessage(const std::string& message, model::TMessageKind kind) {
-  MessageDlg(QString::fromStdString(message), kind == model::TMessageKind::mtInformation
+  MessageDlg(ModelText(message), kind == model::TMessageKind::mtInformation
                                                   ? TMsgDlgType::mtInformation
                                                   : TMsgDlgType::mtWarning);
 }
