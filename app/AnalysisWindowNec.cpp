@@ -23,15 +23,15 @@
 
 namespace {
 
-const QString NotInstalled = QStringLiteral("nec2c nie je nainštalovaný");
+QString NotInstalled() { return AnalysisWindow::tr("nec2c nie je nainštalovaný"); }
 
 QString RunHint() {
-  return QStringLiteral(
+  return AnalysisWindow::tr(
       "Vypočíta návrh metódou momentov v NEC-2 (nec2c) na kmitočte f a doplní stĺpec NEC-2 a "
       "priebeh NEC-2 v grafoch.");
 }
 QString BandHint() {
-  return QStringLiteral("Vypočíta zisk, osový pomer a PSV v NEC-2 na %1 kmitočtoch pásma.")
+  return AnalysisWindow::tr("Vypočíta zisk, osový pomer a PSV v NEC-2 na %1 kmitočtoch pásma.")
       .arg(model::NecBandFrequencies);
 }
 
@@ -56,13 +56,13 @@ void AnalysisWindow::UpdateNecButtons() {
   const bool haveRun = doc_.Run().Record().has_value();
   necCheckButton->setEnabled(available && haveRun && !running);
   necBandButton->setEnabled(available && haveRun && !running);
-  necCheckButton->setToolTip(available ? RunHint() : NotInstalled);
-  necBandButton->setToolTip(available ? BandHint() : NotInstalled);
+  necCheckButton->setToolTip(available ? RunHint() : NotInstalled());
+  necBandButton->setToolTip(available ? BandHint() : NotInstalled());
   necStopButton->setEnabled(running);
   necProgress->setVisible(running);
   if (!available)
-    necStatusLabel->setText(NotInstalled + QLatin1Char('.'));
-  else if (!running && necStatusLabel->text().startsWith(NotInstalled))
+    necStatusLabel->setText(NotInstalled() + QLatin1Char('.'));
+  else if (!running && necStatusLabel->text().startsWith(NotInstalled()))
     necStatusLabel->clear();
 }
 
@@ -93,8 +93,8 @@ bool AnalysisWindow::StartNec(TNecMode mode) {
   necProgress->setRange(0, parts);  // a pattern check has no parts: the bar only moves
   necProgress->setValue(0);
   necStatusLabel->setText(mode == TNecMode::Pattern
-                              ? QStringLiteral("NEC-2 počíta návrh…")
-                              : QStringLiteral("NEC-2 počíta pásmo (%1 kmitočtov)…").arg(parts));
+                              ? tr("NEC-2 počíta návrh…")
+                              : tr("NEC-2 počíta pásmo (%1 kmitočtov)…").arg(parts));
   necPoll_->start();
   UpdateNecButtons();
   return true;
@@ -112,14 +112,14 @@ void AnalysisWindow::NecFinished(const platform::TNecRunResult& result) {
   necPoll_->stop();
   const double seconds = static_cast<double>(result.elapsedMs) / 1000;
   if (result.status == platform::TNecRunStatus::Stopped) {
-    necStatusLabel->setText(QStringLiteral("Výpočet NEC-2 bol zastavený."));
+    necStatusLabel->setText(tr("Výpočet NEC-2 bol zastavený."));
   } else if (result.status == platform::TNecRunStatus::Failed || !result.output) {
     if (necMode_ == TNecMode::Pattern) {
       ClearNecFigures();
       doc_.Nec().Clear();
     }
-    necStatusLabel->setText(QStringLiteral("Výpočet NEC-2 zlyhal."));
-    platform::MessageDlg(QStringLiteral("Výpočet NEC-2 zlyhal: ") + result.message,
+    necStatusLabel->setText(tr("Výpočet NEC-2 zlyhal."));
+    platform::MessageDlg(tr("Výpočet NEC-2 zlyhal: ") + result.message,
                          platform::TMsgDlgType::mtWarning);
   } else {
     if (necMode_ == TNecMode::Pattern)
@@ -127,7 +127,7 @@ void AnalysisWindow::NecFinished(const platform::TNecRunResult& result) {
     else
       ShowBandCheck(*result.output);
     necStatusLabel->setText(
-        QStringLiteral("NEC-2: hotovo za %1 s.").arg(platform::FixedText(seconds, 1)));
+        tr("NEC-2: hotovo za %1 s.").arg(platform::FixedText(seconds, 1)));
   }
   UpdateNecButtons();
 }
