@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/DesignFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -361,16 +362,16 @@ TDesignReadResult ParseDesignJson(const QByteArray& json, const TDesignContent& 
   QJsonParseError error;
   const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
   if (error.error != QJsonParseError::NoError || !doc.isObject())
-    return Refused(QStringLiteral("nie je súbor návrhu Velmorat alebo je neúplný"));
+    return Refused(QCoreApplication::translate("DesignFile", "nie je súbor návrhu Velmorat alebo je neúplný"));
   const QJsonObject root = doc.object();
   if (root.value(QStringLiteral("format")).toString() != FormatName)
-    return Refused(QStringLiteral("nie je súbor návrhu Velmorat"));
+    return Refused(QCoreApplication::translate("DesignFile", "nie je súbor návrhu Velmorat"));
   const QJsonValue version = root.value(QStringLiteral("version"));
   if (!version.isDouble() || version.toDouble() < 1 ||
       version.toDouble() != std::trunc(version.toDouble()))
-    return Refused(QStringLiteral("nemá platnú verziu formátu"));
+    return Refused(QCoreApplication::translate("DesignFile", "nemá platnú verziu formátu"));
   if (version.toDouble() > DesignFormatVersion)
-    return Refused(QStringLiteral("je z novšej verzie programu (formát %1, tento program číta %2)")
+    return Refused(QCoreApplication::translate("DesignFile", "je z novšej verzie programu (formát %1, tento program číta %2)")
                        .arg(version.toDouble())
                        .arg(DesignFormatVersion));
   TReader r(root, static_cast<int>(version.toDouble()));
@@ -379,7 +380,7 @@ TDesignReadResult ParseDesignJson(const QByteArray& json, const TDesignContent& 
   if (r.problem.isEmpty()) r.ReadParameter(c);
   if (r.problem.isEmpty()) r.ReadNecChoices(c);
   if (!r.problem.isEmpty())
-    return Refused(QStringLiteral("má chybnú alebo chýbajúcu hodnotu „%1“").arg(r.problem));
+    return Refused(QCoreApplication::translate("DesignFile", "má chybnú alebo chýbajúcu hodnotu „%1“").arg(r.problem));
   return {c, {}};
 }
 
@@ -387,12 +388,12 @@ TDesignReadResult ReadDesignFile(const QString& path, const TDesignContent& defa
   QFile file(path);
   const QString name = QFileInfo(path).fileName();
   if (!file.open(QIODevice::ReadOnly))
-    return Refused(QStringLiteral("Súbor %1 sa nepodarilo otvoriť.").arg(name));
+    return Refused(QCoreApplication::translate("DesignFile", "Súbor %1 sa nepodarilo otvoriť.").arg(name));
   // A design is a few kilobytes: anything far larger is not one.
   if (file.size() > 4 * 1024 * 1024)
-    return Refused(QStringLiteral("Súbor %1 nie je súbor návrhu Velmorat.").arg(name));
+    return Refused(QCoreApplication::translate("DesignFile", "Súbor %1 nie je súbor návrhu Velmorat.").arg(name));
   TDesignReadResult r = ParseDesignJson(file.readAll(), defaults);
-  if (!r.content) r.message = QStringLiteral("Súbor %1 %2.").arg(name, r.message);
+  if (!r.content) r.message = QCoreApplication::translate("DesignFile", "Súbor %1 %2.").arg(name, r.message);
   return r;
 }
 

@@ -573,6 +573,49 @@
     </message>
 </context>
 <context>
+    <name>DesignFile</name>
+    <message>
+        <location filename="../app/DesignFile.cpp" line="+365"/>
+        <source>nie je súbor návrhu Velmorat alebo je neúplný</source>
+        <translation>is not a Velmorat design file or is incomplete</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>nie je súbor návrhu Velmorat</source>
+        <translation>is not a Velmorat design file</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>nemá platnú verziu formátu</source>
+        <translation>has no valid format version</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>je z novšej verzie programu (formát %1, tento program číta %2)</source>
+        <translation>comes from a newer version of the program (format %1, this program reads %2)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>má chybnú alebo chýbajúcu hodnotu „%1“</source>
+        <translation>has a wrong or missing value “%1”</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Súbor %1 sa nepodarilo otvoriť.</source>
+        <translation>The file %1 could not be opened.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Súbor %1 nie je súbor návrhu Velmorat.</source>
+        <translation>The file %1 is not a Velmorat design file.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Súbor %1 %2.</source>
+        <translation>The file %1 %2.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <location filename="../app/HelpWindow.cpp" line="+50"/>
@@ -1717,6 +1760,39 @@
         <location line="+3"/>
         <source>Vybrať všetko</source>
         <translation>Select All</translation>
+    </message>
+</context>
+<context>
+    <name>platform::NecRunner</name>
+    <message>
+        <location filename="../platform/nec/NecRunner.cpp" line="+64"/>
+        <source>nec2c nie je nainštalovaný.</source>
+        <translation>nec2c is not installed.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Model NEC-2 sa nepodarilo zapísať do dočasného priečinka.</source>
+        <translation>The NEC-2 model could not be written to a temporary folder.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Výpočet nec2c bol zastavený.</source>
+        <translation>The nec2c computation was stopped.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>nec2c sa nepodarilo spustiť (%1): %2</source>
+        <translation>nec2c could not be started (%1): %2</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>nec2c skončil s kódom %1</source>
+        <translation>nec2c ended with code %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>nec2c nezapísal výstupný súbor</source>
+        <translation>nec2c wrote no output file</translation>
     </message>
 </context>
 </TS>

@@ -61,7 +61,7 @@ bool NecRunner::Start(const std::string& deck) {
   clock_.start();
   const QString program = Executable();
   if (program.isEmpty()) {
-    FailLater(QStringLiteral("nec2c nie je nainštalovaný."));
+    FailLater(tr("nec2c nie je nainštalovaný."));
     return true;
   }
   auto folder =
@@ -70,7 +70,7 @@ bool NecRunner::Start(const std::string& deck) {
   if (!folder->isValid() || !in.open(QIODevice::WriteOnly) ||
       in.write(deck.data(), static_cast<qint64>(deck.size())) != static_cast<qint64>(deck.size()) ||
       !in.flush()) {
-    FailLater(QStringLiteral("Model NEC-2 sa nepodarilo zapísať do dočasného priečinka."));
+    FailLater(tr("Model NEC-2 sa nepodarilo zapísať do dočasného priečinka."));
     return true;
   }
   in.close();
@@ -92,7 +92,7 @@ void NecRunner::Stop() {
   process_->waitForFinished(KillWaitMs);
   TNecRunResult result;
   result.status = TNecRunStatus::Stopped;
-  result.message = QStringLiteral("Výpočet nec2c bol zastavený.");
+  result.message = tr("Výpočet nec2c bol zastavený.");
   Finish(std::move(result));
 }
 
@@ -104,7 +104,7 @@ void NecRunner::OnProcessFinished(int exitCode, QProcess::ExitStatus status) {
 void NecRunner::OnProcessError(QProcess::ProcessError error) {
   if (error != QProcess::FailedToStart) return;
   TNecRunResult result;
-  result.message = QStringLiteral("nec2c sa nepodarilo spustiť (%1): %2")
+  result.message = tr("nec2c sa nepodarilo spustiť (%1): %2")
                        .arg(process_->program(), process_->errorString());
   Finish(std::move(result));
 }
@@ -119,9 +119,9 @@ TNecRunResult NecRunner::Collect(int exitCode, QProcess::ExitStatus status) {
   if (status == QProcess::CrashExit) {
     result.message = QStringLiteral("nec2c zlyhal") + complaint;
   } else if (exitCode != 0) {
-    result.message = QStringLiteral("nec2c skončil s kódom %1").arg(exitCode) + complaint;
+    result.message = tr("nec2c skončil s kódom %1").arg(exitCode) + complaint;
   } else if (!wrote) {
-    result.message = QStringLiteral("nec2c nezapísal výstupný súbor") + complaint;
+    result.message = tr("nec2c nezapísal výstupný súbor") + complaint;
   } else {
     model::TNecParseResult parsed = model::ParseNecOutput(View(out), View(err));
     if (parsed.output) {
