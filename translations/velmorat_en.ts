@@ -473,12 +473,12 @@
     <message>
         <location line="+2"/>
         <source>Farba okolia grafu :</source>
-        <translation>Chart surround colour :</translation>
+        <translation>Background colour :</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Farba výplne grafu :</source>
-        <translation>Chart fill colour :</translation>
+        <translation>Fill colour :</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -503,7 +503,7 @@
     <message>
         <location line="+1"/>
         <source>Kliknutím nastavíte farbu okolia.</source>
-        <translation>Click to set the surround colour.</translation>
+        <translation>Click to set the background colour.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -528,7 +528,7 @@
     <message>
         <location line="+1"/>
         <source>Kliknutím nastabíte pôvodnú farbu okolia.</source>
-        <translation>Click to restore the default surround colour.</translation>
+        <translation>Click to restore the default background colour.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1190,7 +1190,7 @@
     <message>
         <location line="+3"/>
         <source> Vplyv zmeny parametra antény na vyžarovaciu charakteristiku </source>
-        <translation> How a change of an antenna parameter affects the radiation pattern </translation>
+        <translation> Effect of an antenna parameter on the radiation pattern </translation>
     </message>
     <message>
         <location line="+15"/>
@@ -1275,7 +1275,7 @@
     <message>
         <location line="+1"/>
         <source>Presnosť uhla =</source>
-        <translation>Angle precision =</translation>
+        <translation>Precision =</translation>
     </message>
     <message>
         <location line="+3"/>
