@@ -154,6 +154,26 @@ class Languages : public QObject {
       QCOMPARE(lines[i].indexOf(QLatin1Char('=')), lines[8].indexOf(QLatin1Char('=')));
   }
 
+  // With VELMORAT_SHOTS=<folder>, every window as drawn, for a person to look at:
+  // <folder>/<en|sk>-<objectName>.png.
+  void windowsForALook() {
+    const QString folder = qEnvironmentVariable("VELMORAT_SHOTS");
+    if (folder.isEmpty()) QSKIP("VELMORAT_SHOTS names no folder");
+    FakeServices fake;
+    FormsFixture forms(EnglishDesktop() ? PointLocale() : CommaLocale());
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->parent() || w->objectName().isEmpty() ||
+          w->objectName().startsWith(QLatin1String("qt_")))
+        continue;
+      w->show();
+      QVERIFY(QTest::qWaitForWindowExposed(w));
+      QTest::qWait(50);
+      QVERIFY(w->grab().save(folder + QLatin1Char('/') + platform::LanguageCode() +
+                             QLatin1Char('-') + w->objectName() + QStringLiteral(".png")));
+      w->hide();
+    }
+  }
+
   void cleanupTestCase() {
     qputenv("VELMORAT_LANG", "sk");
     platform::InstallLanguage();
