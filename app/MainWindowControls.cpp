@@ -93,7 +93,7 @@ void MainWindow::CreateInputs(QWidget* client, int* labels) {
 
 // Compute, Stop, progress and the charts.
 void MainWindow::CreateRunGroup(QWidget* client, int* labels) {
-  QGroupBox* runGroup = MakeGroup(client, QStringLiteral("GroupBox2"), QStringLiteral(" Výpočet "),
+  QGroupBox* runGroup = MakeGroup(client, QStringLiteral("GroupBox2"), tr(" Výpočet "),
                                   QColor(0, 128, 0), QRect(243, 8, 129, 217));
   const TLabels l(labels);
   QWidget* g = runGroup;

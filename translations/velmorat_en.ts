@@ -369,6 +369,54 @@
     </message>
 </context>
 <context>
+    <name>BatchRun</name>
+    <message>
+        <location filename="../app/BatchRun.cpp" line="+115"/>
+        <source>--scale je db alebo abs, nie „%1“.</source>
+        <translation>--scale is db or abs, not “%1”.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--chart je polar, rect alebo both, nie „%1“.</source>
+        <translation>--chart is polar, rect or both, not “%1”.</translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>Hodnoty grafu sa nepodarilo uložiť.</source>
+        <translation type="unfinished">The chart values could not be saved.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Projekt sa nepodarilo uložiť.</source>
+        <translation type="unfinished">The project could not be saved.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Analýzu sa nepodarilo uložiť.</source>
+        <translation type="unfinished">The analysis could not be saved.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Model NEC-2 sa nepodarilo uložiť.</source>
+        <translation type="unfinished">The NEC-2 model could not be saved.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Súbor návrhu je zadaný dvakrát.</source>
+        <translation>The design file is given twice.</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Zadajte najviac jeden súbor návrhu.</source>
+        <translation>Give at most one design file.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Voľba --%1 platí len spolu s --batch.</source>
+        <translation>The option --%1 works only together with --batch.</translation>
+    </message>
+</context>
+<context>
     <name>ChartSettingsDialog</name>
     <message>
         <location filename="../charts/ChartSettingsDialog.cpp" line="+32"/>
@@ -921,7 +969,12 @@
         <translation>turns</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+5"/>
+        <source> Výpočet </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Najmenší krok uhla :</source>
         <translation>Smallest angle step :</translation>
     </message>
