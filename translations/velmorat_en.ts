@@ -383,22 +383,22 @@
     <message>
         <location line="+70"/>
         <source>Hodnoty grafu sa nepodarilo uložiť.</source>
-        <translation type="unfinished">The chart values could not be saved.</translation>
+        <translation>The chart values could not be saved.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Projekt sa nepodarilo uložiť.</source>
-        <translation type="unfinished">The project could not be saved.</translation>
+        <translation>The project could not be saved.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Analýzu sa nepodarilo uložiť.</source>
-        <translation type="unfinished">The analysis could not be saved.</translation>
+        <translation>The analysis could not be saved.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Model NEC-2 sa nepodarilo uložiť.</source>
-        <translation type="unfinished">The NEC-2 model could not be saved.</translation>
+        <translation>The NEC-2 model could not be saved.</translation>
     </message>
     <message>
         <location line="+41"/>
@@ -971,7 +971,7 @@
     <message>
         <location line="+5"/>
         <source> Výpočet </source>
-        <translation type="unfinished"></translation>
+        <translation> Computation </translation>
     </message>
     <message>
         <location line="+4"/>
