@@ -9,12 +9,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 
 #include "app/AnalysisText.h"
 #include "app/HelpWindow.h"
+#include "app/MainWindow.h"
 #include "app/ProjectReport.h"
 #include "app/Startup.h"
 #include "model/FloorRule.h"
@@ -120,9 +122,7 @@ class Languages : public QObject {
   void theMainTextsReadAsTheyShould() {
     FakeServices fake;
     FormsFixture forms(EnglishDesktop() ? PointLocale() : CommaLocale());
-    const auto* closeButton = Named<QAbstractButton>(Windows().help, "BitBtn1");
-    QVERIFY(closeButton);
-    QCOMPARE(closeButton->text(), EnglishDesktop() ? QStringLiteral("&Close")
+    QCOMPARE(Windows().help->closeButton->text(), EnglishDesktop() ? QStringLiteral("&Close")
                                                     : QStringLiteral("&Zavrieť"));
     QCOMPARE(Windows().help->Lines.first()->text(),
              EnglishDesktop() ? QStringLiteral("Helical Antennas")
