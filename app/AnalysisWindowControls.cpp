@@ -201,7 +201,7 @@ void AnalysisWindow::CreateNecModelRows(QWidget* group, QGridLayout* grid, int* 
       "FeedHeight", tr("Výška napájania"),
       tr("Výška začiatku špirály nad reflektorom, kde ju napája prívod (0,04 λ)."));
   reflectorBox = choice(
-      "Reflector", QStringLiteral("Reflektor"),
+      "Reflector", tr("Reflektor"),
       {tr("Rovinná mriežka"), tr("Miska"), tr("Ideálna zem")},
       tr("Rovinná mriežka drôtov so stranou v λ; miska: tá istá mriežka so stenami "
                      "danej výšky; ideálna zem: nekonečná dokonale vodivá rovina (na porovnanie "
@@ -210,7 +210,7 @@ void AnalysisWindow::CreateNecModelRows(QWidget* group, QGridLayout* grid, int* 
                                   tr("Strana štvorcovej mriežky reflektora (0,9 λ)."));
   cupHeightEdit = lengthField("CupHeight", tr("Výška misky"),
                               tr("Výška stien misky nad mriežkou (0,25 λ)."));
-  windingBox = choice("Winding", QStringLiteral("Vinutie"),
+  windingBox = choice("Winding", tr("Vinutie"),
                       {tr("Pravotočivé"), tr("Ľavotočivé")},
                       tr("Zmysel vinutia: pravotočivá špirála vyžaruje pravotočivú "
                                      "kruhovú polarizáciu (RHCP), ľavotočivá ľavotočivú (LHCP)."));

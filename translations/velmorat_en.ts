@@ -268,7 +268,12 @@
         <translation>Height of the start of the helix above the reflector, where the feed line meets it (0.04 λ).</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
+        <source>Reflektor</source>
+        <translation>Reflector</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Rovinná mriežka</source>
         <translation>Flat grid</translation>
     </message>
@@ -298,7 +303,12 @@
         <translation>Height of the cup walls above the grid (0.25 λ).</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>Vinutie</source>
+        <translation>Winding</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Pravotočivé</source>
         <translation>Right-hand</translation>
     </message>

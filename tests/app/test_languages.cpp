@@ -77,7 +77,7 @@ QList<TShownText> EveryWindowsTexts() {
 const QRegularExpression SlovakLetters(QStringLiteral("[áäčďéíĺľňóôŕšťúýžÁÄČĎÉÍĹĽŇÓÔŔŠŤÚÝŽ]"));
 const QRegularExpression SlovakWords(QStringLiteral(
     "\\b(graf|grafu|Pomoc|Nastavenia|Nastavenie|Koniec|Miska|alebo|pre|okna|hodnoty|Parametre|"
-    "Zobrazit|Kliknutim|do|na|sa|je|v)\\b"));
+    "Zobrazit|Kliknutim|Reflektor|Vinutie|rovina|do|na|sa|je|v)\\b"));
 // The English words that once stood inside the Slovak windows, and their likes.
 const QRegularExpression EnglishWords(QStringLiteral(
     "\\b(Close|Default|Text file|Text files|Cancel|Copy|Select All|Settings|Help|File|Save|"
@@ -162,8 +162,9 @@ class Languages : public QObject {
     FakeServices fake;
     FormsFixture forms(EnglishDesktop() ? PointLocale() : CommaLocale());
     for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (w->parent() || w->objectName().isEmpty() ||
-          w->objectName().startsWith(QLatin1String("qt_")))
+      // Dialogs owned by a window (settings, about box) count too.
+      if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")) ||
+          qobject_cast<QMenu*>(w))
         continue;
       w->show();
       QVERIFY(QTest::qWaitForWindowExposed(w));
