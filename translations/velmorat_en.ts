@@ -1399,7 +1399,7 @@
     <message>
         <location line="+13"/>
         <source>Hodnoty samostatne</source>
-        <translation>Values apart</translation>
+        <translation>Separate Values</translation>
     </message>
 </context>
 <context>
