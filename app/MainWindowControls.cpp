@@ -9,6 +9,7 @@
 
 #include "app/MainWindow.h"
 #include "platform/desktop/LocaleText.h"
+#include "platform/desktop/Translations.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/EntryFilterQt.h"
 #include "platform/widgets/Gauge.h"
@@ -127,7 +128,8 @@ void MainWindow::CreatePicture(QWidget* client) {
   auto* picture = new QLabel(pictureFrame);
   picture->setObjectName(QStringLiteral("Image1"));
   picture->setGeometry(2, 2, 293, 205);
-  picture->setPixmap(SvgPixmap(QStringLiteral(":/helix.svg"), picture->size(), devicePixelRatio()));
+  picture->setPixmap(SvgPixmap(LanguageResource(QStringLiteral(":/helix.svg")), picture->size(),
+                             devicePixelRatio()));
 }
 
 // The results: four columns of caption, symbol, field and unit, in two rows.
