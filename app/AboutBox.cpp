@@ -72,11 +72,9 @@ AboutBox::AboutBox(QWidget* parent)
 
   titleLabel = label("Label1", QStringLiteral(" Velmorat "), Face("Tahoma", 24, true), 60, 12);
   SetTextColour(titleLabel, QColor(255, 0, 0));
-  versionLabel =
-      label("Label2", tr(" Verzia: 1.0   32bit"), Face("Arial", 13, true), 64, 40);
+  versionLabel = label("Label2", tr(" Verzia: 1.0   32bit"), Face("Arial", 13, true), 64, 40);
   descriptionLabel =
-      label("Label3", tr("Program pre výpočet a simuláciu špirálovej antény."), font(),
-            16, 56);
+      label("Label3", tr("Program pre výpočet a simuláciu špirálovej antény."), font(), 16, 56);
   rule = new QFrame(this);
   rule->setObjectName(QStringLiteral("Panel1"));
   rule->setGeometry(16, 72, 337, 1);
@@ -87,10 +85,8 @@ AboutBox::AboutBox(QWidget* parent)
     rule->setPalette(line);
   }
   purposeLabel =
-      label("Label4", tr("Návrh rozmerov, zisku a vyžarovacej charakteristiky"), font(),
-            16, 84);
-  purposeLabel2 =
-      label("Label5", tr("axiálnej špirálovej antény s reflektorom."), font(), 16, 102);
+      label("Label4", tr("Návrh rozmerov, zisku a vyžarovacej charakteristiky"), font(), 16, 84);
+  purposeLabel2 = label("Label5", tr("axiálnej špirálovej antény s reflektorom."), font(), 16, 102);
   mailCaption = label("Label6", QStringLiteral("e-mail: "), font(), 16, 140);
   mailLink = label("Label7", MailAddress, font(), 16 + mailCaption->width(), 140);
   webLink = label("Label8", WebAddress, font(), 16, 160);

@@ -13,10 +13,13 @@ namespace app {
 
 namespace {
 const QString IdleCaption = QStringLiteral("Velmorat");
-const char* const RunningCaption = QT_TRANSLATE_NOOP("MainWindow", "Velmorat - Prebieha výpočet vyžarovacej funkcie...");
+const char* const RunningCaption =
+    QT_TRANSLATE_NOOP("MainWindow", "Velmorat - Prebieha výpočet vyžarovacej funkcie...");
 }  // namespace
 
-void ChartRunView::Started() { captioned_.setWindowTitle(QCoreApplication::translate("MainWindow", RunningCaption)); }
+void ChartRunView::Started() {
+  captioned_.setWindowTitle(QCoreApplication::translate("MainWindow", RunningCaption));
+}
 
 void ChartRunView::Ended() { captioned_.setWindowTitle(IdleCaption); }
 

@@ -34,22 +34,32 @@ QStringList ProjectReportLines(const TReportTexts& t, const QString& dateText) {
       QString(),
       QCoreApplication::translate("ProjectReport", "Vstupné parametre:"),
       QStringLiteral("=================="),
-      QCoreApplication::translate("ProjectReport", "  Frekvencia                = ") + t.f + QStringLiteral(" MHz   (Lam = ") +
-          t.Lambda + QStringLiteral(" m)"),
+      QCoreApplication::translate("ProjectReport", "  Frekvencia                = ") + t.f +
+          QStringLiteral(" MHz   (Lam = ") + t.Lambda + QStringLiteral(" m)"),
       QCoreApplication::translate("ProjectReport", "  Koeficient obvodu špirály = ") + t.O,
-      QCoreApplication::translate("ProjectReport", "  Uhol stúpania závitu      = ") + t.Alfa + QStringLiteral("°"),
-      QCoreApplication::translate("ProjectReport", "  Počet závitov             = ") + t.n + QCoreApplication::translate("ProjectReport", " záv."),
+      QCoreApplication::translate("ProjectReport", "  Uhol stúpania závitu      = ") + t.Alfa +
+          QStringLiteral("°"),
+      QCoreApplication::translate("ProjectReport", "  Počet závitov             = ") + t.n +
+          QCoreApplication::translate("ProjectReport", " záv."),
       QString(),
       QCoreApplication::translate("ProjectReport", "Vypočítané hodnoty:"),
       QStringLiteral("==================="),
-      QCoreApplication::translate("ProjectReport", "  Zisk antény               = ") + t.G + QStringLiteral(" dB"),
-      QCoreApplication::translate("ProjectReport", "  Rezistancia antény        = ") + t.R + QStringLiteral(" Ohm"),
-      QCoreApplication::translate("ProjectReport", "  Dĺžka špirály             = ") + t.L + QStringLiteral(" cm"),
-      QCoreApplication::translate("ProjectReport", "  Priemer špirály           = ") + t.D + QStringLiteral(" cm"),
-      QCoreApplication::translate("ProjectReport", "  Rozostup závitov          = ") + t.RZ + QStringLiteral(" cm"),
-      QCoreApplication::translate("ProjectReport", "  Dĺžky jedného závitu      = ") + t.LZ + QStringLiteral(" cm"),
-      QCoreApplication::translate("ProjectReport", "  Dĺžka vodiča špirály      = ") + t.LV + QStringLiteral(" cm"),
-      QCoreApplication::translate("ProjectReport", "  Priemer reflektora        = min.") + t.DR + QStringLiteral(" cm"),
+      QCoreApplication::translate("ProjectReport", "  Zisk antény               = ") + t.G +
+          QStringLiteral(" dB"),
+      QCoreApplication::translate("ProjectReport", "  Rezistancia antény        = ") + t.R +
+          QStringLiteral(" Ohm"),
+      QCoreApplication::translate("ProjectReport", "  Dĺžka špirály             = ") + t.L +
+          QStringLiteral(" cm"),
+      QCoreApplication::translate("ProjectReport", "  Priemer špirály           = ") + t.D +
+          QStringLiteral(" cm"),
+      QCoreApplication::translate("ProjectReport", "  Rozostup závitov          = ") + t.RZ +
+          QStringLiteral(" cm"),
+      QCoreApplication::translate("ProjectReport", "  Dĺžky jedného závitu      = ") + t.LZ +
+          QStringLiteral(" cm"),
+      QCoreApplication::translate("ProjectReport", "  Dĺžka vodiča špirály      = ") + t.LV +
+          QStringLiteral(" cm"),
+      QCoreApplication::translate("ProjectReport", "  Priemer reflektora        = min.") + t.DR +
+          QStringLiteral(" cm"),
   };
 }
 

@@ -29,7 +29,8 @@
 
 namespace {
 
-const char* const FminNotNumber = QT_TRANSLATE_NOOP("ChartSettingsDialog",
+const char* const FminNotNumber = QT_TRANSLATE_NOOP(
+    "ChartSettingsDialog",
     "V políčku: \"Mimimálna hodnota F(theta)\" sa nenachádza žiadne číslo alebo je v ňom viac "
     "ako jeden znak \"-\". ");
 const char* const FminOutOfRange = model::FloorOutOfRangeMessage;

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/desktop/Translations.h"
 #include "specfun/IntegralsWindow.h"
 
 #include <QComboBox>
@@ -17,6 +16,7 @@
 #include "model/SpecialFunctions.h"
 #include "platform/desktop/EventPump.h"
 #include "platform/desktop/LocaleText.h"
+#include "platform/desktop/Translations.h"
 #include "platform/desktop/WindowPlacement.h"
 #include "platform/session/DesignDocument.h"
 #include "platform/widgets/Controls.h"

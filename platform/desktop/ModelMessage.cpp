@@ -8,8 +8,8 @@ namespace platform {
 
 void ShowModelMessage(const std::string& message, model::TMessageKind kind) {
   MessageDlg(ModelText(message), kind == model::TMessageKind::mtInformation
-                                                  ? TMsgDlgType::mtInformation
-                                                  : TMsgDlgType::mtWarning);
+                                     ? TMsgDlgType::mtInformation
+                                     : TMsgDlgType::mtWarning);
 }
 
 }  // namespace platform

@@ -19,8 +19,8 @@ void QtServices::MessageDlg(const QString& text, TMsgDlgType kind) {
   const bool info = kind == TMsgDlgType::mtInformation;
   QMessageBox box(info ? QMessageBox::Information : QMessageBox::Warning,
                   info ? QCoreApplication::translate("platform", "Informácia")
-                       : QCoreApplication::translate("platform", "Upozornenie"), text,
-                  QMessageBox::Ok, QApplication::activeWindow());
+                       : QCoreApplication::translate("platform", "Upozornenie"),
+                  text, QMessageBox::Ok, QApplication::activeWindow());
   box.exec();
 }
 

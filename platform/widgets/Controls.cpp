@@ -130,7 +130,8 @@ QRadioButton* MakeRadioButton(QWidget* parent, const QString& name, const QStrin
 }
 
 QPushButton* MakeCloseButton(QWidget* window, QWidget* parent, QRect geometry) {
-  QPushButton* b = MakeButton(parent, QStringLiteral("BitBtn1"), QCoreApplication::translate("platform", "&Zavrieť"), geometry,
+  QPushButton* b = MakeButton(parent, QStringLiteral("BitBtn1"),
+                              QCoreApplication::translate("platform", "&Zavrieť"), geometry,
                               QStringLiteral(":/glyph_close.svg"));
   QObject::connect(b, &QPushButton::clicked, window, &QWidget::close);
   return b;

@@ -89,7 +89,9 @@ QString Listed(const QList<TShownText>& texts) {
   return lines.join(QLatin1Char('\n'));
 }
 
-bool EnglishDesktop() { return qEnvironmentVariable("VELMORAT_TEST_DECIMAL") == QLatin1String("."); }
+bool EnglishDesktop() {
+  return qEnvironmentVariable("VELMORAT_TEST_DECIMAL") == QLatin1String(".");
+}
 
 }  // namespace
 
@@ -122,8 +124,8 @@ class Languages : public QObject {
   void theMainTextsReadAsTheyShould() {
     FakeServices fake;
     FormsFixture forms(EnglishDesktop() ? PointLocale() : CommaLocale());
-    QCOMPARE(Windows().help->closeButton->text(), EnglishDesktop() ? QStringLiteral("&Close")
-                                                    : QStringLiteral("&Zavrieť"));
+    QCOMPARE(Windows().help->closeButton->text(),
+             EnglishDesktop() ? QStringLiteral("&Close") : QStringLiteral("&Zavrieť"));
     QCOMPARE(Windows().help->Lines.first()->text(),
              EnglishDesktop() ? QStringLiteral("Helical Antennas")
                               : QStringLiteral("Špirálové antény (Helix Antennas)"));
