@@ -18,7 +18,7 @@
 
 namespace {
 
-const QString CloseHint = QStringLiteral("Kliknutím zavriete toto okno.");
+const char* const CloseHint = QT_TRANSLATE_NOOP("AboutBox", "Kliknutím zavriete toto okno.");
 
 QFont Face(const char* family, int pixels, bool bold) {
   QFont f = platform::PixelFont(QString::fromLatin1(family), pixels);
@@ -40,14 +40,14 @@ QUrl AboutBox::MailUrl() {
   url.setPath(MailAddress);
   QUrlQuery query;
   query.addQueryItem(QStringLiteral("subject"), QStringLiteral("Velmorat v1.0"));
-  query.addQueryItem(QStringLiteral("body"), QStringLiteral("Vaša správa..."));
+  query.addQueryItem(QStringLiteral("body"), AboutBox::tr("Vaša správa..."));
   url.setQuery(query);
   return url;
 }
 
 AboutBox::AboutBox(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
-  platform::SetUpFixedWindow(this, QStringLiteral("Form5"), QStringLiteral("O programe"), 371, 215);
+  platform::SetUpFixedWindow(this, QStringLiteral("Form5"), tr("O programe"), 371, 215);
   setFont(Face("Tahoma", 11, false));
   // The key colour's white stays white whatever the desktop's palette.
   platform::SetWindowColours(this, Qt::white, Qt::black);
@@ -75,10 +75,9 @@ AboutBox::AboutBox(QWidget* parent)
   titleLabel = label("Label1", QStringLiteral(" Velmorat "), Face("Tahoma", 24, true), 60, 12);
   platform::SetHeadingColour(titleLabel, QColor(255, 0, 0));
   versionLabel =
-      label("Label2", QStringLiteral(" Verzia: 1.0   32bit"), Face("Arial", 13, true), 64, 40);
+      label("Label2", tr(" Verzia: 1.0   32bit"), Face("Arial", 13, true), 64, 40);
   descriptionLabel =
-      label("Label3", QStringLiteral("Program pre výpočet a simuláciu špirálovej antény."), font(),
-            16, 56);
+      label("Label3", tr("Program pre výpočet a simuláciu špirálovej antény."), font(), 16, 56);
   rule = new QFrame(this);
   rule->setObjectName(QStringLiteral("Panel1"));
   rule->setGeometry(16, 72, 337, 1);
@@ -89,10 +88,8 @@ AboutBox::AboutBox(QWidget* parent)
     rule->setPalette(line);
   }
   purposeLabel =
-      label("Label4", QStringLiteral("Návrh rozmerov, zisku a vyžarovacej charakteristiky"), font(),
-            16, 84);
-  purposeLabel2 =
-      label("Label5", QStringLiteral("axiálnej špirálovej antény s reflektorom."), font(), 16, 102);
+      label("Label4", tr("Návrh rozmerov, zisku a vyžarovacej charakteristiky"), font(), 16, 84);
+  purposeLabel2 = label("Label5", tr("axiálnej špirálovej antény s reflektorom."), font(), 16, 102);
   mailCaption = label("Label6", QStringLiteral("e-mail: "), font(), 16, 140);
   mailLink = label("Label7", MailAddress, font(), 16 + mailCaption->width(), 140);
   webLink = label("Label8", WebAddress, font(), 16, 160);
@@ -107,7 +104,7 @@ AboutBox::AboutBox(QWidget* parent)
                      static_cast<QWidget*>(descriptionLabel), static_cast<QWidget*>(purposeLabel),
                      static_cast<QWidget*>(purposeLabel2), static_cast<QWidget*>(mailCaption),
                      static_cast<QWidget*>(copyrightLabel), static_cast<QWidget*>(licenceLabel)})
-    w->setToolTip(CloseHint);
+    w->setToolTip(tr(CloseHint));
   for (QLabel* link : {mailLink, webLink}) {
     link->setCursor(Qt::PointingHandCursor);
     link->installEventFilter(this);
@@ -156,12 +153,12 @@ bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
 
 void AboutBox::OpenMail() {
   if (!platform::OpenUrl(MailUrl()))
-    platform::MessageBox(QStringLiteral("E-mailového klienta sa nepodarilo otvoriť."));
+    platform::MessageBox(tr("E-mailového klienta sa nepodarilo otvoriť."));
 }
 
 void AboutBox::OpenWebPage() {
   if (!platform::OpenUrl(QUrl(WebAddress)))
-    platform::MessageBox(QStringLiteral("Stránku sa nepodarilo otvoriť."));
+    platform::MessageBox(tr("Stránku sa nepodarilo otvoriť."));
 }
 
 void AboutBox::mousePressEvent(QMouseEvent* e) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AnalysisInputs.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 #include "model/NecModelOptions.h"
@@ -35,17 +36,17 @@ TNecOptionsResult NecOptions(const platform::TAnalysisSettings& s, const model::
     const char* field;
     const char* caption;
   } lengths[] = {
-      {&s.feedHeight, &o.feedHeightLambda, "FeedHeight", "Výška napájania"},
-      {&s.reflectorSide, &o.sideLambda, "ReflectorSide", "Strana reflektora"},
-      {&s.cupHeight, &o.cupHeightLambda, "CupHeight", "Výška misky"},
+      {&s.feedHeight, &o.feedHeightLambda, "FeedHeight", QT_TRANSLATE_NOOP("AnalysisWindow", "Výška napájania")},
+      {&s.reflectorSide, &o.sideLambda, "ReflectorSide", QT_TRANSLATE_NOOP("AnalysisWindow", "Strana reflektora")},
+      {&s.cupHeight, &o.cupHeightLambda, "CupHeight", QT_TRANSLATE_NOOP("AnalysisWindow", "Výška misky")},
   };
   for (const auto& l : lengths) {
     if (l.text->trimmed().isEmpty()) continue;
     const std::optional<long double> v = Positive(*l.text);
     if (!v)
       return {std::nullopt, QString::fromLatin1(l.field),
-              QStringLiteral("%1 musí byť kladné číslo (v násobkoch λ).")
-                  .arg(QString::fromUtf8(l.caption))};
+              QCoreApplication::translate("AnalysisWindow", "%1 musí byť kladné číslo (v násobkoch λ).")
+                  .arg(QCoreApplication::translate("AnalysisWindow", l.caption))};
     *l.value = *v;
   }
   return {o, {}, {}};

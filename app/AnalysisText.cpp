@@ -14,6 +14,7 @@
 #include "model/NecGainCorrection.h"
 #include "model/NecModelCheck.h"
 #include "platform/desktop/LocaleText.h"
+#include "platform/desktop/Translations.h"
 #include "platform/session/DesignDocument.h"
 
 namespace app {
@@ -79,6 +80,28 @@ void SetRowKey(TAnalysisRow& row, const QString& key, const QString& value) {
   }
 }
 
+// The captions and hints of the language in force over the Slovak ones, from the analysis
+// text's sibling (":/analysis_en.txt", its head says how), matched by the row's field.
+void ReadOwnLanguage(std::vector<TAnalysisRow>& rows) {
+  const QString path = platform::LanguageResource(QStringLiteral(":/analysis.txt"));
+  QFile file(path);
+  if (path.endsWith(QLatin1String("/analysis.txt")) || !file.open(QIODevice::ReadOnly)) return;
+  TAnalysisRow* row = nullptr;
+  for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+    if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+    if (line.startsWith(QLatin1Char('['))) {
+      const QString key = line.mid(1, line.indexOf(QLatin1Char(']')) - 1);
+      row = nullptr;
+      for (TAnalysisRow& r : rows)
+        if ((r.name.isEmpty() ? r.nec : r.name) == key) row = &r;
+    } else if (const qsizetype eq = line.indexOf(QLatin1Char('=')); eq > 0 && row) {
+      const QString key = line.left(eq).trimmed(), value = line.mid(eq + 1).trimmed();
+      if (key == QLatin1String("caption")) row->caption = value;
+      if (key == QLatin1String("hint")) row->hint = value;
+    }
+  }
+}
+
 // The rows from the analysis text (see its head for the keys).
 std::vector<TAnalysisRow> ReadRows() {
   QFile file(QStringLiteral(":/analysis.txt"));
@@ -93,6 +116,7 @@ std::vector<TAnalysisRow> ReadRows() {
       SetRowKey(rows.back(), line.left(eq).trimmed(), line.mid(eq + 1).trimmed());
     }
   }
+  ReadOwnLanguage(rows);
   return rows;
 }
 
@@ -109,11 +133,11 @@ const std::vector<TAnalysisRow>& AnalysisRows() {
 QString AnalysisGroupTitle(TAnalysisGroup group) {
   switch (group) {
     case TAnalysisGroup::Pattern:
-      return QStringLiteral(" Z vyžarovacej funkcie ");
+      return QCoreApplication::translate("AnalysisText", " Z vyžarovacej funkcie ");
     case TAnalysisGroup::Formulas:
-      return QStringLiteral(" Podľa vzorcov ");
+      return QCoreApplication::translate("AnalysisText", " Podľa vzorcov ");
     case TAnalysisGroup::BandFeed:
-      return QStringLiteral(" Napájanie a pásmo ");
+      return QCoreApplication::translate("AnalysisText", " Napájanie a pásmo ");
   }
   return {};
 }
@@ -169,11 +193,11 @@ QString ValueText(std::optional<double> v, int decimals) {
 QString SenseText(model::TNecSense sense) {
   switch (sense) {
     case model::TNecSense::Right:
-      return QStringLiteral(" (P)");  // pravotočivá
+      return QCoreApplication::translate("AnalysisText", " (P)");  // pravotočivá
     case model::TNecSense::Left:
-      return QStringLiteral(" (Ľ)");  // ľavotočivá
+      return QCoreApplication::translate("AnalysisText", " (Ľ)");  // ľavotočivá
     case model::TNecSense::Linear:
-      return QStringLiteral(" (lin.)");
+      return QCoreApplication::translate("AnalysisText", " (lin.)");
     case model::TNecSense::None:
       break;
   }
@@ -213,26 +237,26 @@ QStringList AnalysisReportLines(const TAnalysisReport& r) {
   const QString stars = QStringLiteral("**********************************");
   QStringList lines = {
       stars,
-      QStringLiteral("   Velmorat v1.0 - Analýza antény"),
+      QCoreApplication::translate("AnalysisText", "   Velmorat v1.0 - Analýza antény"),
       stars,
       QString(),
-      QStringLiteral("Analýza vytvorená dňa:") + r.date,
+      QCoreApplication::translate("AnalysisText", "Analýza vytvorená dňa:") + r.date,
       QString(),
-      QStringLiteral("Návrh:"),
+      QCoreApplication::translate("AnalysisText", "Návrh:"),
       QStringLiteral("======"),
-      QStringLiteral("  ") + Padded(QStringLiteral("Frekvencia")) + QStringLiteral("= ") + r.f +
+      QStringLiteral("  ") + Padded(QCoreApplication::translate("AnalysisText", "Frekvencia")) + QStringLiteral("= ") + r.f +
           QStringLiteral(" MHz"),
-      QStringLiteral("  ") + Padded(QStringLiteral("Koeficient obvodu špirály")) +
+      QStringLiteral("  ") + Padded(QCoreApplication::translate("AnalysisText", "Koeficient obvodu špirály")) +
           QStringLiteral("= ") + r.O,
-      QStringLiteral("  ") + Padded(QStringLiteral("Uhol stúpania závitu")) + QStringLiteral("= ") +
+      QStringLiteral("  ") + Padded(QCoreApplication::translate("AnalysisText", "Uhol stúpania závitu")) + QStringLiteral("= ") +
           r.Alfa + QStringLiteral("°"),
-      QStringLiteral("  ") + Padded(QStringLiteral("Počet závitov")) + QStringLiteral("= ") + r.n +
-          QStringLiteral(" záv."),
-      QStringLiteral("  ") + Padded(QStringLiteral("Impedancia vedenia Z0")) +
+      QStringLiteral("  ") + Padded(QCoreApplication::translate("AnalysisText", "Počet závitov")) + QStringLiteral("= ") + r.n +
+          QCoreApplication::translate("AnalysisText", " záv."),
+      QStringLiteral("  ") + Padded(QCoreApplication::translate("AnalysisText", "Impedancia vedenia Z0")) +
           QStringLiteral("= ") + r.Z0 + QStringLiteral(" Ohm"),
   };
   if (!r.necModel.isEmpty())
-    lines << QStringLiteral("  ") + Padded(QStringLiteral("Model NEC-2")) + QStringLiteral("= ") +
+    lines << QStringLiteral("  ") + Padded(QCoreApplication::translate("AnalysisText", "Model NEC-2")) + QStringLiteral("= ") +
                  r.necModel;
   const std::vector<TAnalysisRow>& rows = AnalysisRows();
   for (TAnalysisGroup group :
@@ -273,20 +297,20 @@ QString NecModelText(const model::TNecModelOptions& o) {
   QString reflector;
   switch (o.reflector) {
     case model::TNecReflector::Grid:
-      reflector = QStringLiteral("rovinná mriežka %1 λ").arg(AnalysisNumber(o.sideLambda, 2));
+      reflector = QCoreApplication::translate("AnalysisText", "rovinná mriežka %1 λ").arg(AnalysisNumber(o.sideLambda, 2));
       break;
     case model::TNecReflector::Cup:
-      reflector = QStringLiteral("miska %1 λ, výška %2 λ")
+      reflector = QCoreApplication::translate("AnalysisText", "miska %1 λ, výška %2 λ")
                       .arg(AnalysisNumber(o.sideLambda, 2), AnalysisNumber(o.cupHeightLambda, 2));
       break;
     case model::TNecReflector::Ground:
-      reflector = QStringLiteral("ideálna zem");
+      reflector = QCoreApplication::translate("AnalysisText", "ideálna zem");
       break;
   }
-  return QStringLiteral("vodič %1 mm, napájanie %2 λ, reflektor: %3, vinutie %4")
+  return QCoreApplication::translate("AnalysisText", "vodič %1 mm, napájanie %2 λ, reflektor: %3, vinutie %4")
       .arg(AnalysisNumber(o.wireDiameterMm, 2), AnalysisNumber(o.feedHeightLambda, 3), reflector,
-           o.winding == model::TNecWinding::Right ? QStringLiteral("pravotočivé")
-                                                  : QStringLiteral("ľavotočivé"));
+           o.winding == model::TNecWinding::Right ? QCoreApplication::translate("AnalysisText", "pravotočivé")
+                                                  : QCoreApplication::translate("AnalysisText", "ľavotočivé"));
 }
 
 QStringList AnalysisLines(const platform::DesignDocument& doc, const model::TAnalysis& a) {
@@ -297,7 +321,7 @@ QStringList AnalysisLines(const platform::DesignDocument& doc, const model::TAna
                          run->AlfaText,
                          run->nText,
                          doc.Analysis().lineImpedance,
-                         ReportDateText(QDateTime::currentDateTime(), QLocale()),
+                         ReportDateText(QDateTime::currentDateTime(), platform::LanguageLocale()),
                          {},
                          {},
                          {}};

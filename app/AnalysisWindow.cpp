@@ -27,12 +27,12 @@
 
 namespace {
 
-const QString NoRunYet = QStringLiteral(
+const char* const NoRunYet = QT_TRANSLATE_NOOP("AnalysisWindow", 
     "Zatiaľ nebol dokončený žiadny výpočet. Zadajte parametre v hlavnom okne a stlačte "
     "„Vypočítaj“; analýza sa zobrazí po jeho dokončení.");
 
 QString DesignLine(const platform::TRunRecord& r) {
-  return QStringLiteral("Návrh: f = %1 MHz, O = %2, Alfa = %3°, n = %4")
+  return AnalysisWindow::tr("Návrh: f = %1 MHz, O = %2, Alfa = %3°, n = %4")
       .arg(r.fText, r.OText, r.AlfaText, r.nText);
 }
 
@@ -159,7 +159,7 @@ void AnalysisWindow::Z0Changed() {
 
 void AnalysisWindow::ShowFigures() {
   const std::optional<platform::TRunRecord>& run = doc_.Run().Record();
-  statusLabel->setText(run && analysis_ ? DesignLine(*run) : NoRunYet);
+  statusLabel->setText(run && analysis_ ? DesignLine(*run) : tr(NoRunYet));
   for (const app::TAnalysisRow& row : app::AnalysisRows()) {
     if (!row.value) continue;
     QLineEdit* field = figures_.value(row.name);
@@ -228,11 +228,11 @@ void AnalysisWindow::SaveAnalysis() {
   if (!run || !analysis_) return;
   platform::SaveAsAsked(
       this,
-      {.initialName = QStringLiteral("Analýza helix.txt"),
-       .filter = QStringLiteral("Text file (*.TXT)"),
+      {.initialName = tr("Analýza helix.txt"),
+       .filter = tr("Textový súbor (*.TXT)"),
        .defaultSuffix = QStringLiteral("txt")},
       [this](const QString& path) { return SaveAnalysisTo(path); },
-      QStringLiteral("Analýzu sa nepodarilo uložiť."));
+      tr("Analýzu sa nepodarilo uložiť."));
 }
 
 QStringList AnalysisWindow::AnalysisLines() {

@@ -88,8 +88,8 @@ void AddColumnHeads(QGridLayout* grid, QWidget* group) {
 
 QPushButton* NecButton(QWidget* group, const char* name, const char* text, const char* hint) {
   QPushButton* b =
-      MakeButton(group, QString::fromLatin1(name), QString::fromUtf8(text), QRect(0, 0, 110, 25));
-  b->setToolTip(QString::fromUtf8(hint));
+      MakeButton(group, QString::fromLatin1(name), AnalysisWindow::tr(text), QRect(0, 0, 110, 25));
+  b->setToolTip(*hint ? AnalysisWindow::tr(hint) : QString());
   return b;
 }
 
@@ -109,7 +109,7 @@ QListWidget* FindingsList(QWidget* parent, const char* name, const QString& hint
 
 void AnalysisWindow::CreateControls() {
   setObjectName(QStringLiteral("FormAnalysis"));
-  setWindowTitle(QStringLiteral("Analýza antény"));
+  setWindowTitle(tr("Analýza antény"));
   // The figures scroll where the screen is smaller than the window (1366 × 768 at 100 %, or a
   // larger one at 200 %); the window itself may be resized.
   auto* outer = new QVBoxLayout(this);
@@ -139,10 +139,10 @@ void AnalysisWindow::CreateControls() {
     if (auto* group = qobject_cast<QGroupBox*>(f->parentWidget());
         group && names.value(f->accessibleName()) > 1)
       f->setAccessibleName(SpokenName({group->title(), f->accessibleName()}));
-  saveButton = MakeButton(this, QStringLiteral("SaveAnalysis"), QStringLiteral("Uložiť analýzu"),
+  saveButton = MakeButton(this, QStringLiteral("SaveAnalysis"), tr("Uložiť analýzu"),
                           QRect(0, 0, 120, 25));
   saveButton->setToolTip(
-      QStringLiteral("Uloží zobrazené hodnoty ako textový súbor (Windows-1250)."));
+      tr("Uloží zobrazené hodnoty ako textový súbor (Windows-1250)."));
   column->addWidget(saveButton, 0, Qt::AlignRight);
   column->addStretch();
   auto* right = new QVBoxLayout();
@@ -184,26 +184,26 @@ QWidget* AnalysisWindow::CreateGroup(int index) {
 
 // The full-wave check: the wire, the buttons, its progress and the band's chart.
 QWidget* AnalysisWindow::CreateNecGroup() {
-  QWidget* box = MakeGroup(this, QStringLiteral("GroupNec"), QStringLiteral(" Overenie v NEC-2 "),
+  QWidget* box = MakeGroup(this, QStringLiteral("GroupNec"), tr(" Overenie v NEC-2 "),
                            QColor(128, 0, 128), QRect());
   auto* grid = new QGridLayout(box);
   grid->setContentsMargins(8, 10, 8, 8);
-  const QString hint = QStringLiteral(
+  const QString hint = tr(
       "Priemer vodiča špirály v modeli NEC-2; prázdne pole: 0,016 λ. Vhodný je 0,006 λ až 0,05 λ.");
   wireDiameterEdit = MakeField(box, QStringLiteral("WireDiameter"), QString(),
                                QRect(0, 0, FieldWidth, 21), 10, hint);
   wireDiameterEdit->setAlignment(Qt::AlignRight);
   wireDiameterEdit->setFixedWidth(FieldWidth);
   AttachEntryFilter(wireDiameterEdit, TEntryFilterKind::UnsignedDecimal);
-  AddCaptionedRow(grid, 0, box, QStringLiteral("Priemer vodiča"), wireDiameterEdit,
+  AddCaptionedRow(grid, 0, box, tr("Priemer vodiča"), wireDiameterEdit,
                   QStringLiteral("mm"), hint);
   int row = 1;
   CreateNecModelRows(box, grid, &row);
   auto* buttons = new QHBoxLayout();
   // Their hints follow whether nec2c is there (UpdateNecButtons).
-  necCheckButton = NecButton(box, "NecRun", "Overiť v NEC-2", "");
-  necBandButton = NecButton(box, "NecBand", "Pásmo", "");
-  necStopButton = NecButton(box, "NecStop", "Stop", "Zastaví výpočet NEC-2.");
+  necCheckButton = NecButton(box, "NecRun", QT_TRANSLATE_NOOP("AnalysisWindow", "Overiť v NEC-2"), "");
+  necBandButton = NecButton(box, "NecBand", QT_TRANSLATE_NOOP("AnalysisWindow", "Pásmo"), "");
+  necStopButton = NecButton(box, "NecStop", QT_TRANSLATE_NOOP("AnalysisWindow", "Stop"), QT_TRANSLATE_NOOP("AnalysisWindow", "Zastaví výpočet NEC-2."));
   for (QPushButton* b : {necCheckButton, necBandButton, necStopButton}) buttons->addWidget(b);
   grid->addLayout(buttons, row++, 0, 1, 3);
   necProgress = new QProgressBar(box);
@@ -255,32 +255,32 @@ void AnalysisWindow::CreateNecModelRows(QWidget* group, QGridLayout* grid, int* 
     return box;
   };
   feedHeightEdit = lengthField(
-      "FeedHeight", QStringLiteral("Výška napájania"),
-      QStringLiteral("Výška začiatku špirály nad reflektorom, kde ju napája prívod (0,04 λ)."));
+      "FeedHeight", tr("Výška napájania"),
+      tr("Výška začiatku špirály nad reflektorom, kde ju napája prívod (0,04 λ)."));
   reflectorBox = choice(
-      "Reflector", QStringLiteral("Reflektor"),
-      {QStringLiteral("Rovinná mriežka"), QStringLiteral("Miska"), QStringLiteral("Ideálna zem")},
-      QStringLiteral("Rovinná mriežka drôtov so stranou v λ; miska: tá istá mriežka so stenami "
+      "Reflector", tr("Reflektor"),
+      {tr("Rovinná mriežka"), tr("Miska"), tr("Ideálna zem")},
+      tr("Rovinná mriežka drôtov so stranou v λ; miska: tá istá mriežka so stenami "
                      "danej výšky; ideálna zem: nekonečná dokonale vodivá rovina (na porovnanie "
                      "s učebnicami a publikovanými modelmi)."));
-  reflectorSideEdit = lengthField("ReflectorSide", QStringLiteral("Strana reflektora"),
-                                  QStringLiteral("Strana štvorcovej mriežky reflektora (0,9 λ)."));
-  cupHeightEdit = lengthField("CupHeight", QStringLiteral("Výška misky"),
-                              QStringLiteral("Výška stien misky nad mriežkou (0,25 λ)."));
-  windingBox = choice("Winding", QStringLiteral("Vinutie"),
-                      {QStringLiteral("Pravotočivé"), QStringLiteral("Ľavotočivé")},
-                      QStringLiteral("Zmysel vinutia: pravotočivá špirála vyžaruje pravotočivú "
+  reflectorSideEdit = lengthField("ReflectorSide", tr("Strana reflektora"),
+                                  tr("Strana štvorcovej mriežky reflektora (0,9 λ)."));
+  cupHeightEdit = lengthField("CupHeight", tr("Výška misky"),
+                              tr("Výška stien misky nad mriežkou (0,25 λ)."));
+  windingBox = choice("Winding", tr("Vinutie"),
+                      {tr("Pravotočivé"), tr("Ľavotočivé")},
+                      tr("Zmysel vinutia: pravotočivá špirála vyžaruje pravotočivú "
                                      "kruhovú polarizáciu (RHCP), ľavotočivá ľavotočivú (LHCP)."));
 }
 
 void AnalysisWindow::CreateLineImpedance(QWidget* group, QGridLayout* grid, int row) {
-  const QString hint = QStringLiteral(
+  const QString hint = tr(
       "Impedancia napájacieho vedenia, ku ktorému sa anténa pripojí (zvyčajne 50 alebo 75 Ohm).");
   lineImpedanceEdit = MakeField(group, QStringLiteral("Z0"), QStringLiteral("50"),
                                 QRect(0, 0, FieldWidth, 21), 10, hint);
   lineImpedanceEdit->setAlignment(Qt::AlignRight);
   lineImpedanceEdit->setFixedWidth(FieldWidth);
   AttachEntryFilter(lineImpedanceEdit, TEntryFilterKind::UnsignedDecimal);
-  AddCaptionedRow(grid, row, group, QStringLiteral("Impedancia vedenia Z0"), lineImpedanceEdit,
+  AddCaptionedRow(grid, row, group, tr("Impedancia vedenia Z0"), lineImpedanceEdit,
                   QStringLiteral("Ohm"), hint);
 }

@@ -19,7 +19,9 @@
 #include "model/NecDeck.h"
 #include "platform/desktop/LocaleText.h"
 #include "platform/desktop/Services.h"
+#include "platform/desktop/Translations.h"
 #include "platform/nec/NecPool.h"
+#include "platform/nec/NecRunner.h"
 #include "platform/session/DesignDocument.h"
 
 namespace {

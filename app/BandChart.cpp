@@ -163,16 +163,16 @@ QString TBandChart::HighestGainText() const {
       .arg(platform::FixedText(*Value(kGain, *best), 1), FrequencyText(points_[*best].mhz));
 }
 
-QString TBandChart::HintText() { return QStringLiteral("Pásmo ešte nebolo prepočítané v NEC-2."); }
+QString TBandChart::HintText() { return tr("Pásmo ešte nebolo prepočítané v NEC-2."); }
 
 QString TBandChart::PlotTitle(int plot) {
   switch (plot) {
     case kGain:
-      return QStringLiteral("Zisk [dBi]");
+      return tr("Zisk [dBi]");
     case kAxialRatio:
-      return QStringLiteral("Osový pomer [dB]");
+      return tr("Osový pomer [dB]");
     case kVswr:
-      return QStringLiteral("PSV");
+      return tr("PSV");
   }
   return {};
 }

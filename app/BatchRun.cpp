@@ -32,6 +32,7 @@
 #include "platform/desktop/QuietServices.h"
 #include "platform/desktop/SafeSave.h"
 #include "platform/desktop/Services.h"
+#include "platform/desktop/Translations.h"
 #include "platform/session/DesignDocument.h"
 
 namespace app {
@@ -175,12 +176,12 @@ std::optional<QString> ChoiceError(const QCommandLineParser& p) {
   const QString scale = Lower(p, "scale");
   if (p.isSet(QStringLiteral("scale")) && scale != QLatin1String("db") &&
       scale != QLatin1String("abs"))
-    return QStringLiteral("--scale je db alebo abs, nie „%1“.")
+    return QCoreApplication::translate("BatchRun", "--scale je db alebo abs, nie „%1“.")
         .arg(p.value(QStringLiteral("scale")));
   const QString chart = Lower(p, "chart");
   if (p.isSet(QStringLiteral("chart")) && chart != QLatin1String("polar") &&
       chart != QLatin1String("rect") && chart != QLatin1String("both"))
-    return QStringLiteral("--chart je polar, rect alebo both, nie „%1“.")
+    return QCoreApplication::translate("BatchRun", "--chart je polar, rect alebo both, nie „%1“.")
         .arg(p.value(QStringLiteral("chart")));
   return std::nullopt;
 }
@@ -305,7 +306,7 @@ std::optional<QByteArray> NecDeckBytes(const platform::DesignDocument& doc) {
   }
   const model::TNecDeckResult deck = model::NecPatternDeck(input, *options.options);
   if (!deck.deck) {
-    PrintError(QString::fromStdString(deck.message));
+    PrintError(platform::ModelText(deck.message));
     return std::nullopt;
   }
   return QByteArray::fromStdString(deck.deck->text);
@@ -321,18 +322,18 @@ struct TFileWrite {
 int WriteFiles(const QCommandLineParser& p, const platform::DesignDocument& doc,
                const model::TAnalysis& analysis, const QByteArray& necDeck) {
   const TFileWrite writes[] = {
-      {"csv", QStringLiteral("Hodnoty grafu sa nepodarilo uložiť."),
+      {"csv", QCoreApplication::translate("BatchRun", "Hodnoty grafu sa nepodarilo uložiť."),
        [&](const QString& path) {
          return SaveSampleListCp1250(path, doc.Samples(), [](std::int64_t, std::int64_t) {});
        }},
-      {"report", QStringLiteral("Projekt sa nepodarilo uložiť."),
+      {"report", QCoreApplication::translate("BatchRun", "Projekt sa nepodarilo uložiť."),
        [&](const QString& path) { return SaveReportCp1250(path, doc); }},
-      {"analysis", QStringLiteral("Analýzu sa nepodarilo uložiť."),
+      {"analysis", QCoreApplication::translate("BatchRun", "Analýzu sa nepodarilo uložiť."),
        [&](const QString& path) {
          const QStringList lines = AnalysisLines(doc, analysis);
          return SaveLinesCp1250(path, lines.size(), [&](std::int64_t i) { return lines[i]; });
        }},
-      {"nec", QStringLiteral("Model NEC-2 sa nepodarilo uložiť."),
+      {"nec", QCoreApplication::translate("BatchRun", "Model NEC-2 sa nepodarilo uložiť."),
        [&](const QString& path) {
          return platform::SaveWhole(
              path, [&](const platform::TChunkWriter& write) { return write(necDeck); });
@@ -370,7 +371,7 @@ int RunDesign(const QCommandLineParser& p, const QString& designPath) {
     });
   const TComputeResult result = Compute(doc);
   if (result.refused) {
-    PrintError(QString::fromStdString(result.refused->message));
+    PrintError(platform::ModelText(result.refused->message));
     return ExitInvalidInput;
   }
   QByteArray necDeck;
@@ -391,7 +392,7 @@ int RunDesign(const QCommandLineParser& p, const QString& designPath) {
 TStart RunBatch(const QCommandLineParser& p) {
   const QStringList files = p.positionalArguments();
   if (!files.isEmpty() && p.isSet(QStringLiteral("design")))
-    return UsageError(QStringLiteral("Súbor návrhu je zadaný dvakrát."));
+    return UsageError(QCoreApplication::translate("BatchRun", "Súbor návrhu je zadaný dvakrát."));
   if (const std::optional<QString> error = ChoiceError(p)) return UsageError(*error);
   if (const std::optional<QString> error = FieldOptionError(p)) return UsageError(*error);
   if (const std::optional<QString> error = NecOptionError(p)) return UsageError(*error);
@@ -436,11 +437,11 @@ TStart HandleCommandLine(const QStringList& args) {
     return {StandardOutputWritten() ? 0 : ExitWriteFailed, {}};
   }
   if (p.positionalArguments().size() > 1)
-    return UsageError(QStringLiteral("Zadajte najviac jeden súbor návrhu."));
+    return UsageError(QCoreApplication::translate("BatchRun", "Zadajte najviac jeden súbor návrhu."));
   if (p.isSet(QStringLiteral("batch"))) return RunBatch(p);
   if (!p.optionNames().isEmpty())
     return UsageError(
-        QStringLiteral("Voľba --%1 platí len spolu s --batch.").arg(p.optionNames().first()));
+        QCoreApplication::translate("BatchRun", "Voľba --%1 platí len spolu s --batch.").arg(p.optionNames().first()));
   return {std::nullopt, p.positionalArguments().value(0)};
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ChartRunView.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include "charts/PolarChartWindow.h"
@@ -12,10 +13,13 @@ namespace app {
 
 namespace {
 const QString IdleCaption = QStringLiteral("Velmorat");
-const QString RunningCaption = QStringLiteral("Velmorat - Prebieha výpočet vyžarovacej funkcie...");
+const char* const RunningCaption =
+    QT_TRANSLATE_NOOP("MainWindow", "Velmorat - Prebieha výpočet vyžarovacej funkcie...");
 }  // namespace
 
-void ChartRunView::Started() { captioned_.setWindowTitle(RunningCaption); }
+void ChartRunView::Started() {
+  captioned_.setWindowTitle(QCoreApplication::translate("MainWindow", RunningCaption));
+}
 
 void ChartRunView::Ended() { captioned_.setWindowTitle(IdleCaption); }
 

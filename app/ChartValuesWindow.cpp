@@ -26,9 +26,8 @@ QLabel* Heading(const QString& text, const char* name, QWidget* parent) {
 
 ChartValuesWindow::ChartValuesWindow(platform::DesignDocument& doc, QWidget* parent)
     : QWidget(parent, platform::FixedWindowFlags) {
-  platform::SetUpFixedWindow(this, QStringLiteral("Form11"), QStringLiteral("Hodnoty grafu"), 425,
-                             315);
-  angleCaption = Heading(QStringLiteral("Uhol [deg]"), "Label1", this);
+  platform::SetUpFixedWindow(this, QStringLiteral("Form11"), tr("Hodnoty grafu"), 425, 315);
+  angleCaption = Heading(tr("Uhol [deg]"), "Label1", this);
   angleCaption->setGeometry(8, 4, 200, 18);
   valueCaption = Heading(QStringLiteral("F(Theta)"), "Label2", this);
   valueCaption->setGeometry(216, 4, 200, 18);

@@ -15,6 +15,7 @@
 #include "model/PatternGrid.h"
 #include "platform/desktop/LocaleText.h"
 #include "platform/desktop/Services.h"
+#include "platform/desktop/Translations.h"
 
 namespace app {
 
@@ -56,7 +57,7 @@ QStringList ReportLines(const platform::TDesignTexts& in, const platform::TOutpu
   t.LZ = out.LZ;
   t.LV = out.LV;
   t.DR = out.DR;
-  return ProjectReportLines(t, ReportDateText(QDateTime::currentDateTime(), QLocale()));
+  return ProjectReportLines(t, ReportDateText(QDateTime::currentDateTime(), platform::LanguageLocale()));
 }
 
 enum class TChartKind { Rectangular, Polar };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/DesignFile.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 
 #include "platform/desktop/FileRead.h"
@@ -33,9 +35,9 @@ TDesignReadResult ReadDesignFile(const QString& path, const TDesignContent& defa
     return Refused(QStringLiteral("Súbor %1 nie je súbor návrhu Velmorat: je väčší ako %2 MB.")
                        .arg(name)
                        .arg(DesignFileLimit >> 20));
-  if (!read.bytes) return Refused(QStringLiteral("Súbor %1 sa nepodarilo otvoriť.").arg(name));
+  if (!read.bytes) return Refused(QCoreApplication::translate("DesignFile", "Súbor %1 sa nepodarilo otvoriť.").arg(name));
   TDesignReadResult r = ParseDesignJson(*read.bytes, defaults);
-  if (!r.content) r.message = QStringLiteral("Súbor %1 %2.").arg(name, r.message);
+  if (!r.content) r.message = QCoreApplication::translate("DesignFile", "Súbor %1 %2.").arg(name, r.message);
   return r;
 }
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "app/HelpColumns.h"
+#include "platform/desktop/Translations.h"
 #include "platform/desktop/WindowPlacement.h"
 #include "platform/widgets/Contrast.h"
 #include "platform/widgets/Controls.h"
@@ -28,7 +29,7 @@ struct Line {
 // The page's lines from the help text (see its head for the looks), texts exactly as the page
 // has always shown them.
 QList<Line> PageLines() {
-  QFile file(QStringLiteral(":/help.txt"));
+  QFile file(platform::LanguageResource(QStringLiteral(":/help.txt")));
   if (!file.open(QIODevice::ReadOnly)) return {};
   const QHash<QString, Look> looks = {{QStringLiteral("blue"), Look::Blue},
                                       {QStringLiteral("red"), Look::Red},
@@ -47,7 +48,7 @@ QList<Line> PageLines() {
 }  // namespace
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, platform::FixedWindowFlags) {
-  platform::SetUpFixedWindow(this, QStringLiteral("Form4"), QStringLiteral("Pomoc"), 481, 481);
+  platform::SetUpFixedWindow(this, QStringLiteral("Form4"), tr("Pomoc"), 481, 481);
   const QFont face = platform::TahomaPixels(10);
   setFont(face);
 

@@ -72,7 +72,7 @@ void PrintChart(QWidget* owner, const std::function<bool(QPrinter&)>& print) {
         platform::TMsgDlgType::mtWarning);
   else if (!printed)
     platform::MessageBox(
-        QStringLiteral("Graf sa nepodarilo vytlačiť. Nainštaljte prosím tlačiareň."));
+        MainWindow::tr("Graf sa nepodarilo vytlačiť. Nainštaljte prosím tlačiareň."));
 }
 
 }  // namespace
@@ -97,12 +97,12 @@ MainWindow::~MainWindow() = default;
 
 namespace {
 
-QMenu* AddMenu(QWidget* owner, const char* name, const char* caption) {
+QMenu* AddMenu(QWidget* owner, const char* name, const QString& caption) {
   QMenu* m = nullptr;
   if (auto* bar = qobject_cast<QMenuBar*>(owner))
-    m = bar->addMenu(QString::fromUtf8(caption));
+    m = bar->addMenu(caption);
   else
-    m = static_cast<QMenu*>(owner)->addMenu(QString::fromUtf8(caption));
+    m = static_cast<QMenu*>(owner)->addMenu(caption);
   m->setObjectName(QString::fromLatin1(name));
   return m;
 }
@@ -111,53 +111,53 @@ QMenu* AddMenu(QWidget* owner, const char* name, const char* caption) {
 
 // The commands, each named after its caption as the menu has always named them.
 void MainWindow::CreateActions() {
-  auto act = [this](const char* name, const char* caption, std::function<void()> command) {
-    auto* a = new QAction(QString::fromUtf8(caption), this);
+  auto act = [this](const char* name, const QString& caption, std::function<void()> command) {
+    auto* a = new QAction(caption, this);
     a->setObjectName(QString::fromLatin1(name));
     connect(a, &QAction::triggered, this, [command = std::move(command)] { command(); });
     return a;
   };
   showValuesAction =
-      act("Zobrazihodnoty1", "&Zobraziť hodnoty", [this] { ShowWindow(shell_.values); });
-  saveReportAction = act("Uloi1", "Uložiť p&rojekt *.TXT*", [this] { SaveReport(); });
+      act("Zobrazihodnoty1", tr("&Zobraziť hodnoty"), [this] { ShowWindow(shell_.values); });
+  saveReportAction = act("Uloi1", tr("Uložiť p&rojekt *.TXT*"), [this] { SaveReport(); });
   saveChartValuesAction =
-      act("Uloihodnotygrafu1", "Uložiť &hodnoty grafu *.CSV*", [this] { SaveChartValues(); });
-  printRectChartAction = act("Pravouhlgraf1", "&Pravouhlý graf", [this] { PrintRectChart(); });
-  printPolarChartAction = act("Polrnygraf1", "P&olárny graf", [this] { PrintPolarChart(); });
+      act("Uloihodnotygrafu1", tr("Uložiť &hodnoty grafu *.CSV*"), [this] { SaveChartValues(); });
+  printRectChartAction = act("Pravouhlgraf1", tr("&Pravouhlý graf"), [this] { PrintRectChart(); });
+  printPolarChartAction = act("Polrnygraf1", tr("P&olárny graf"), [this] { PrintPolarChart(); });
   exportNecAction =
-      act("ExportovamodelNEC21", "&Exportovať model NEC-2 *.NEC*", [this] { ExportNecDeck(); });
-  openDesignAction = act("OpenDesign", "&Otvoriť návrh…", [this] { OpenDesign(); });
+      act("ExportovamodelNEC21", tr("&Exportovať model NEC-2 *.NEC*"), [this] { ExportNecDeck(); });
+  openDesignAction = act("OpenDesign", tr("&Otvoriť návrh…"), [this] { OpenDesign(); });
   openDesignAction->setShortcut(QKeySequence::Open);
-  saveDesignAction = act("SaveDesign", "&Uložiť návrh…", [this] { SaveDesign(); });
+  saveDesignAction = act("SaveDesign", tr("&Uložiť návrh…"), [this] { SaveDesign(); });
   saveDesignAction->setShortcut(QKeySequence::Save);
-  quitAction = act("Koniec1", "&Koniec !", [this] { close(); });
+  quitAction = act("Koniec1", tr("&Koniec !"), [this] { close(); });
   // Ending and the help page answer their keys in every window.
   quitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   quitAction->setShortcutContext(Qt::ApplicationShortcut);
   settingsAction =
-      act("Nstaveniaprogramu1", "&Nstavenia programu", [this] { ShowWindow(shell_.settings); });
-  sweepAction = act("Simulciapirlovejantny1", "&Simulácia špirálovej antény",
+      act("Nstaveniaprogramu1", tr("&Nstavenia programu"), [this] { ShowWindow(shell_.settings); });
+  sweepAction = act("Simulciapirlovejantny1", tr("&Simulácia špirálovej antény"),
                     [this] { ShowWindow(shell_.sweep); });
-  integralsAction = act("Vpoetintegrlnychfunkci1", "&Výpočet integrálnych funkcií",
+  integralsAction = act("Vpoetintegrlnychfunkci1", tr("&Výpočet integrálnych funkcií"),
                         [this] { ShowWindow(shell_.integrals); });
-  analysisAction = act("Analzaantny1", "&Analýza antény", [this] { ShowWindow(shell_.analysis); });
+  analysisAction = act("Analzaantny1", tr("&Analýza antény"), [this] { ShowWindow(shell_.analysis); });
   helpAction =
-      act("Opirlovchantnach1", "&O špirálových anténach", [this] { ShowWindow(shell_.help); });
+      act("Opirlovchantnach1", tr("&O špirálových anténach"), [this] { ShowWindow(shell_.help); });
   helpAction->setShortcut(QKeySequence(Qt::Key_F1));
   helpAction->setShortcutContext(Qt::ApplicationShortcut);
-  aboutAction = act("Oprograme1", "O p&rograme", [this] { ShowWindow(shell_.about); });
-  optimizeAction = act("OptimizeDesign", "&Optimalizácia návrhu",
+  aboutAction = act("Oprograme1", tr("O p&rograme"), [this] { ShowWindow(shell_.about); });
+  optimizeAction = act("OptimizeDesign", tr("&Optimalizácia návrhu"),
                        [this] { ShowWindow(shell_.optimize); });
-  buildSheetAction = act("BuildSheet", "S&tavebný list…", [this] { PrintBuildSheet(); });
+  buildSheetAction = act("BuildSheet", tr("S&tavebný list…"), [this] { PrintBuildSheet(); });
 }
 
 void MainWindow::CreateMenu() {
   CreateActions();
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("MainMenu1"));
-  fileMenu = AddMenu(bar, "Sbor1", " &Súbor ");
+  fileMenu = AddMenu(bar, "Sbor1", tr(" &Súbor "));
   fileMenu->addAction(openDesignAction);
-  recentDesignsMenu = AddMenu(fileMenu, "RecentDesigns", "&Posledné návrhy");
+  recentDesignsMenu = AddMenu(fileMenu, "RecentDesigns", tr("&Posledné návrhy"));
   connect(recentDesignsMenu, &QMenu::aboutToShow, this, [this] { FillRecentDesigns(); });
   fileMenu->addAction(saveDesignAction);
   fileMenu->addSeparator();
@@ -167,19 +167,19 @@ void MainWindow::CreateMenu() {
   fileMenu->addAction(saveChartValuesAction);
   fileMenu->addAction(exportNecAction);
   fileMenu->addAction(buildSheetAction);
-  printChartMenu = AddMenu(fileMenu, "Vytlaigraf1", "&Vytlačiť graf");
+  printChartMenu = AddMenu(fileMenu, "Vytlaigraf1", tr("&Vytlačiť graf"));
   printChartMenu->addAction(printRectChartAction);
   printChartMenu->addAction(printPolarChartAction);
   fileMenu->addSeparator();
   fileMenu->addAction(quitAction);
-  settingsMenu = AddMenu(bar, "Nastavenia1", " &Nastavenia ");
+  settingsMenu = AddMenu(bar, "Nastavenia1", tr(" &Nastavenia "));
   settingsMenu->addAction(settingsAction);
-  toolsMenu = AddMenu(bar, "Nstroje1", "Nás&troje");
+  toolsMenu = AddMenu(bar, "Nstroje1", tr("Nás&troje"));
   toolsMenu->addAction(sweepAction);
   toolsMenu->addAction(integralsAction);
   toolsMenu->addAction(analysisAction);
   toolsMenu->addAction(optimizeAction);
-  helpMenu = AddMenu(bar, "Pomoc1", " &Pomoc ");
+  helpMenu = AddMenu(bar, "Pomoc1", tr(" &Pomoc "));
   helpMenu->addAction(helpAction);
   helpMenu->addAction(aboutAction);
 }
@@ -201,7 +201,7 @@ void MainWindow::FrequencyChanged() {
   if (*f > 0 && std::isfinite(lambda))
     platform::ShowFieldText(wavelengthEdit, platform::FloatText(lambda));
   else
-    platform::ShowFieldText(wavelengthEdit, QStringLiteral("Error -> f"));
+    platform::ShowFieldText(wavelengthEdit, tr("Error -> f"));
 }
 
 void MainWindow::PrintRectChart() {
@@ -246,27 +246,27 @@ void MainWindow::RunStartUpSequence() {
   Splash* splash = shell_.splash;
   RectChartWindow* rect = shell_.rectChart;
   PolarChartWindow* polar = shell_.polarChart;
-  auto step = [splash](const char* text, int ms) {
+  auto step = [splash](const QString& text, int ms) {
     if (splash) {
-      splash->ShowStep(QString::fromUtf8(text));
+      splash->ShowStep(text);
       splash->raise();  // over the chart windows even where no window manager keeps it there
     }
     platform::ProcessMessages();
     platform::Sleep(ms);
   };
   if (splash) ShowWindow(splash);
-  step("            Alokácia pamäte", 300);
+  step(tr("            Alokácia pamäte"), 300);
   if (rect) {
     platform::ResizeNow(rect, QSize(984, 662));
     rect->show();
   }
-  step("Inicializácia pravouhlého grfau", 300);
+  step(tr("Inicializácia pravouhlého grfau"), 300);
   if (rect) rect->close();
   if (polar) polar->show();
-  step("   Inicializácia polárneho grfau", 300);
+  step(tr("   Inicializácia polárneho grfau"), 300);
   if (polar) polar->close();
   if (rect) platform::ResizeNow(rect, QSize(654, 464));
-  step("                        OK", 500);
+  step(tr("                        OK"), 500);
   if (splash) splash->close();
   activateWindow();
   computeButton->setFocus();

@@ -27,19 +27,19 @@ void MainWindow::Stop() { command_.RequestStop(); }
 void MainWindow::SaveReport() {
   platform::SaveAsAsked(
       this,
-      {.initialName = QStringLiteral("Projekt helix"),
-       .filter = QStringLiteral("Text file (*.TXT)")},
+      {.initialName = tr("Projekt helix"),
+       .filter = tr("Textový súbor (*.TXT)")},
       [this](const QString& name) {
         // The extension is added whatever the name already ends with.
         return app::SaveReportCp1250(name + QStringLiteral(".txt"), doc_);
       },
-      QStringLiteral("Projekt sa nepodarilo uložiť."));
+      tr("Projekt sa nepodarilo uložiť."));
 }
 
 void MainWindow::SaveChartValues() {
   platform::TSaveRequest request;
-  request.initialName = QStringLiteral("Vyžarovacia charakteristika");
-  request.filter = QStringLiteral("Excel files (*.csv);;Text files (*.txt)");
+  request.initialName = tr("Vyžarovacia charakteristika");
+  request.filter = tr("Súbory Excel (*.csv);;Textové súbory (*.txt)");
   const std::optional<QString> name = platform::services().SaveFileName(this, request);
   if (!name) return;
   // Millions of lines take a while: the gauge shows how far the save is, and the window keeps
@@ -56,6 +56,6 @@ void MainWindow::SaveChartValues() {
   gauge->SetProgress(oldProgress);
   if (!saved)
     platform::MessageDlg(
-        platform::SaveFailureText(QStringLiteral("Hodnoty grafu sa nepodarilo uložiť.")),
+        platform::SaveFailureText(tr("Hodnoty grafu sa nepodarilo uložiť.")),
         platform::TMsgDlgType::mtWarning);
 }

@@ -9,6 +9,7 @@
 
 #include "app/MainWindow.h"
 #include "platform/desktop/LocaleText.h"
+#include "platform/desktop/Translations.h"
 #include "platform/widgets/Accessible.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/EntryFilterQt.h"
@@ -66,57 +67,57 @@ void MainWindow::CreateControls() {
 
 void MainWindow::CreateInputs(QWidget* client, int* labels) {
   QGroupBox* inputGroup =
-      MakeGroup(client, QStringLiteral("GroupBox1"), QStringLiteral(" Vstupné parametre "),
+      MakeGroup(client, QStringLiteral("GroupBox1"), tr(" Vstupné parametre "),
                 QColor(0, 0, 255), QRect(7, 8, 217, 217));
   const TLabels l(labels);
   QWidget* g = inputGroup;
   const int editX = 42, editW = 56, unitX = editX + editW + 5;
-  l.At(g, QStringLiteral("Pracovná rekvencia :"), 6, 20);
-  const QLabel* wavelengthCaption = l.At(g, QStringLiteral("Lambda [m]:"), 132, 20);
+  l.At(g, tr("Pracovná rekvencia :"), 6, 20);
+  const QLabel* wavelengthCaption = l.At(g, tr("Lambda [m]:"), 132, 20);
   l.RightAt(g, QStringLiteral("f ="), editX - 4, 39);
   frequencyEdit = Field(g, "Edit1", QStringLiteral("2400"), editX, 35, editW);
-  l.At(g, QStringLiteral("MHz"), unitX, 39);
+  l.At(g, tr("MHz"), unitX, 39);
   wavelengthEdit = Field(g, "Edit12", FloatText(0.125L), 132, 35, 77);
   // Named by its caption above; the frequency's unit before it is not its own.
   NameControl(wavelengthEdit, {wavelengthCaption->text()});
-  l.At(g, QStringLiteral("Obvod špirály O=(3/4 až 4/3)*Lambda :"), 6, 66);
+  l.At(g, tr("Obvod špirály O=(3/4 až 4/3)*Lambda :"), 6, 66);
   l.RightAt(g, QStringLiteral("O ="), editX - 4, 85);
   circumferenceEdit = Field(g, "Edit2", FloatText(1.1L), editX, 81, editW);
   l.At(g, QStringLiteral("*"), unitX, 85);
-  l.At(g, QStringLiteral("Lambda"), unitX + 10, 85);
-  l.At(g, QStringLiteral("Uhol stúpania závitu  Alfa = 12° až 15° :"), 6, 112);
+  l.At(g, tr("Lambda"), unitX + 10, 85);
+  l.At(g, tr("Uhol stúpania závitu  Alfa = 12° až 15° :"), 6, 112);
   l.RightAt(g, QStringLiteral("Alfa ="), editX - 4, 131);
   pitchEdit = Field(g, "Edit3", FloatText(13.5L), editX, 127, editW);
-  l.At(g, QStringLiteral("Deg"), unitX, 131);
-  l.At(g, QStringLiteral("Počet závitov n>3 :"), 6, 158);
+  l.At(g, tr("Deg"), unitX, 131);
+  l.At(g, tr("Počet závitov n>3 :"), 6, 158);
   l.RightAt(g, QStringLiteral("n ="), editX - 4, 177);
   turnsEdit = Field(g, "Edit4", QStringLiteral("10"), editX, 173, editW);
-  l.At(g, QStringLiteral("záv."), unitX, 177);
+  l.At(g, tr("záv."), unitX, 177);
 }
 
 // Compute, Stop, progress and the charts.
 void MainWindow::CreateRunGroup(QWidget* client, int* labels) {
-  QGroupBox* runGroup = MakeGroup(client, QStringLiteral("GroupBox2"), QStringLiteral(" Výpočet "),
+  QGroupBox* runGroup = MakeGroup(client, QStringLiteral("GroupBox2"), tr(" Výpočet "),
                                   QColor(0, 128, 0), QRect(243, 8, 129, 217));
   const TLabels l(labels);
   QWidget* g = runGroup;
-  l.At(g, QStringLiteral("Najmenší krok uhla :"), 8, 20);
+  l.At(g, tr("Najmenší krok uhla :"), 8, 20);
   l.RightAt(g, QStringLiteral("k ="), 30, 39);
   stepEdit = Field(g, "Edit7", FloatText(0.1L), 34, 35, 58);
-  l.At(g, QStringLiteral("Deg"), 97, 39);
-  computeButton = MakeButton(g, QStringLiteral("BitBtn1"), QStringLiteral("Vypočítaj"),
+  l.At(g, tr("Deg"), 97, 39);
+  computeButton = MakeButton(g, QStringLiteral("BitBtn1"), tr("Vypočítaj"),
                              QRect(8, 66, 113, 27), QStringLiteral(":/glyph_compute.svg"));
   computeButton->setDefault(true);
-  stopButton = MakeButton(g, QStringLiteral("BitBtn2"), QStringLiteral("Stop"),
+  stopButton = MakeButton(g, QStringLiteral("BitBtn2"), tr("Stop"),
                           QRect(8, 98, 113, 27), QStringLiteral(":/glyph_stop.svg"));
-  l.At(g, QStringLiteral("Postup výpočtu :"), 8, 134);
+  l.At(g, tr("Postup výpočtu :"), 8, 134);
   gauge = new Gauge(g);
   gauge->setObjectName(QStringLiteral("Gauge1"));
   gauge->setGeometry(8, 150, 113, 19);
   gauge->SetForeColor(QColor(0, 0, 255));
   gauge->SetBackColor(QColor());  // the button face
   gauge->SetProgress(0);
-  showChartsButton = MakeButton(g, QStringLiteral("Button1"), QStringLiteral("Zobraziť graf"),
+  showChartsButton = MakeButton(g, QStringLiteral("Button1"), tr("Zobraziť graf"),
                                 QRect(8, 180, 113, 25));
 }
 
@@ -130,13 +131,14 @@ void MainWindow::CreatePicture(QWidget* client) {
   auto* picture = new QLabel(pictureFrame);
   picture->setObjectName(QStringLiteral("Image1"));
   picture->setGeometry(2, 2, 293, 205);
-  picture->setPixmap(SvgPixmap(QStringLiteral(":/helix.svg"), picture->size(), devicePixelRatio()));
+  picture->setPixmap(SvgPixmap(LanguageResource(QStringLiteral(":/helix.svg")), picture->size(),
+                             devicePixelRatio()));
 }
 
 // The results: four columns of caption, symbol, field and unit, in two rows.
 void MainWindow::CreateOutputs(QWidget* client, int* labels) {
   QGroupBox* outputGroup =
-      MakeGroup(client, QStringLiteral("GroupBox3"), QStringLiteral(" Vypočítané hodnoty "),
+      MakeGroup(client, QStringLiteral("GroupBox3"), tr(" Vypočítané hodnoty "),
                 QColor(255, 0, 0), QRect(7, 232, 681, 113));
   const TLabels l(labels);
   struct Output {
@@ -147,20 +149,20 @@ void MainWindow::CreateOutputs(QWidget* client, int* labels) {
     QLineEdit** field;
   };
   const Output outputs[] = {
-      {"Edit5", "Zisk antény :", "G =", "dBi", &gainEdit},
-      {"Edit6", "Rezistancia antény:", "R =", "Ohm", &resistanceEdit},
-      {"Edit8", "Dĺžka špirály :", "L =", "cm", &axialLengthEdit},
-      {"Edit13", "Rozostup závitov :", "RZ =", "cm", &spacingEdit},
-      {"Edit11", "Priemer špirály :", "D =", "cm", &diameterEdit},
-      {"Edit10", "Dĺžka jedného závitu :", "LZ =", "cm", &turnLengthEdit},
-      {"Edit9", "Dĺžka vodiča špirály", "LV =", "cm", &wireLengthEdit},
-      {"Edit14", "Priemer reflektora min :", "DR =", "cm", &reflectorDiameterEdit},
+      {"Edit5", QT_TRANSLATE_NOOP("MainWindow", "Zisk antény :"), "G =", "dBi", &gainEdit},
+      {"Edit6", QT_TRANSLATE_NOOP("MainWindow", "Rezistancia antény:"), "R =", "Ohm", &resistanceEdit},
+      {"Edit8", QT_TRANSLATE_NOOP("MainWindow", "Dĺžka špirály :"), "L =", "cm", &axialLengthEdit},
+      {"Edit13", QT_TRANSLATE_NOOP("MainWindow", "Rozostup závitov :"), "RZ =", "cm", &spacingEdit},
+      {"Edit11", QT_TRANSLATE_NOOP("MainWindow", "Priemer špirály :"), "D =", "cm", &diameterEdit},
+      {"Edit10", QT_TRANSLATE_NOOP("MainWindow", "Dĺžka jedného závitu :"), "LZ =", "cm", &turnLengthEdit},
+      {"Edit9", QT_TRANSLATE_NOOP("MainWindow", "Dĺžka vodiča špirály"), "LV =", "cm", &wireLengthEdit},
+      {"Edit14", QT_TRANSLATE_NOOP("MainWindow", "Priemer reflektora min :"), "DR =", "cm", &reflectorDiameterEdit},
   };
   for (int i = 0; i < 8; ++i) {
     const Output& o = outputs[i];
     const int col = 8 + 167 * (i % 4);
     const int top = i < 4 ? 18 : 62;
-    l.At(outputGroup, QString::fromUtf8(o.caption), col, top);
+    l.At(outputGroup, tr(o.caption), col, top);
     l.RightAt(outputGroup, QString::fromUtf8(o.symbol), col + 28, top + 19);
     *o.field = Field(outputGroup, o.name, QString(), col + 31, top + 15, 108);
     l.At(outputGroup, QString::fromUtf8(o.unit), col + 143, top + 19);
@@ -177,7 +179,7 @@ void MainWindow::SetUpFields() {
   QPalette p = wavelengthEdit->palette();
   p.setColor(QPalette::Base, QApplication::palette().color(QPalette::Button));
   wavelengthEdit->setPalette(p);
-  wavelengthEdit->setToolTip(QStringLiteral("Aktuálna vlnová dĺžka pracovnej frekvencie."));
+  wavelengthEdit->setToolTip(tr("Aktuálna vlnová dĺžka pracovnej frekvencie."));
 
   struct Input {
     QLineEdit* field;
@@ -185,18 +187,18 @@ void MainWindow::SetUpFields() {
     const char* hint;
   };
   const Input inputs[] = {
-      {frequencyEdit, TEntryFilterKind::UnsignedDecimal, "f: Kladné reálne číslo, napríklad: 2400"},
+      {frequencyEdit, TEntryFilterKind::UnsignedDecimal, QT_TRANSLATE_NOOP("MainWindow", "f: Kladné reálne číslo, napríklad: 2400")},
       {circumferenceEdit, TEntryFilterKind::UnsignedDecimal,
-       "O: Kladné reálne číslo, napríklad: 1"},
+       QT_TRANSLATE_NOOP("MainWindow", "O: Kladné reálne číslo, napríklad: 1")},
       {pitchEdit, TEntryFilterKind::UnsignedDecimal,
-       "Alfa: Kladné reálne číslo v rozsahu 1° až 89°, napríklad: 13,5°"},
-      {turnsEdit, TEntryFilterKind::UnsignedInteger, "n: Kladné celé číslo, napríklad: 10"},
+       QT_TRANSLATE_NOOP("MainWindow", "Alfa: Kladné reálne číslo v rozsahu 1° až 89°, napríklad: 13,5°")},
+      {turnsEdit, TEntryFilterKind::UnsignedInteger, QT_TRANSLATE_NOOP("MainWindow", "n: Kladné celé číslo, napríklad: 10")},
       {stepEdit, TEntryFilterKind::UnsignedDecimal,
-       "k: Kladné reálne číslo maximum=37, napríklad: 0,1"},
+       QT_TRANSLATE_NOOP("MainWindow", "k: Kladné reálne číslo maximum=37, napríklad: 0,1")},
   };
   for (const Input& in : inputs) {
     in.field->setMaxLength(8);
-    in.field->setToolTip(QString::fromUtf8(in.hint));
+    in.field->setToolTip(tr(in.hint));
     AttachEntryFilter(in.field, in.kind);
   }
 }

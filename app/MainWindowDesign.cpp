@@ -10,12 +10,12 @@
 #include "platform/desktop/Services.h"
 
 namespace {
-const QString DesignFilter = QStringLiteral("Návrh Velmorat (*.velmorat)");
+QString DesignFilter() { return MainWindow::tr("Návrh Velmorat (*.velmorat)"); }
 }
 
 void MainWindow::OpenDesign() {
   platform::TSaveRequest request;
-  request.filter = DesignFilter;
+  request.filter = DesignFilter();
   if (const std::optional<QString> name = platform::services().OpenFileName(this, request))
     app::OpenDesignFile(*name, doc_);
 }
@@ -23,11 +23,11 @@ void MainWindow::OpenDesign() {
 void MainWindow::SaveDesign() {
   const std::optional<QString> name = platform::SaveAsAsked(
       this,
-      {.initialName = QStringLiteral("Návrh helix.velmorat"),
-       .filter = DesignFilter,
+      {.initialName = tr("Návrh helix.velmorat"),
+       .filter = DesignFilter(),
        .defaultSuffix = QStringLiteral("velmorat")},
       [this](const QString& path) { return app::WriteDesignFile(path, app::ContentOf(doc_)); },
-      QStringLiteral("Návrh sa nepodarilo uložiť."));
+      tr("Návrh sa nepodarilo uložiť."));
   if (name) app::AddRecentDesign(*name);
 }
 
@@ -43,5 +43,5 @@ void MainWindow::FillRecentDesigns() {
         app::RemoveRecentDesign(path);
     });
   }
-  if (recent.isEmpty()) recentDesignsMenu->addAction(QStringLiteral("(žiadne)"))->setEnabled(false);
+  if (recent.isEmpty()) recentDesignsMenu->addAction(tr("(žiadne)"))->setEnabled(false);
 }

@@ -8,6 +8,7 @@
 #include "platform/desktop/ModelMessage.h"
 #include "platform/desktop/SafeSave.h"
 #include "platform/desktop/Services.h"
+#include "platform/desktop/Translations.h"
 #include "platform/session/DesignDocument.h"
 
 void MainWindow::ExportNecDeck() {
@@ -26,13 +27,13 @@ void MainWindow::ExportNecDeck() {
   }
   const model::TNecDeckResult deck = model::NecPatternDeck(input, *options.options);
   if (!deck.deck) {
-    platform::MessageDlg(QString::fromStdString(deck.message), platform::TMsgDlgType::mtWarning);
+    platform::MessageDlg(platform::ModelText(deck.message), platform::TMsgDlgType::mtWarning);
     return;
   }
   platform::SaveAsAsked(
       this,
-      {.initialName = QStringLiteral("Helix.nec"),
-       .filter = QStringLiteral("NEC-2 model (*.nec)"),
+      {.initialName = tr("Helix.nec"),
+       .filter = tr("Model NEC-2 (*.nec)"),
        .defaultSuffix = QStringLiteral("nec")},
       [&deck](const QString& name) {
         // The deck is plain ASCII with points for decimals whatever the locale: nec2c reads a
@@ -41,5 +42,5 @@ void MainWindow::ExportNecDeck() {
         return platform::SaveWhole(
             name, [&](const platform::TChunkWriter& write) { return write(bytes); });
       },
-      QStringLiteral("Model NEC-2 sa nepodarilo uložiť."));
+      tr("Model NEC-2 sa nepodarilo uložiť."));
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ProjectReport.h"
 
+#include <QCoreApplication>
+
 #include "platform/text/DateText.h"
 
 namespace app {
@@ -16,7 +18,9 @@ QString ReportDateText(const QDateTime& when, const QLocale& locale) {
   parts.minute = t.minute();
   parts.second = t.second();
   const QString month = locale.standaloneMonthName(d.month(), QLocale::LongFormat);
-  return QString::fromStdString(numtext::FormatReportDate(parts, month.toStdString(), ":"));
+  return QString::fromStdString(numtext::FormatReportDate(
+      parts, month.toStdString(), ":",
+      QCoreApplication::translate("ProjectReport", " v čase: ").toStdString()));
 }
 
 QStringList ProjectReportLines(const TReportTexts& t, const QString& dateText) {
@@ -26,26 +30,36 @@ QStringList ProjectReportLines(const TReportTexts& t, const QString& dateText) {
       QStringLiteral("   Velmorat v1.0"),
       stars,
       QString(),
-      QStringLiteral("Projekt vytvorený dňa:") + dateText,
+      QCoreApplication::translate("ProjectReport", "Projekt vytvorený dňa:") + dateText,
       QString(),
-      QStringLiteral("Vstupné parametre:"),
+      QCoreApplication::translate("ProjectReport", "Vstupné parametre:"),
       QStringLiteral("=================="),
-      QStringLiteral("  Frekvencia                = ") + t.f + QStringLiteral(" MHz   (Lam = ") +
-          t.Lambda + QStringLiteral(" m)"),
-      QStringLiteral("  Koeficient obvodu špirály = ") + t.O,
-      QStringLiteral("  Uhol stúpania závitu      = ") + t.Alfa + QStringLiteral("°"),
-      QStringLiteral("  Počet závitov             = ") + t.n + QStringLiteral(" záv."),
+      QCoreApplication::translate("ProjectReport", "  Frekvencia                = ") + t.f +
+          QStringLiteral(" MHz   (Lam = ") + t.Lambda + QStringLiteral(" m)"),
+      QCoreApplication::translate("ProjectReport", "  Koeficient obvodu špirály = ") + t.O,
+      QCoreApplication::translate("ProjectReport", "  Uhol stúpania závitu      = ") + t.Alfa +
+          QStringLiteral("°"),
+      QCoreApplication::translate("ProjectReport", "  Počet závitov             = ") + t.n +
+          QCoreApplication::translate("ProjectReport", " záv."),
       QString(),
-      QStringLiteral("Vypočítané hodnoty:"),
+      QCoreApplication::translate("ProjectReport", "Vypočítané hodnoty:"),
       QStringLiteral("==================="),
-      QStringLiteral("  Zisk antény               = ") + t.G + QStringLiteral(" dB"),
-      QStringLiteral("  Rezistancia antény        = ") + t.R + QStringLiteral(" Ohm"),
-      QStringLiteral("  Dĺžka špirály             = ") + t.L + QStringLiteral(" cm"),
-      QStringLiteral("  Priemer špirály           = ") + t.D + QStringLiteral(" cm"),
-      QStringLiteral("  Rozostup závitov          = ") + t.RZ + QStringLiteral(" cm"),
-      QStringLiteral("  Dĺžky jedného závitu      = ") + t.LZ + QStringLiteral(" cm"),
-      QStringLiteral("  Dĺžka vodiča špirály      = ") + t.LV + QStringLiteral(" cm"),
-      QStringLiteral("  Priemer reflektora        = min.") + t.DR + QStringLiteral(" cm"),
+      QCoreApplication::translate("ProjectReport", "  Zisk antény               = ") + t.G +
+          QStringLiteral(" dB"),
+      QCoreApplication::translate("ProjectReport", "  Rezistancia antény        = ") + t.R +
+          QStringLiteral(" Ohm"),
+      QCoreApplication::translate("ProjectReport", "  Dĺžka špirály             = ") + t.L +
+          QStringLiteral(" cm"),
+      QCoreApplication::translate("ProjectReport", "  Priemer špirály           = ") + t.D +
+          QStringLiteral(" cm"),
+      QCoreApplication::translate("ProjectReport", "  Rozostup závitov          = ") + t.RZ +
+          QStringLiteral(" cm"),
+      QCoreApplication::translate("ProjectReport", "  Dĺžky jedného závitu      = ") + t.LZ +
+          QStringLiteral(" cm"),
+      QCoreApplication::translate("ProjectReport", "  Dĺžka vodiča špirály      = ") + t.LV +
+          QStringLiteral(" cm"),
+      QCoreApplication::translate("ProjectReport", "  Priemer reflektora        = min.") + t.DR +
+          QStringLiteral(" cm"),
   };
 }
 

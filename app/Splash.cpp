@@ -11,7 +11,7 @@
 
 Splash::Splash(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
-  platform::SetUpFixedWindow(this, QStringLiteral("Form10"), QStringLiteral("Nastavenie"), 204, 30);
+  platform::SetUpFixedWindow(this, QStringLiteral("Form10"), tr("Nastavenie"), 204, 30);
   platform::SetWindowColours(this, QColor(0, 255, 255), Qt::black);  // aqua
 
   frame = new QFrame(this);

@@ -24,7 +24,7 @@ constexpr int ButtonHeight = 25;
 
 ValuesWindow::ValuesWindow(platform::DesignDocument& doc, QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form6"));
-  setWindowTitle(QStringLiteral("Vypočítané hodnoty"));
+  setWindowTitle(tr("Vypočítané hodnoty"));
   sampleList = new platform::MemoList(&doc.Samples(), platform::MemoList::TColumn::Sample, this);
   sampleList->setObjectName(QStringLiteral("Memo1"));
   report = new QPlainTextEdit(this);
@@ -40,7 +40,7 @@ ValuesWindow::ValuesWindow(platform::DesignDocument& doc, QWidget* parent) : QWi
   report->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   bottomStrip = new QFrame(this);
   bottomStrip->setObjectName(QStringLiteral("Panel1"));
-  chartValuesButton = new QPushButton(QStringLiteral("Hodnoty samostatne"), bottomStrip);
+  chartValuesButton = new QPushButton(tr("Hodnoty samostatne"), bottomStrip);
   chartValuesButton->setObjectName(QStringLiteral("Button1"));
   closeButton =
       platform::MakeCloseButton(this, bottomStrip, QRect());  // placed with the window's size

@@ -21,6 +21,7 @@
 #include "platform/desktop/Hints.h"
 #include "platform/desktop/LocaleText.h"
 #include "platform/desktop/Services.h"
+#include "platform/desktop/Translations.h"
 #include "platform/desktop/WindowPlacement.h"
 #include "platform/session/ChartSettings.h"
 #include "platform/session/DesignDocument.h"
@@ -29,10 +30,11 @@
 
 namespace {
 
-const QString FminNotNumber = QStringLiteral(
+const char* const FminNotNumber = QT_TRANSLATE_NOOP(
+    "ChartSettingsDialog",
     "V políčku: \"Mimimálna hodnota F(theta)\" sa nenachádza žiadne číslo alebo je v ňom viac "
     "ako jeden znak \"-\". ");
-const QString FminOutOfRange = QString::fromUtf8(model::FloorOutOfRangeMessage);
+const char* const FminOutOfRange = model::FloorOutOfRangeMessage;
 
 }  // namespace
 
@@ -40,7 +42,7 @@ ChartSettingsDialog::ChartSettingsDialog(platform::DesignDocument& doc, QWidget*
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowStaysOnTopHint),
       doc_(doc) {
-  platform::SetUpFixedWindow(this, QStringLiteral("Form3"), QStringLiteral("Nastavenia"),
+  platform::SetUpFixedWindow(this, QStringLiteral("Form3"), tr("Nastavenia"),
                              601 + settings_layout::Widening, 329);
   // The dialog's texts are laid out for a small sans-serif face of 8 points.
   QFont small(QStringLiteral("Liberation Sans"));
@@ -209,12 +211,12 @@ void ChartSettingsDialog::Accept() {
   const auto Fmin = platform::ReadFloat(floorEdit->text());
   if (!Fmin) {
     platform::MarkFieldError(floorEdit);
-    platform::MessageDlg(FminNotNumber, platform::TMsgDlgType::mtInformation);
+    platform::MessageDlg(tr(FminNotNumber), platform::TMsgDlgType::mtInformation);
     return;
   }
   if (!model::FloorInRange(*Fmin, model::ChartFloor)) {
     platform::MarkFieldError(floorEdit);
-    platform::MessageDlg(FminOutOfRange, platform::TMsgDlgType::mtWarning);
+    platform::MessageDlg(platform::ModelText(FminOutOfRange), platform::TMsgDlgType::mtWarning);
     return;
   }
   platform::SetHintsEnabled(hintsBox->isChecked());

@@ -20,11 +20,11 @@ using namespace platform;
 using namespace settings_layout;
 
 void ChartSettingsDialog::CreateControls() {
-  chartGroup = MakeGroup(this, "GroupBox1", QStringLiteral(" Nastavenia grafu "), QColor(255, 0, 0),
+  chartGroup = MakeGroup(this, "GroupBox1", tr(" Nastavenia grafu "), QColor(255, 0, 0),
                          QRect(8, 8, 585 + Widening, 265));
-  kindGroup = MakeGroup(chartGroup, "GroupBox2", QStringLiteral(" Typ grafu "), QColor(0, 0, 128),
+  kindGroup = MakeGroup(chartGroup, "GroupBox2", tr(" Typ grafu "), QColor(0, 0, 128),
                         QRect(8, 21, 337 + Widening, 72));
-  valuesGroup = MakeGroup(chartGroup, "GroupBox3", QStringLiteral(" Hodnoty grafu "),
+  valuesGroup = MakeGroup(chartGroup, "GroupBox3", tr(" Hodnoty grafu "),
                           QColor(0, 0, 255), QRect(8, 96, 337 + Widening, 73));
   for (auto [name, geometry] : {std::pair{"Bevel1", QRect(8, 176, 337 + Widening, 81)},
                                 std::pair{"Bevel2", QRect(352 + Widening, 25, 225, 231)}}) {
@@ -41,7 +41,7 @@ void ChartSettingsDialog::CreateControls() {
   okButton =
       MakeButton(this, "BitBtn1", QStringLiteral("&OK"), QRect(256 + Widening / 2, 280, 81, 25));
   okButton->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
-  auto* statusLine = new QLabel(QStringLiteral("Zmena hodnôt sa aplikuje až po výpočte."), this);
+  auto* statusLine = new QLabel(tr("Zmena hodnôt sa aplikuje až po výpočte."), this);
   statusLine->setObjectName(QStringLiteral("Panel4"));
   statusLine->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   statusLine->setAlignment(Qt::AlignCenter);
@@ -52,39 +52,39 @@ void ChartSettingsDialog::CreateControls() {
 
 // The chart kinds in their group, and the right column of options.
 void ChartSettingsDialog::CreateOptionColumn() {
-  polarBox = MakeCheckBox(kindGroup, "CheckBox7", QStringLiteral("Polárny graf"), {16, 24}, true);
-  rectangularBox = MakeCheckBox(kindGroup, "CheckBox6", QStringLiteral("Pravouhlý graf"), {16, 48});
+  polarBox = MakeCheckBox(kindGroup, "CheckBox7", tr("Polárny graf"), {16, 24}, true);
+  rectangularBox = MakeCheckBox(kindGroup, "CheckBox6", tr("Pravouhlý graf"), {16, 48});
   gridBox =
-      MakeCheckBox(chartGroup, "CheckBox3", QStringLiteral("Zobraziť mriežku"), {Right, 48}, true);
+      MakeCheckBox(chartGroup, "CheckBox3", tr("Zobraziť mriežku"), {Right, 48}, true);
   autoShowBox = MakeCheckBox(chartGroup, "CheckBox1",
-                             QStringLiteral("Po výpočte automaticky zobraziť graf"), {Right, 80});
+                             tr("Po výpočte automaticky zobraziť graf"), {Right, 80});
   transparentBox =
-      MakeCheckBox(chartGroup, "CheckBox4", QStringLiteral("Priehľadný graf"), {Right, 112});
+      MakeCheckBox(chartGroup, "CheckBox4", tr("Priehľadný graf"), {Right, 112});
   mainOnTopBox =
-      MakeCheckBox(chartGroup, "CheckBox5", QStringLiteral("Hlavné okno na popredí"), {Right, 144});
+      MakeCheckBox(chartGroup, "CheckBox5", tr("Hlavné okno na popredí"), {Right, 144});
   redrawOnResizeBox =
-      MakeCheckBox(chartGroup, "CheckBox2", QStringLiteral("Vykreslovať charakteristiku pri zmene"),
+      MakeCheckBox(chartGroup, "CheckBox2", tr("Vykreslovať charakteristiku pri zmene"),
                    {Right, 176}, true);
-  hintsBox = MakeCheckBox(chartGroup, "CheckBox8", QStringLiteral("Zobrazovať nápovedu"),
+  hintsBox = MakeCheckBox(chartGroup, "CheckBox8", tr("Zobrazovať nápovedu"),
                           {Right, 208}, true);
-  MakeLabel(chartGroup, "Label1", QStringLiteral("veľkosti okna grafu"), Right + 18, 192);
+  MakeLabel(chartGroup, "Label1", tr("veľkosti okna grafu"), Right + 18, 192);
   necTraceBox =
-      MakeCheckBox(chartGroup, "CheckBoxNec", QStringLiteral("Priebeh NEC-2"), {Right, 232}, true);
+      MakeCheckBox(chartGroup, "CheckBoxNec", tr("Priebeh NEC-2"), {Right, 232}, true);
 }
 
 // The scale buttons lie over the values group, in the outer group; the floor's row follows the
 // dB button (placed by PlaceFloorRow once the faces are known).
 void ChartSettingsDialog::CreateScaleRows() {
   absoluteButton =
-      MakeRadioButton(chartGroup, "RadioButton2", QStringLiteral("Graf v absolútnch hodnotách"),
+      MakeRadioButton(chartGroup, "RadioButton2", tr("Graf v absolútnch hodnotách"),
                       QRect(16, 120, 0, 0));
   absoluteButton->adjustSize();
   decibelButton = MakeRadioButton(chartGroup, "RadioButton1",
-                                  QStringLiteral("Graf v decibeloch (dB)"), QRect(16, 144, 0, 0));
+                                  tr("Graf v decibeloch (dB)"), QRect(16, 144, 0, 0));
   decibelButton->adjustSize();
   decibelButton->setChecked(true);
   floorCaption =
-      MakeLabel(chartGroup, "Label12", QStringLiteral("Minimálna hodnota F(Theta) ="), 0, 0);
+      MakeLabel(chartGroup, "Label12", tr("Minimálna hodnota F(Theta) ="), 0, 0);
   floorEdit = MakeField(chartGroup, "Edit9", QStringLiteral("-50"), QRect(), 5);
   floorUnit = MakeLabel(chartGroup, "Label13", QStringLiteral("dB"), 0, 0);
   AttachEntryFilter(floorEdit, TEntryFilterKind::SignedDecimal);
@@ -105,14 +105,14 @@ void ChartSettingsDialog::CreateColourRows() {
     return p;
   };
   auto button = [this](const char* name, int y) {
-    return MakeButton(chartGroup, name, QStringLiteral("Default"), QRect(192, y, 57, 17));
+    return MakeButton(chartGroup, name, tr("Pôvodná"), QRect(192, y, 57, 17));
   };
   QLabel* backgroundCaption =
-      MakeLabel(chartGroup, "Label9", QStringLiteral("Farba okolia grafu :"), 16, 186);
+      MakeLabel(chartGroup, "Label9", tr("Farba okolia grafu :"), 16, 186);
   QLabel* fillCaption =
-      MakeLabel(chartGroup, "Label10", QStringLiteral("Farba výplne grafu :"), 16, 210);
+      MakeLabel(chartGroup, "Label10", tr("Farba výplne grafu :"), 16, 210);
   QLabel* traceCaption =
-      MakeLabel(chartGroup, "Label11", QStringLiteral("Farba priebehu :"), 16, 234);
+      MakeLabel(chartGroup, "Label11", tr("Farba priebehu :"), 16, 234);
   backgroundSwatch = swatch("Panel1", 184);
   fillSwatch = swatch("Panel2", 208);
   traceSwatch = swatch("Panel3", 232);
@@ -156,22 +156,22 @@ void ChartSettingsDialog::PlaceFloorRow() {
 }
 
 void ChartSettingsDialog::AddHints() {
-  decibelButton->setToolTip(QStringLiteral(
+  decibelButton->setToolTip(tr(
       "Graf vyžarovacej charakteristiky bude v decibeloch od dohnoty F(theta)dB až po 0dB"));
   absoluteButton->setToolTip(
-      QStringLiteral("Graf vyžarovacej charakteristiky bude v rozmedzí hodnôt 0 až 1."));
+      tr("Graf vyžarovacej charakteristiky bude v rozmedzí hodnôt 0 až 1."));
   floorEdit->setToolTip(
-      QStringLiteral("F(Theta): Záporné reálne číslo v rozsahu -1000dB až -3dB, napríklad: -50dB"));
-  backgroundSwatch->setToolTip(QStringLiteral("Kliknutím nastavíte farbu okolia."));
-  fillSwatch->setToolTip(QStringLiteral("Kliknutím nastavíte farbu výplne."));
-  traceSwatch->setToolTip(QStringLiteral("Kliknutím nastavíte farbu priebehu."));
-  necTraceBox->setToolTip(QStringLiteral(
+      tr("F(Theta): Záporné reálne číslo v rozsahu -1000dB až -3dB, napríklad: -50dB"));
+  backgroundSwatch->setToolTip(tr("Kliknutím nastavíte farbu okolia."));
+  fillSwatch->setToolTip(tr("Kliknutím nastavíte farbu výplne."));
+  traceSwatch->setToolTip(tr("Kliknutím nastavíte farbu priebehu."));
+  necTraceBox->setToolTip(tr(
       "Po overení v NEC-2 (okno Analýza antény) kreslí oba grafy aj priebeh vypočítaný NEC-2."));
-  necTraceSwatch->setToolTip(QStringLiteral("Kliknutím nastavíte farbu priebehu NEC-2."));
-  backgroundDefaultButton->setToolTip(QStringLiteral("Kliknutím nastabíte pôvodnú farbu okolia."));
-  fillDefaultButton->setToolTip(QStringLiteral("Kliknutím nastabíte pôvodnú farbu výplne."));
-  traceDefaultButton->setToolTip(QStringLiteral("Kliknutím nastabíte pôvodnú farbu priebehu."));
-  okButton->setToolTip(QStringLiteral("Klinutím uložíte hodnoty a zatvoríte toto okno."));
+  necTraceSwatch->setToolTip(tr("Kliknutím nastavíte farbu priebehu NEC-2."));
+  backgroundDefaultButton->setToolTip(tr("Kliknutím nastabíte pôvodnú farbu okolia."));
+  fillDefaultButton->setToolTip(tr("Kliknutím nastabíte pôvodnú farbu výplne."));
+  traceDefaultButton->setToolTip(tr("Kliknutím nastabíte pôvodnú farbu priebehu."));
+  okButton->setToolTip(tr("Klinutím uložíte hodnoty a zatvoríte toto okno."));
 }
 
 void ChartSettingsDialog::ConnectHandlers() {

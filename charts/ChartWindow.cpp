@@ -12,6 +12,7 @@
 #include "model/RedrawInput.h"
 #include "platform/desktop/LocaleText.h"
 #include "platform/desktop/Services.h"
+#include "platform/desktop/Translations.h"
 #include "platform/session/ChartSettings.h"
 #include "platform/session/DesignDocument.h"
 #include "platform/session/NecTrace.h"
@@ -26,7 +27,7 @@ namespace {
 // A redraw's value, or nothing after its message was shown.
 std::optional<long double> Shown(const std::variant<long double, model::TRedrawFailure>& r) {
   if (const auto* f = std::get_if<model::TRedrawFailure>(&r)) {
-    platform::MessageDlg(QString::fromStdString(f->message),
+    platform::MessageDlg(platform::ModelText(f->message),
                          f->kind == model::TMessageKind::mtInformation
                              ? platform::TMsgDlgType::mtInformation
                              : platform::TMsgDlgType::mtWarning);
@@ -46,7 +47,7 @@ QFont BoldLabelFont() {
 ChartWindow::ChartWindow(platform::DesignDocument& doc, QWidget* parent, const TChartLayout& layout)
     : QWidget(parent), doc_(doc), labels_(static_cast<std::size_t>(layout.labelCount), nullptr) {
   setObjectName(QString::fromLatin1(layout.name));
-  setWindowTitle(QStringLiteral("Vyžarovacia charakteristika"));
+  setWindowTitle(tr("Vyžarovacia charakteristika"));
   setMinimumSize(layout.minimum);
   setMaximumSize(layout.maximum);
   resize(layout.maximum);
@@ -172,7 +173,7 @@ bool ChartWindow::PrintWindow(QPrinter& printer) {
   // Drawn as vectors with the labels as text, under the chart's title and the design it shows.
   QString title = windowTitle();
   if (const auto& run = doc_.Run().Record())
-    title += QStringLiteral(" – f = %1 MHz, O = %2, Alfa = %3°, n = %4")
+    title += tr(" – f = %1 MHz, O = %2, Alfa = %3°, n = %4")
                  .arg(run->fText, run->OText, run->AlfaText, run->nText);
   return platform::PrintPicture(Picture(), printer, title);
 }

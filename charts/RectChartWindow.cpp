@@ -65,7 +65,7 @@ void RectChartWindow::CreateLabels() {
     return MakeLabel(number, caption, LabelFontPixels(number == 1 ? 12 : 11));
   };
   make(1, QStringLiteral("F(Theta,Fi)"))->move(24, 5);
-  make(2, QStringLiteral("Uhol [°]"));
+  make(2, tr("Uhol [°]"));
   for (const AngleLabel& a : AngleLabels) make(a.number, QString::fromLatin1(a.caption));
   for (int number : ValueLabels) make(number, QString());
   // The places of the design, at the largest size, until the first drawing.

@@ -9,7 +9,7 @@ set(VELMORAT_TS_FILES ${PROJECT_SOURCE_DIR}/translations/velmorat_en.ts)
 # What lupdate collects: tr() and QCoreApplication::translate in the Qt layers, and the Qt-free
 # layers' texts marked VELMORAT_TRANSLATE_NOOP(context, text) (platform/text/Translatable.h),
 # read as QT_TRANSLATE_NOOP.
-set(VELMORAT_LUPDATE_OPTIONS -locations relative -source-language sk_SK -extensions cpp,h
+set(VELMORAT_LUPDATE_OPTIONS -I . -locations relative -source-language sk_SK -extensions cpp,h
   -tr-function-alias QT_TRANSLATE_NOOP+=VELMORAT_TRANSLATE_NOOP)
 set(VELMORAT_TRANSLATED_FOLDERS model platform charts sweep specfun app)
 

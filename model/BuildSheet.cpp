@@ -6,6 +6,7 @@
 
 #include "model/Constants.h"
 #include "model/NecDeck.h"
+#include "platform/text/Translatable.h"
 
 namespace model {
 namespace {
@@ -110,7 +111,7 @@ long double AirStripImpedance(long double u) {
 }
 
 const char* AirStripFormulaSource() {
-  return "Hammerstad (1975), mikropásik bez dielektrika (εr = 1), pásik nulovej hrúbky";
+  return VELMORAT_TRANSLATE_NOOP("model", "Hammerstad (1975), mikropásik bez dielektrika (εr = 1), pásik nulovej hrúbky");
 }
 
 std::optional<long double> AirStripWidthOverHeight(long double z) {
@@ -133,18 +134,18 @@ TBuildSheetResult BuildSheet(const TDesignInput& in, const THelixDesign& d,
                              const TNecModelOptions& nec, const TBuildSheetOptions& options) {
   if (!Positive(d.Lambda) || !Positive(d.D) || !Positive(d.RZ) || !Positive(d.L) ||
       !Positive(d.LZ) || in.n <= 0)
-    return {std::nullopt, "Návrh nemá rozmery, z ktorých sa dá stavať."};
+    return {std::nullopt, VELMORAT_TRANSLATE_NOOP("model", "Návrh nemá rozmery, z ktorých sa dá stavať.")};
   const long double wire = nec.wireDiameterMm;
-  if (!Positive(wire)) return {std::nullopt, "Priemer vodiča musí byť väčší ako 0."};
-  if (wire >= d.D * 1000) return {std::nullopt, "Vodič musí byť tenší ako priemer závitu."};
-  if (wire >= d.RZ * 1000) return {std::nullopt, "Vodič musí byť tenší ako rozostup závitov."};
-  if (!Positive(options.Z0)) return {std::nullopt, "Impedancia Z0 musí byť väčšia ako 0."};
+  if (!Positive(wire)) return {std::nullopt, VELMORAT_TRANSLATE_NOOP("model", "Priemer vodiča musí byť väčší ako 0.")};
+  if (wire >= d.D * 1000) return {std::nullopt, VELMORAT_TRANSLATE_NOOP("model", "Vodič musí byť tenší ako priemer závitu.")};
+  if (wire >= d.RZ * 1000) return {std::nullopt, VELMORAT_TRANSLATE_NOOP("model", "Vodič musí byť tenší ako rozostup závitov.")};
+  if (!Positive(options.Z0)) return {std::nullopt, VELMORAT_TRANSLATE_NOOP("model", "Impedancia Z0 musí byť väčšia ako 0.")};
   if (!Positive(options.stripHeightMm))
-    return {std::nullopt, "Výška pásika nad reflektorom musí byť väčšia ako 0."};
+    return {std::nullopt, VELMORAT_TRANSLATE_NOOP("model", "Výška pásika nad reflektorom musí byť väčšia ako 0.")};
   if (!Positive(options.velocityFactor) || options.velocityFactor > 1)
-    return {std::nullopt, "Činiteľ skrátenia vedenia musí byť väčší ako 0 a najviac 1."};
+    return {std::nullopt, VELMORAT_TRANSLATE_NOOP("model", "Činiteľ skrátenia vedenia musí byť väčší ako 0 a najviac 1.")};
   if (options.resistance && !Positive(*options.resistance))
-    return {std::nullopt, "Vstupný odpor musí byť väčší ako 0."};
+    return {std::nullopt, VELMORAT_TRANSLATE_NOOP("model", "Vstupný odpor musí byť väčší ako 0.")};
 
   TBuildSheet s;
   s.input = in;

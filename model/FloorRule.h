@@ -4,6 +4,8 @@
 // the settings dialog and the chart redraws keep -3 out ([-1000, -3)); the sweep lets it in
 // ([-1000, -3]), as it always has.
 
+#include "platform/text/Translatable.h"
+
 namespace model {
 
 struct TFloorBounds {
@@ -16,9 +18,9 @@ inline constexpr TFloorBounds ChartFloor{-1000, -3, false};
 inline constexpr TFloorBounds SweepFloor{-1000, -3, true};
 
 // What the main window, the settings dialog and the chart redraws say of a floor out of range.
-inline constexpr const char* FloorOutOfRangeMessage =
-    "Mimimálna hodnota F(theta) musí byť reálne záporné číslo v rozsahu (-1000 až -3)dB. "
-    "F(theta) zmeníte v nastaveniach.";
+inline constexpr const char* FloorOutOfRangeMessage = VELMORAT_TRANSLATE_NOOP(
+    "model", "Mimimálna hodnota F(theta) musí byť reálne záporné číslo v rozsahu (-1000 až -3)dB. "
+    "F(theta) zmeníte v nastaveniach.");
 
 inline bool FloorInRange(long double Fmin, TFloorBounds b = ChartFloor) {
   if (Fmin < b.Lowest) return false;

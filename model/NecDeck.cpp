@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "model/HelixDesign.h"
+#include "platform/text/Translatable.h"
 
 namespace model {
 namespace {
@@ -242,13 +243,13 @@ TNecDeckResult NecPatternDeck(const TDesignInput& in, const TNecModelOptions& op
 TNecDeckResult NecBandDeck(const TDesignInput& in, const TNecModelOptions& options, int frequencies,
                            TNecDeckUse use) {
   if (frequencies < 2 || frequencies > 1000)
-    return {std::nullopt, "Pásmo potrebuje 2 až 1000 kmitočtov."};
+    return {std::nullopt, VELMORAT_TRANSLATE_NOOP("model", "Pásmo potrebuje 2 až 1000 kmitočtov.")};
   TNecDeckResult result = Deck(in, options, use, [&](TNecDeck& deck) {
     for (const double mhz : BandFrequencies(in, frequencies)) BandFrequency(deck, mhz);
   });
   if (result.deck && !(std::isfinite(result.deck->frequenciesMHz.back()) &&
                        result.deck->frequenciesMHz.front() > 0))
-    return {std::nullopt, "Kmitočty pásma sú mimo rozsahu."};
+    return {std::nullopt, VELMORAT_TRANSLATE_NOOP("model", "Kmitočty pásma sú mimo rozsahu.")};
   return result;
 }
 

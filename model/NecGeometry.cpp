@@ -7,6 +7,7 @@
 #include "model/Constants.h"
 #include "model/HelixDesign.h"
 #include "model/NecDeck.h"
+#include "platform/text/Translatable.h"
 
 namespace model {
 namespace {
@@ -27,18 +28,18 @@ constexpr long double WallOpeningLambda = 0.125L;
 bool Positive(long double x) { return std::isfinite(x) && x > 0; }
 
 std::string CheckInputs(const TDesignInput& in, const TNecModelOptions& o) {
-  if (!Positive(in.f)) return "Kmitočet musí byť konečné číslo väčšie ako 0.";
-  if (!Positive(in.O)) return "Obvod O musí byť konečné číslo väčšie ako 0.";
+  if (!Positive(in.f)) return VELMORAT_TRANSLATE_NOOP("model", "Kmitočet musí byť konečné číslo väčšie ako 0.");
+  if (!Positive(in.O)) return VELMORAT_TRANSLATE_NOOP("model", "Obvod O musí byť konečné číslo väčšie ako 0.");
   if (!Positive(in.Alfa) || in.Alfa >= 90)
-    return "Uhol stúpania Alfa musí ležať medzi 0 a 90 stupňami.";
-  if (in.n <= 0) return "Počet závitov musí byť väčší ako 0.";
-  if (!Positive(o.wireDiameterMm)) return "Priemer vodiča musí byť konečné číslo väčšie ako 0.";
+    return VELMORAT_TRANSLATE_NOOP("model", "Uhol stúpania Alfa musí ležať medzi 0 a 90 stupňami.");
+  if (in.n <= 0) return VELMORAT_TRANSLATE_NOOP("model", "Počet závitov musí byť väčší ako 0.");
+  if (!Positive(o.wireDiameterMm)) return VELMORAT_TRANSLATE_NOOP("model", "Priemer vodiča musí byť konečné číslo väčšie ako 0.");
   if (!Positive(o.feedHeightLambda) || o.feedHeightLambda > NecHighestFeedLambda)
-    return "Výška napájania musí byť väčšia ako 0 a najviac 0,5 λ.";
+    return VELMORAT_TRANSLATE_NOOP("model", "Výška napájania musí byť väčšia ako 0 a najviac 0,5 λ.");
   if (o.reflector != TNecReflector::Ground && !Positive(o.sideLambda))
-    return "Strana reflektora musí byť konečné číslo väčšie ako 0.";
+    return VELMORAT_TRANSLATE_NOOP("model", "Strana reflektora musí byť konečné číslo väčšie ako 0.");
   if (o.reflector == TNecReflector::Cup && !Positive(o.cupHeightLambda))
-    return "Výška steny misky musí byť konečné číslo väčšie ako 0.";
+    return VELMORAT_TRANSLATE_NOOP("model", "Výška steny misky musí byť konečné číslo väčšie ako 0.");
   if (o.segmentsPerTurn < NecLeastSegmentsPerTurn || o.segmentsPerTurn > NecMostSegmentsPerTurn)
     return "Počet segmentov na závit musí byť " + std::to_string(NecLeastSegmentsPerTurn) + " až " +
            std::to_string(NecMostSegmentsPerTurn) + ".";
@@ -113,9 +114,9 @@ TNecGeometryResult NecGeometry(const TDesignInput& in, const TNecModelOptions& o
   if (std::string problem = CheckInputs(in, o); !problem.empty()) return {std::nullopt, problem};
   const THelixDesign d = ComputeHelixDesign(in);
   if (!Positive(d.Lambda) || !Positive(d.RZ) || !Positive(d.D) || !Positive(d.L))
-    return {std::nullopt, "Rozmery návrhu sú mimo rozsahu modelu NEC-2."};
+    return {std::nullopt, VELMORAT_TRANSLATE_NOOP("model", "Rozmery návrhu sú mimo rozsahu modelu NEC-2.")};
   if (o.wireDiameterMm / 1000 >= d.RZ)
-    return {std::nullopt, "Vodič musí byť tenší ako rozostup závitov."};
+    return {std::nullopt, VELMORAT_TRANSLATE_NOOP("model", "Vodič musí byť tenší ako rozostup závitov.")};
   const std::int64_t helixSegments = std::int64_t{o.segmentsPerTurn} * in.n;
   if (helixSegments > NecSegmentLimit) return {std::nullopt, TooManySegments(helixSegments)};
   TNecGeometry g;
@@ -148,7 +149,7 @@ TNecGeometryResult NecGeometry(const TDesignInput& in, const TNecModelOptions& o
   g.totalSegments = static_cast<int>(total);
   g.helixStart = {g.helixRadius, 0, g.feedGap};
   g.feedBase = {g.helixRadius, 0, 0};
-  if (!Usable(g)) return {std::nullopt, "Rozmery návrhu sú mimo rozsahu modelu NEC-2."};
+  if (!Usable(g)) return {std::nullopt, VELMORAT_TRANSLATE_NOOP("model", "Rozmery návrhu sú mimo rozsahu modelu NEC-2.")};
   return {g, {}};
 }
 

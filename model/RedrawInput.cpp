@@ -3,6 +3,7 @@
 
 #include "model/FloorRule.h"
 #include "platform/text/NumberText.h"
+#include "platform/text/Translatable.h"
 
 namespace model {
 
@@ -12,8 +13,8 @@ std::variant<long double, TRedrawFailure> CheckRedrawFloor(TScale scale, std::st
   const auto f = numtext::TryStrToFloat(text, sep);
   if (!f)
     return TRedrawFailure{
-        "V políčku: \"Mimimálna hodnota F(theta)\" sa nachádza neplatný znak. F(theta) zmeníte v "
-        "nastaveniach.",
+        VELMORAT_TRANSLATE_NOOP("model", "V políčku: \"Mimimálna hodnota F(theta)\" sa nachádza neplatný znak. F(theta) zmeníte v "
+        "nastaveniach."),
         TMessageKind::mtInformation};
   if (!FloorInRange(*f, ChartFloor))
     return TRedrawFailure{FloorOutOfRangeMessage, TMessageKind::mtWarning};
@@ -24,11 +25,11 @@ std::variant<long double, TRedrawFailure> CheckRedrawStep(std::string_view text,
                                                           std::string_view sep) {
   const auto k = numtext::TryStrToFloat(text, sep);
   if (!k)
-    return TRedrawFailure{"V políčku: \"Najmenší krok uhla\" sa nachádza neplatný znak.",
+    return TRedrawFailure{VELMORAT_TRANSLATE_NOOP("model", "V políčku: \"Najmenší krok uhla\" sa nachádza neplatný znak."),
                           TMessageKind::mtInformation};
   if (*k <= 0 || *k > 36)
     return TRedrawFailure{
-        "Najmenší krok uhla \"k\" musí byť kladné reálne číslo väčšie ako 0 a mešie ako 37.",
+        VELMORAT_TRANSLATE_NOOP("model", "Najmenší krok uhla \"k\" musí byť kladné reálne číslo väčšie ako 0 a mešie ako 37."),
         TMessageKind::mtWarning};
   return *k;
 }

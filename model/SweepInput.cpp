@@ -5,6 +5,7 @@
 
 #include "model/FloorRule.h"
 #include "platform/text/NumberText.h"
+#include "platform/text/Translatable.h"
 
 namespace model {
 namespace {
@@ -39,14 +40,14 @@ std::optional<TSweepInputFailure> ReadCount(const std::string& text, F field,
 }
 
 const char* const NoStartO =
-    "V políčku: \"Počiatočná hodnota obvodu špirály\" sa nenachádza žiadne číslo.";
+    VELMORAT_TRANSLATE_NOOP("model", "V políčku: \"Počiatočná hodnota obvodu špirály\" sa nenachádza žiadne číslo.");
 const char* const BadStartO =
-    "Počiatočná hodnota obvodu špirály musí byť kladné reálne číslo väčšie ako 0.";
-const char* const NoFixedAlfa = "V políčku: \"Uhol stúpania špirály\" sa nenachádza žiadne číslo.";
+    VELMORAT_TRANSLATE_NOOP("model", "Počiatočná hodnota obvodu špirály musí byť kladné reálne číslo väčšie ako 0.");
+const char* const NoFixedAlfa = VELMORAT_TRANSLATE_NOOP("model", "V políčku: \"Uhol stúpania špirály\" sa nenachádza žiadne číslo.");
 const char* const BadFixedAlfa =
-    "Hodnota uhla stúpania závitu musí byť kladné reálne číslo väčšie ako 0.";
-const char* const NoFixedN = "V políčku: \"Počet závitov\" sa nenachádza žiadne číslo.";
-const char* const BadFixedN = "Hodnota počtu závitov musí byť kladné reálne číslo väčšie ako 0.";
+    VELMORAT_TRANSLATE_NOOP("model", "Hodnota uhla stúpania závitu musí byť kladné reálne číslo väčšie ako 0.");
+const char* const NoFixedN = VELMORAT_TRANSLATE_NOOP("model", "V políčku: \"Počet závitov\" sa nenachádza žiadne číslo.");
+const char* const BadFixedN = VELMORAT_TRANSLATE_NOOP("model", "Hodnota počtu závitov musí byť kladné reálne číslo väčšie ako 0.");
 
 // Reads the range's fields in the order of a block. Each read stores its value or ends the
 // check with its failure. The helix as far as it is read, with moderate stand-ins for the rest,
@@ -114,9 +115,9 @@ std::variant<TSweepOptions, TSweepInputFailure> ValidateSweepOptions(const TSwee
   o.Delay = t.Delay;
   if (o.Delay) {
     if (auto f = ReadCount(t.DelayMs, F::DelayMs,
-                           "V políčku: \"Oneskorenie\" sa nenachádza žiadne číslo. Zadajte prosím "
-                           "kladné celé číslo.",
-                           1, "Oneskorenie musí byť kladné celé číslo väčšie ako 0.", o.DelayMs))
+                           VELMORAT_TRANSLATE_NOOP("model", "V políčku: \"Oneskorenie\" sa nenachádza žiadne číslo. Zadajte prosím "
+                           "kladné celé číslo."),
+                           1, VELMORAT_TRANSLATE_NOOP("model", "Oneskorenie musí byť kladné celé číslo väčšie ako 0."), o.DelayMs))
       return *f;
   }
   o.Decibel = t.Decibel;
@@ -124,27 +125,27 @@ std::variant<TSweepOptions, TSweepInputFailure> ValidateSweepOptions(const TSwee
     const auto v = numtext::TryStrToFloat(t.Fmin, sep);
     if (!v)
       return Information(F::Floor,
-                         "V políčku: \"Fmin\" sa nenachádza žiadne číslo alebo je v ňom viac ako "
-                         "jeden znak \"-\".");
+                         VELMORAT_TRANSLATE_NOOP("model", "V políčku: \"Fmin\" sa nenachádza žiadne číslo alebo je v ňom viac ako "
+                         "jeden znak \"-\"."));
     if (!FloorInRange(*v, SweepFloor))
-      return Warning(F::Floor, "Minimálna hodnota F(theta) musí byť v rozsahu (-1000 až -3)dB.");
+      return Warning(F::Floor, VELMORAT_TRANSLATE_NOOP("model", "Minimálna hodnota F(theta) musí byť v rozsahu (-1000 až -3)dB."));
     o.Fmin = *v;
   }
   if (auto f = ReadCount(t.PK, F::StepCount,
-                         "V políčku: \"Počet krokov\" sa nenachádza žiadne číslo. Zadajte prosím "
-                         "kladné celé číslo.",
-                         1, "Počet krokov musí byť kladné celé číslo väčšie ako 0.", o.PK))
+                         VELMORAT_TRANSLATE_NOOP("model", "V políčku: \"Počet krokov\" sa nenachádza žiadne číslo. Zadajte prosím "
+                         "kladné celé číslo."),
+                         1, VELMORAT_TRANSLATE_NOOP("model", "Počet krokov musí byť kladné celé číslo väčšie ako 0."), o.PK))
     return *f;
   if (auto f =
           ReadCount(t.PU, F::AnglePrecision,
-                    "V políčku: \"Presnosť uhla\" sa nenachádza žiadne číslo. Zadajte prosím "
-                    "kladné celé číslo.",
-                    36, "Presnosť uhla musí byť kladné celé číslo. Minimálna hodnota je 36.", o.PU))
+                    VELMORAT_TRANSLATE_NOOP("model", "V políčku: \"Presnosť uhla\" sa nenachádza žiadne číslo. Zadajte prosím "
+                    "kladné celé číslo."),
+                    36, VELMORAT_TRANSLATE_NOOP("model", "Presnosť uhla musí byť kladné celé číslo. Minimálna hodnota je 36."), o.PU))
     return *f;
   if (!t.ParameterChosen)
     return Information(F::None,
-                       "Prosím zvoľte parameter antény, ktorý sa pri simulácií bude meniť v "
-                       "rozsahu zadaných hodnôt.");
+                       VELMORAT_TRANSLATE_NOOP("model", "Prosím zvoľte parameter antény, ktorý sa pri simulácií bude meniť v "
+                       "rozsahu zadaných hodnôt."));
   return o;
 }
 
@@ -158,10 +159,10 @@ std::variant<TSweepRange, TSweepInputFailure> ValidateSweepRange(TSweepParameter
       in.Read({t.CircumferenceFrom, F::CircumferenceFrom, NoStartO, BadStartO}, r.O);
       in.ReadEnd(
           {t.CircumferenceTo, F::CircumferenceTo,
-           "V políčku: \"Konečná hodnota obvodu špirály\" sa nenachádza žiadne číslo.",
-           "Konečná hodnota obvodu špirály musí byť kladné reálne číslo väčšie ako 0."},
+           VELMORAT_TRANSLATE_NOOP("model", "V políčku: \"Konečná hodnota obvodu špirály\" sa nenachádza žiadne číslo."),
+           VELMORAT_TRANSLATE_NOOP("model", "Konečná hodnota obvodu špirály musí byť kladné reálne číslo väčšie ako 0.")},
           r.O,
-          "Konečná hodnota obvodu špirály musí byť väčšia ako počiatočná hodnota obvodu špirály.");
+          VELMORAT_TRANSLATE_NOOP("model", "Konečná hodnota obvodu špirály musí byť väčšia ako počiatočná hodnota obvodu špirály."));
       in.Read({t.PitchFrom, F::PitchFrom, NoFixedAlfa, BadFixedAlfa}, r.Alfa);
       in.Read({t.TurnsFrom, F::TurnsFrom, NoFixedN, BadFixedN}, r.N);
       break;
@@ -169,36 +170,36 @@ std::variant<TSweepRange, TSweepInputFailure> ValidateSweepRange(TSweepParameter
       in.Read({t.CircumferenceFrom, F::CircumferenceFrom, NoStartO, BadStartO}, r.O);
       in.Read({t.TurnsFrom, F::TurnsFrom, NoFixedN, BadFixedN}, r.N);
       in.Read({t.PitchFrom, F::PitchFrom,
-               "V políčku: \"Počiatočná hodnota uhola stúpania závitu\" sa nenachádza žiadne "
-               "číslo.",
-               "Počiatočná hodnota uhola stúpania závitu závitu musí byť kladné reálne číslo "
-               "väčšie ako 0."},
+               VELMORAT_TRANSLATE_NOOP("model", "V políčku: \"Počiatočná hodnota uhola stúpania závitu\" sa nenachádza žiadne "
+               "číslo."),
+               VELMORAT_TRANSLATE_NOOP("model", "Počiatočná hodnota uhola stúpania závitu závitu musí byť kladné reálne číslo "
+               "väčšie ako 0.")},
               r.Alfa);
       in.ReadEnd(
           {t.PitchTo, F::PitchTo,
-           "V políčku: \"Konečná hodnota uhla stúpania zaávitu\" sa nenachádza žiadne "
-           "číslo.",
-           "Konečná hodnota uhla stúpania závitu musí byť kladné reálne číslo cäčšie ako 0."},
+           VELMORAT_TRANSLATE_NOOP("model", "V políčku: \"Konečná hodnota uhla stúpania zaávitu\" sa nenachádza žiadne "
+           "číslo."),
+           VELMORAT_TRANSLATE_NOOP("model", "Konečná hodnota uhla stúpania závitu musí byť kladné reálne číslo cäčšie ako 0.")},
           r.Alfa,
-          "Konečná hodnota uhla stúpania závitu musí byť väčšia ako počiatočná hodnota uhla "
-          "stúpania závitu.");
+          VELMORAT_TRANSLATE_NOOP("model", "Konečná hodnota uhla stúpania závitu musí byť väčšia ako počiatočná hodnota uhla "
+          "stúpania závitu."));
       if (!in.failure && r.End >= 90)
         in.failure =
-            Warning(F::PitchTo, "Konečná hodnota uhla stúpania závitumusí byť menšia ako 90°");
+            Warning(F::PitchTo, VELMORAT_TRANSLATE_NOOP("model", "Konečná hodnota uhla stúpania závitumusí byť menšia ako 90°"));
       break;
     case TSweepParameter::N:
       in.Read({t.CircumferenceFrom, F::CircumferenceFrom, NoStartO, BadStartO}, r.O);
       in.Read({t.PitchFrom, F::PitchFrom, NoFixedAlfa, BadFixedAlfa}, r.Alfa);
       in.Read({t.TurnsFrom, F::TurnsFrom,
-               "V políčku: \"Počiatočná hodnota počtu závitov\" sa nenachádza žiadne číslo.",
-               "Počiatočná hodnota počtu závitov musí byť kladné reálne číslo väčšie ako 0."},
+               VELMORAT_TRANSLATE_NOOP("model", "V políčku: \"Počiatočná hodnota počtu závitov\" sa nenachádza žiadne číslo."),
+               VELMORAT_TRANSLATE_NOOP("model", "Počiatočná hodnota počtu závitov musí byť kladné reálne číslo väčšie ako 0.")},
               r.N);
       in.ReadEnd(
           {t.TurnsTo, F::TurnsTo,
-           "V políčku: \"Konečná hodnota početu závitov\" sa nenachádza žiadne číslo.",
-           "Konečná hodnota počtu závitov musí byť kladné reálne číslo väčšie ako 0."},
+           VELMORAT_TRANSLATE_NOOP("model", "V políčku: \"Konečná hodnota početu závitov\" sa nenachádza žiadne číslo."),
+           VELMORAT_TRANSLATE_NOOP("model", "Konečná hodnota počtu závitov musí byť kladné reálne číslo väčšie ako 0.")},
           r.N,
-          "Konečná hodnota počtu závitov musí byť väčšia ako počiatočná hodnota počtu závitov.");
+          VELMORAT_TRANSLATE_NOOP("model", "Konečná hodnota počtu závitov musí byť väčšia ako počiatočná hodnota počtu závitov."));
       r.WholeN = t.WholeN;
       break;
   }
@@ -213,8 +214,8 @@ std::variant<TSweepPlan, TSweepInputFailure> PlanSweep(TSweepParameter p, const 
                 : p == TSweepParameter::Alfa ? F::PitchTo
                                              : F::TurnsTo;
   return Warning(end,
-                 "Simulácia môže mať najviac 2147483648 krokov. Zadajte prosím menšiu konečnú "
-                 "hodnotu.");
+                 VELMORAT_TRANSLATE_NOOP("model", "Simulácia môže mať najviac 2147483648 krokov. Zadajte prosím menšiu konečnú "
+                 "hodnotu."));
 }
 
 }  // namespace model

@@ -16,6 +16,7 @@
 #include "model/SpecialFunctions.h"
 #include "platform/desktop/EventPump.h"
 #include "platform/desktop/LocaleText.h"
+#include "platform/desktop/Translations.h"
 #include "platform/desktop/WindowPlacement.h"
 #include "platform/session/DesignDocument.h"
 #include "platform/widgets/Controls.h"
@@ -26,8 +27,6 @@
 
 namespace {
 
-QString Utf8(const char* s) { return QString::fromUtf8(s); }
-
 const QString Velmorat = QStringLiteral("Velmorat");
 
 }  // namespace
@@ -37,7 +36,7 @@ IntegralsWindow::IntegralsWindow(platform::DesignDocument& doc, QWidget* parent)
   // A fixed single border with the system menu and the minimise box; being a top-level window
   // of its own, it has its own task-bar button.
   setWindowFlags(platform::FixedWindowFlags);
-  platform::SetUpFixedWindow(this, QStringLiteral("Form7"), Utf8("Výpočet integrálnych funkcií"),
+  platform::SetUpFixedWindow(this, QStringLiteral("Form7"), tr("Výpočet integrálnych funkcií"),
                              ClientWidth, ClientHeight);
   setFont(platform::PixelFont(QStringLiteral("Arial"), 10));
   CreateControls();
@@ -75,7 +74,7 @@ std::optional<model::TIntegralInput> IntegralsWindow::Check(const TTab& tab) {
     QWidget* field = f->field == model::TIntegralField::X           ? static_cast<QWidget*>(tab.x)
                      : f->field == model::TIntegralField::Precision ? tab.precision
                                                                     : tab.order;
-    Fail(tab, field, QString::fromStdString(f->message),
+    Fail(tab, field, platform::ModelText(f->message),
          f->kind == model::TMessageKind::mtInformation ? platform::TMsgDlgType::mtInformation
                                                        : platform::TMsgDlgType::mtWarning);
     return std::nullopt;

@@ -18,8 +18,6 @@ using namespace platform;
 
 namespace {
 
-QString Utf8(const char* s) { return QString::fromUtf8(s); }
-
 QFrame* Bevel(QWidget* parent, const char* name, QFrame::Shape shape, const QRect& r) {
   auto* b = new QFrame(parent);
   b->setObjectName(QString::fromLatin1(name));
@@ -49,7 +47,7 @@ QComboBox* Combo(QWidget* parent, const char* name, const char* hint, const QStr
   c->setCurrentIndex(current);
   c->lineEdit()->setMaxLength(maxLength);
   c->setGeometry(r);
-  c->setToolTip(Utf8(hint));
+  c->setToolTip(IntegralsWindow::tr(hint));
   AttachEntryFilter(c, kind);
   return c;
 }
@@ -106,26 +104,26 @@ struct TTabTexts {
 
 const TTabTexts TabTexts[] = {
     {model::TIntegral::SiCi,
-     "Sin(x) a Cos(x) integrál",
+     QT_TRANSLATE_NOOP("IntegralsWindow", "Sin(x) a Cos(x) integrál"),
      ":/formula_sici.svg",
-     "X: Reálne číslo okrem 0, napríklad: 1",
-     "Velmorat - Prebieha výpočet intrgtálov Sin(x) a Cos(x)...",
+     QT_TRANSLATE_NOOP("IntegralsWindow", "X: Reálne číslo okrem 0, napríklad: 1"),
+     QT_TRANSLATE_NOOP("IntegralsWindow", "Velmorat - Prebieha výpočet intrgtálov Sin(x) a Cos(x)..."),
      162,
      {"Si(x)=", "Ci(x)="},
      {176, 208}},
     {model::TIntegral::Fresnel,
-     "Fresnelov integrál",
+     QT_TRANSLATE_NOOP("IntegralsWindow", "Fresnelov integrál"),
      ":/formula_fresnel.svg",
-     "X: Reálne číslo, napríklad: 1",
-     "Velmorat - Prebieha výpočet Fresnelovho integrálu...",
+     QT_TRANSLATE_NOOP("IntegralsWindow", "X: Reálne číslo, napríklad: 1"),
+     QT_TRANSLATE_NOOP("IntegralsWindow", "Velmorat - Prebieha výpočet Fresnelovho integrálu..."),
      162,
      {"C(x)=", "S(x)="},
      {176, 208}},
     {model::TIntegral::Bessel,
-     "Besselove funkcie",
+     QT_TRANSLATE_NOOP("IntegralsWindow", "Besselove funkcie"),
      ":/formula_bessel.svg",
-     "X: Reálne číslo, napríklad: 1",
-     "Velmorat - Prebieha výpočet Besselovhých funkcií...",
+     QT_TRANSLATE_NOOP("IntegralsWindow", "X: Reálne číslo, napríklad: 1"),
+     QT_TRANSLATE_NOOP("IntegralsWindow", "Velmorat - Prebieha výpočet Besselovhých funkcií..."),
      182,
      {"Jn(x)=", nullptr},
      {200, 0}},
@@ -158,7 +156,7 @@ QWidget* IntegralsWindow::AddSheet(const char* name, const char* caption) {
   auto* page = new QWidget();
   page->setObjectName(QString::fromLatin1(name));
   page->setFont(font());
-  tabs->addTab(page, Utf8(caption));
+  tabs->addTab(page, tr(caption));
   return page;
 }
 
@@ -169,14 +167,14 @@ void IntegralsWindow::AddFormulaAndX(QWidget* page, const TTabRoles& roles, int 
   roles.image[i].Keep(Picture(page, roles.image[i].name, t.formula));
   roles.xLabel[i].Keep(MakeLabel(page, roles.xLabel[i].name, QStringLiteral("x="), 24, 128));
   QLineEdit* x = roles.x[i].Keep(MakeField(page, roles.x[i].name, QStringLiteral("1"),
-                                           QRect(48, 128, 57, 21), 7, Utf8(t.xHint)));
+                                           QRect(48, 128, 57, 21), 7, tr(t.xHint)));
   AttachEntryFilter(x, TEntryFilterKind::SignedDecimal);
 }
 
 // The Bessel function's order, below x.
 void IntegralsWindow::AddOrder(QWidget* page) {
   orderCaption = MakeLabel(page, "Label11", QStringLiteral("n="), 24, 152);
-  orderBox = Combo(page, "ComboBox1", "n: Celé číslo, napríklad: 0",
+  orderBox = Combo(page, "ComboBox1", QT_TRANSLATE_NOOP("IntegralsWindow", "n: Celé číslo, napríklad: 0"),
                     {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
                      QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")},
                     0, 3, TEntryFilterKind::SignedInteger, QRect(48, 152, 41, 21));
@@ -188,11 +186,11 @@ void IntegralsWindow::AddRunControls(QWidget* page, const TTabRoles& roles, int 
   const auto& stop = roles.stop[i];
   const auto& label = roles.precisionLabel[i];
   const auto& precision = roles.precision[i];
-  compute.Keep(RunButton(page, compute.name, Utf8("Vypopočítaj"), ":/specfun_compute.svg"));
-  stop.Keep(RunButton(page, stop.name, QStringLiteral("Stop"), ":/specfun_stop.svg"));
+  compute.Keep(RunButton(page, compute.name, tr("Vypopočítaj"), ":/specfun_compute.svg"));
+  stop.Keep(RunButton(page, stop.name, tr("Stop"), ":/specfun_stop.svg"));
   roles.gauge[i].Keep(RunGauge(page, roles.gauge[i].name));
-  label.Keep(MakeLabel(page, label.name, Utf8("Presnosť ="), 296, 132));
-  precision.Keep(Combo(page, precision.name, "Presnosť: Kladné celé číslo, napríklad: 1e6",
+  label.Keep(MakeLabel(page, label.name, tr("Presnosť ="), 296, 132));
+  precision.Keep(Combo(page, precision.name, QT_TRANSLATE_NOOP("IntegralsWindow", "Presnosť: Kladné celé číslo, napríklad: 1e6"),
                        {QStringLiteral("1e4"), QStringLiteral("1e5"), QStringLiteral("1e6"),
                         QStringLiteral("1e7"), QStringLiteral("1e8"), QStringLiteral("1e9")},
                        2, 10, TEntryFilterKind::IntegerWithExponent, QRect(352, 128, 49, 21)));
@@ -234,7 +232,7 @@ IntegralsWindow::TTab IntegralsWindow::CreateTab(const TTabRoles& roles, int i) 
   tab.precision = *roles.precision[i].place;
   tab.order = bessel ? orderBox : nullptr;
   tab.kind = t.kind;
-  tab.runningCaption = Utf8(t.runningCaption);
+  tab.runningCaption = tr(t.runningCaption);
   for (int r = 0; r < 2; ++r) {
     if (!t.results[r]) continue;
     tab.resultCaptions[r] = QString::fromLatin1(t.results[r]);

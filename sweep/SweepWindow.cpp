@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/desktop/Translations.h"
 #include "sweep/SweepWindow.h"
 
 #include <QApplication>
@@ -46,7 +47,7 @@ SweepWindow::SweepWindow(platform::DesignDocument& doc, QWidget* parent)
     : QWidget(parent), doc_(doc) {
   // A fixed single border with the system menu and the minimise box.
   setWindowFlags(platform::FixedWindowFlags);
-  platform::SetUpFixedWindow(this, QStringLiteral("Form9"), Utf8("Simulácia špirálovej antény"),
+  platform::SetUpFixedWindow(this, QStringLiteral("Form9"), tr("Simulácia špirálovej antény"),
                              466, 629);
   setFont(platform::PixelFont(QStringLiteral("Liberation Sans"), 11));
   CreateControls();
@@ -214,7 +215,7 @@ QLineEdit* SweepWindow::Field(model::TSweepField f) const {
 }
 
 TSweepFailure SweepWindow::Failure(const model::TSweepInputFailure& f) const {
-  return {Field(f.field), QString::fromStdString(f.message),
+  return {Field(f.field), platform::ModelText(f.message),
           f.kind == model::TMessageKind::mtInformation ? TMsgDlgType::mtInformation
                                                        : TMsgDlgType::mtWarning};
 }
@@ -308,11 +309,11 @@ void SweepWindow::Start() {
   };
   const Block blocks[] = {
       {circumferenceButton, TSweepParameter::O,
-       "Velmorat - Prebieha simulácia zmeny obvodu špirály...", "O/Lambda = "},
+       QT_TRANSLATE_NOOP("SweepWindow", "Velmorat - Prebieha simulácia zmeny obvodu špirály..."), "O/Lambda = "},
       {pitchButton, TSweepParameter::Alfa,
-       "Velmorat - Prebieha simulácia zmeny uhla stúpania špirály...", "Alfa = "},
+       QT_TRANSLATE_NOOP("SweepWindow", "Velmorat - Prebieha simulácia zmeny uhla stúpania špirály..."), "Alfa = "},
       {turnsButton, TSweepParameter::N,
-       "Velmorat - Prebieha simulácia zmeny počtu závitov špirály...", "N = "},
+       QT_TRANSLATE_NOOP("SweepWindow", "Velmorat - Prebieha simulácia zmeny počtu závitov špirály..."), "N = "},
   };
   // Each block looks at its radio button when it is reached: a parameter chosen while an
   // earlier block runs is swept after it.
@@ -329,7 +330,7 @@ void SweepWindow::Start() {
       return;
     }
     if (!RunBlock(b.p, std::get<model::TSweepRange>(range), std::get<model::TSweepPlan>(plan),
-                  options, Utf8(b.caption), Utf8(b.prefix)))
+                  options, tr(b.caption), Utf8(b.prefix)))
       return;
   }
   EnterIdle();

@@ -20,13 +20,12 @@ using namespace platform;
 using namespace sweep_layout;
 
 namespace {
-QString Utf8(const char* s) { return QString::fromUtf8(s); }
 QLabel* Caption(QWidget* parent, const char* name, const char* text, int x, int y) {
-  return MakeLabel(parent, name, Utf8(text), x, y);
+  return MakeLabel(parent, name, SweepWindow::tr(text), x, y);
 }
 QLineEdit* NumberField(QWidget* parent, const char* name, const QString& text, QRect geometry,
                        int maxLength, const char* hint) {
-  return MakeField(parent, name, text, geometry, maxLength, Utf8(hint));
+  return MakeField(parent, name, text, geometry, maxLength, SweepWindow::tr(hint));
 }
 QFont BoldOf(QFont f) {
   f.setBold(true);
@@ -35,10 +34,10 @@ QFont BoldOf(QFont f) {
 }  // namespace
 
 void SweepWindow::CreateControls() {
-  parameterGroup = MakeGroup(this, "GroupBox1", Utf8(" Parametre simulácie "), QColor(255, 0, 0),
+  parameterGroup = MakeGroup(this, "GroupBox1", tr(" Parametre simulácie "), QColor(255, 0, 0),
                              QRect(4, 0, 458, 138));
   plotGroup = MakeGroup(parameterGroup, "GroupBox2",
-                        Utf8(" Vplyv zmeny parametra antény na vyžarovaciu charakteristiku "),
+                        tr(" Vplyv zmeny parametra antény na vyžarovaciu charakteristiku "),
                         QColor(0, 0, 255), QRect(6, 16, 446, 86));
   CreateParameterRows();
   CreateRunRow();
@@ -53,14 +52,14 @@ void SweepWindow::CreateControls() {
 void SweepWindow::CreateParameterRows() {
   const int rowO = 18, rowAlfa = 40, rowN = 62;
   circumferenceButton = MakeRadioButton(
-      plotGroup, "RadioButton3", Utf8("F=f(O) - Zmena obvodu špirály"), QRect(8, rowO, 220, 20));
+      plotGroup, "RadioButton3", tr("F=f(O) - Zmena obvodu špirály"), QRect(8, rowO, 220, 20));
   pitchButton =
-      MakeRadioButton(plotGroup, "RadioButton2", Utf8("F=f(Alfa) - Zmena uhla stúpania závitu"),
+      MakeRadioButton(plotGroup, "RadioButton2", tr("F=f(Alfa) - Zmena uhla stúpania závitu"),
                       QRect(8, rowAlfa, 220, 20));
-  turnsButton = MakeRadioButton(plotGroup, "RadioButton1", Utf8("F=f(N) - Zmena počtu závitov"),
+  turnsButton = MakeRadioButton(plotGroup, "RadioButton1", tr("F=f(N) - Zmena počtu závitov"),
                                 QRect(8, rowN, 164, 20));
   wholeTurnsBox =
-      MakeCheckBox(plotGroup, "CheckBox1", Utf8("N-celé číslo"), QRect(172, rowN, 80, 20));
+      MakeCheckBox(plotGroup, "CheckBox1", tr("N-celé číslo"), QRect(172, rowN, 80, 20));
   wholeTurnsBox->setEnabled(false);
 
   // Each range: its caption and start field, "do" and the end field, then its unit if any.
@@ -82,24 +81,24 @@ void SweepWindow::CreateParameterRows() {
   };
   const TRangeRow rows[] = {
       {rowO, "Label5", "O/Lamda =", &circumferenceFromEdit, "Edit5", FloatText(0.5L),
-       "O/Lambda_min: Kladné reálne číslo menšie ako O/Lambda_max.", &circumferenceToCaption,
+       QT_TRANSLATE_NOOP("SweepWindow", "O/Lambda_min: Kladné reálne číslo menšie ako O/Lambda_max."), &circumferenceToCaption,
        "Label6", &circumferenceToEdit, "Edit6", QStringLiteral("20"),
-       "O/Lambda_max: Kladné reálne číslo väčšie ako O/Lambda_min.", nullptr, nullptr, nullptr},
+       QT_TRANSLATE_NOOP("SweepWindow", "O/Lambda_max: Kladné reálne číslo väčšie ako O/Lambda_min."), nullptr, nullptr, nullptr},
       {rowAlfa, "Label3", "Alfa =", &pitchFromEdit, "Edit3", QStringLiteral("5"),
-       "Alfa_min: Kladné reálne číslo menšie ako Alfa_max.", &pitchToCaption, "Label4",
+       QT_TRANSLATE_NOOP("SweepWindow", "Alfa_min: Kladné reálne číslo menšie ako Alfa_max."), &pitchToCaption, "Label4",
        &pitchToEdit, "Edit4", QStringLiteral("89"),
-       "Alfa_max: Kladné reálne číslo väčšie ako Alfa_min a menšie ako 90°", &pitchUnit, "Label10",
+       QT_TRANSLATE_NOOP("SweepWindow", "Alfa_max: Kladné reálne číslo väčšie ako Alfa_min a menšie ako 90°"), &pitchUnit, "Label10",
        "deg"},
       {rowN, "Label1", "N =", &turnsFromEdit, "Edit1", QStringLiteral("3"),
-       "N_min: Kladné reálne/celé číslo menšie ako N_max.", &turnsToCaption, "Label2", &turnsToEdit,
-       "Edit2", QStringLiteral("50"), "N_max: Kladné reálne/celé číslo väčšie ako N_min.",
-       &turnsUnit, "Label9", "záv"},
+       QT_TRANSLATE_NOOP("SweepWindow", "N_min: Kladné reálne/celé číslo menšie ako N_max."), &turnsToCaption, "Label2", &turnsToEdit,
+       "Edit2", QStringLiteral("50"), QT_TRANSLATE_NOOP("SweepWindow", "N_max: Kladné reálne/celé číslo väčšie ako N_min."),
+       &turnsUnit, "Label9", QT_TRANSLATE_NOOP("SweepWindow", "záv")},
   };
   for (const TRangeRow& r : rows) {
-    MakeRightLabel(plotGroup, r.captionName, Utf8(r.captionText), 274, r.y + 3);
+    MakeRightLabel(plotGroup, r.captionName, SweepWindow::tr(r.captionText), 274, r.y + 3);
     *r.from =
         NumberField(plotGroup, r.fromName, r.fromText, QRect(276, r.y, 48, 21), 7, r.fromHint);
-    *r.until = Caption(plotGroup, r.untilName, "do", 332, r.y + 3);
+    *r.until = Caption(plotGroup, r.untilName, QT_TRANSLATE_NOOP("SweepWindow", "do"), 332, r.y + 3);
     *r.to = NumberField(plotGroup, r.toName, r.toText, QRect(352, r.y, 48, 21), 7, r.toHint);
     if (r.unit) *r.unit = Caption(plotGroup, r.unitName, r.unitText, UnitBesideEnd, r.y + 3);
   }
@@ -107,8 +106,8 @@ void SweepWindow::CreateParameterRows() {
 
 // The bottom row of the group: Start and Stop in one place, the gauge, PK and PU.
 void SweepWindow::CreateRunRow() {
-  startButton = MakeButton(parameterGroup, "BitBtn1", Utf8("Štart"), QRect(8, 107, 75, 25));
-  stopButton = MakeButton(parameterGroup, "BitBtn2", QStringLiteral("Stop"), QRect(8, 107, 75, 25));
+  startButton = MakeButton(parameterGroup, "BitBtn1", tr("Štart"), QRect(8, 107, 75, 25));
+  stopButton = MakeButton(parameterGroup, "BitBtn2", tr("Stop"), QRect(8, 107, 75, 25));
   stopButton->hide();
   gauge = new Gauge(parameterGroup);
   gauge->setObjectName(QStringLiteral("Gauge1"));
@@ -116,32 +115,32 @@ void SweepWindow::CreateRunRow() {
   gauge->SetForeColor(Qt::blue);
   gauge->SetBackColor(QColor());
   gauge->SetProgress(0);
-  Caption(parameterGroup, "Label8", "Počet krokov=", 204, 113);
+  Caption(parameterGroup, "Label8", QT_TRANSLATE_NOOP("SweepWindow", "Počet krokov="), 204, 113);
   stepCountEdit = NumberField(parameterGroup, "Edit8", QStringLiteral("1000"),
-                              QRect(274, 109, 46, 21), 6, "PK: Kladné celé číslo, napríklad: 1000");
-  MakeRightLabel(parameterGroup, "Label7", Utf8("Presnosť uhla ="), 402, 113);
+                              QRect(274, 109, 46, 21), 6, QT_TRANSLATE_NOOP("SweepWindow", "PK: Kladné celé číslo, napríklad: 1000"));
+  MakeRightLabel(parameterGroup, "Label7", tr("Presnosť uhla ="), 402, 113);
   anglePrecisionEdit =
       NumberField(parameterGroup, "Edit7", QStringLiteral("1800"), QRect(404, 109, 46, 21), 6,
-                  "PU: Kladné celé číslo väčšie ako 35, napríklad: 1800");
+                  QT_TRANSLATE_NOOP("SweepWindow", "PU: Kladné celé číslo väčšie ako 35, napríklad: 1800"));
 }
 
 // The row under the group: delay, the swept value, the scale and its floor; the maximum below.
 void SweepWindow::CreateOptionsRow() {
   const int row2 = 144;
-  delayBox = MakeCheckBox(this, "CheckBox3", Utf8("Oneskorenie ="), QRect(12, row2, 96, 20));
+  delayBox = MakeCheckBox(this, "CheckBox3", tr("Oneskorenie ="), QRect(12, row2, 96, 20));
   delayEdit = NumberField(this, "Edit10", QStringLiteral("10"), QRect(108, row2 - 1, 44, 21), 5,
-                          "Onesk.: Kladné celé číslo od 1ms do 99999ms, napríklad: 10ms");
+                          QT_TRANSLATE_NOOP("SweepWindow", "Onesk.: Kladné celé číslo od 1ms do 99999ms, napríklad: 10ms"));
   delayEdit->setEnabled(false);
   delayUnit = Caption(this, "Label31", "ms", 156, row2 + 3);
   delayUnit->setEnabled(false);
   sweptValueLabel = Caption(this, "Label11", "Parameter", 184, row2 + 3);
   sweptValueLabel->setFont(BoldOf(font()));
   sweptValueLabel->resize(130, sweptValueLabel->height());
-  decibelBox = MakeCheckBox(this, "CheckBox2", QStringLiteral("Graf dB"), QRect(316, row2, 64, 20));
+  decibelBox = MakeCheckBox(this, "CheckBox2", tr("Graf dB"), QRect(316, row2, 64, 20));
   floorCaption = Caption(this, "Label29", "Fmin =", 380, row2 + 3);
   floorCaption->setEnabled(false);
   floorEdit = NumberField(this, "Edit9", QStringLiteral("-50"), QRect(414, row2 - 1, 30, 21), 5,
-                          "Fmin: Záporné reálne číslo v rozsahu -1000dB až -3dB, napríklad: -50dB");
+                          QT_TRANSLATE_NOOP("SweepWindow", "Fmin: Záporné reálne číslo v rozsahu -1000dB až -3dB, napríklad: -50dB"));
   floorEdit->setEnabled(false);
   // Wide enough for the floor's longest value, "-1000", in the window's face; the scale's
   // controls move left by what it grows, taken from the room of the swept value's caption.

@@ -2,13 +2,14 @@
 #include "platform/desktop/ModelMessage.h"
 
 #include "platform/desktop/Services.h"
+#include "platform/desktop/Translations.h"
 
 namespace platform {
 
 void ShowModelMessage(const std::string& message, model::TMessageKind kind) {
-  MessageDlg(QString::fromStdString(message), kind == model::TMessageKind::mtInformation
-                                                  ? TMsgDlgType::mtInformation
-                                                  : TMsgDlgType::mtWarning);
+  MessageDlg(ModelText(message), kind == model::TMessageKind::mtInformation
+                                     ? TMsgDlgType::mtInformation
+                                     : TMsgDlgType::mtWarning);
 }
 
 }  // namespace platform

@@ -18,8 +18,9 @@ namespace platform {
 void QtServices::MessageDlg(const QString& text, TMsgDlgType kind) {
   const bool info = kind == TMsgDlgType::mtInformation;
   QMessageBox box(info ? QMessageBox::Information : QMessageBox::Warning,
-                  info ? QStringLiteral("Informácia") : QStringLiteral("Upozornenie"), text,
-                  QMessageBox::Ok, QApplication::activeWindow());
+                  info ? QCoreApplication::translate("platform", "Informácia")
+                       : QCoreApplication::translate("platform", "Upozornenie"),
+                  text, QMessageBox::Ok, QApplication::activeWindow());
   box.exec();
 }
 

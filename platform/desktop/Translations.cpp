@@ -2,6 +2,7 @@
 #include "platform/desktop/Translations.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QRegularExpression>
@@ -112,6 +113,18 @@ TLanguage Language() { return LanguageInForce(); }
 
 QString LanguageCode() {
   return Language() == TLanguage::Slovak ? QStringLiteral("sk") : QStringLiteral("en");
+}
+
+QLocale LanguageLocale() {
+  return Language() == TLanguage::Slovak ? QLocale(QLocale::Slovak, QLocale::Slovakia)
+                                         : QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+QString LanguageResource(const QString& path) {
+  if (Language() == TLanguage::Slovak) return path;
+  const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+  const QString own = path.left(dot) + QLatin1Char('_') + LanguageCode() + path.mid(dot);
+  return QFile::exists(own) ? own : path;
 }
 
 QString ModelText(const char* text) { return QCoreApplication::translate("model", text); }

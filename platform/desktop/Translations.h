@@ -32,6 +32,14 @@ TLanguage Language();
 // Its code, "sk" or "en", for choosing texts kept per language (":/help_en.txt").
 QString LanguageCode();
 
+// The locale of the language in force, for the names in texts the program writes (the
+// report's month): Slovak (Slovakia) or English (United States).
+QLocale LanguageLocale();
+
+// The resource kept per language for `path` (":/help.txt"): its English sibling
+// (":/help_en.txt") when English is in force and the program holds one, else `path` itself.
+QString LanguageResource(const QString& path);
+
 // A text of the Qt-free layers marked VELMORAT_TRANSLATE_NOOP("model", …)
 // (platform/text/Translatable.h), in the language in force.
 QString ModelText(const char* text);

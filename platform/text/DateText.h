@@ -15,5 +15,8 @@ struct TDateTimeParts {
 // `monthName` is the locale's full stand-alone name of the month; `timeSep` its time separator.
 std::string FormatReportDate(const TDateTimeParts& t, std::string_view monthName,
                              std::string_view timeSep);
+// The same in another language: `at` stands between the date and the time (" v čase: ").
+std::string FormatReportDate(const TDateTimeParts& t, std::string_view monthName,
+                             std::string_view timeSep, std::string_view at);
 
 }  // namespace numtext

@@ -2,6 +2,7 @@
 #include "platform/widgets/Controls.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -129,7 +130,8 @@ QRadioButton* MakeRadioButton(QWidget* parent, const QString& name, const QStrin
 }
 
 QPushButton* MakeCloseButton(QWidget* window, QWidget* parent, QRect geometry) {
-  QPushButton* b = MakeButton(parent, QStringLiteral("BitBtn1"), QStringLiteral("&Close"), geometry,
+  QPushButton* b = MakeButton(parent, QStringLiteral("BitBtn1"),
+                              QCoreApplication::translate("platform", "&Zavrieť"), geometry,
                               QStringLiteral(":/glyph_close.svg"));
   QObject::connect(b, &QPushButton::clicked, window, &QWidget::close);
   return b;

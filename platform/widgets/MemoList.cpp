@@ -335,10 +335,10 @@ void MemoList::mouseMoveEvent(QMouseEvent* e) {
 void MemoList::contextMenuEvent(QContextMenuEvent* e) {
   // The same two commands a read-only text field offers.
   QMenu menu(this);
-  QAction* copy = menu.addAction(QStringLiteral("&Copy"), this, [this] { CopySelection(); });
+  QAction* copy = menu.addAction(tr("&Kopírovať"), this, [this] { CopySelection(); });
   copy->setShortcut(QKeySequence::Copy);
   copy->setEnabled(SelectionLast() >= 0);
-  QAction* all = menu.addAction(QStringLiteral("Select All"), this, [this] { SelectAll(); });
+  QAction* all = menu.addAction(tr("Vybrať všetko"), this, [this] { SelectAll(); });
   all->setShortcut(QKeySequence::SelectAll);
   all->setEnabled(LineCount() > 0);
   menu.exec(e->globalPos());

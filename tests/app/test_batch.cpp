@@ -53,6 +53,10 @@ TRun RunProgram(const QStringList& args, const QString& locale = QString(),
     env.insert(QStringLiteral("LANG"), locale);
     env.insert(QStringLiteral("LC_ALL"), locale);
   }
+  // The windows the output is compared with speak Slovak, the source language, whatever the
+  // desktop: so does the program.
+  if (!env.contains(QStringLiteral("VELMORAT_LANG")))
+    env.insert(QStringLiteral("VELMORAT_LANG"), QStringLiteral("sk"));
   // The program itself must choose Qt's offscreen platform.
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
     env.remove(QString::fromLatin1(name));

@@ -77,7 +77,7 @@ class Export : public QObject {
     Windows().main->SaveReport();
     QCOMPARE(fake.saveRequests.size(), 1);
     QCOMPARE(fake.saveRequests[0].initialName, QStringLiteral("Projekt helix"));
-    QCOMPARE(fake.saveRequests[0].filter, QStringLiteral("Text file (*.TXT)"));
+    QCOMPARE(fake.saveRequests[0].filter, QStringLiteral("Textový súbor (*.TXT)"));
     QVERIFY(fake.saveRequests[0].defaultSuffix.isEmpty());
     const QByteArray bytes = Read(dir.filePath("report.txt"));
     QCOMPARE(bytes, ExpectedFile(report));
@@ -112,7 +112,7 @@ class Export : public QObject {
     QCOMPARE(fake.saveRequests.size(), 1);
     QCOMPARE(fake.saveRequests[0].initialName, QStringLiteral("Vyžarovacia charakteristika"));
     QCOMPARE(fake.saveRequests[0].filter,
-             QStringLiteral("Excel files (*.csv);;Text files (*.txt)"));
+             QStringLiteral("Súbory Excel (*.csv);;Textové súbory (*.txt)"));
     const QByteArray bytes = Read(dir.filePath("values"));
     QCOMPARE(bytes, ExpectedFile(lines));
     QVERIFY(bytes.startsWith("Uhol;F(Theta)\r\n-180;"));

@@ -71,7 +71,7 @@ class NecCheck : public QObject {
     Windows().main->exportNecAction->trigger();
     QCOMPARE(fake.saveRequests.size(), 1);
     QCOMPARE(fake.saveRequests[0].initialName, QStringLiteral("Helix.nec"));
-    QCOMPARE(fake.saveRequests[0].filter, QStringLiteral("NEC-2 model (*.nec)"));
+    QCOMPARE(fake.saveRequests[0].filter, QStringLiteral("Model NEC-2 (*.nec)"));
     const model::TDesignInput in = model::ShippedDesignInput();
     const QByteArray expected = QByteArray::fromStdString(
         model::NecPatternDeck(in, model::NecDefaultWireDiameterMm(in)).deck->text);

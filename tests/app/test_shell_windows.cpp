@@ -81,7 +81,7 @@ class ShellWindows : public QObject {
 
   void helpClosesWithItsButton() {
     FormsFixture forms;
-    QCOMPARE(Windows().help->closeButton->text(), QStringLiteral("&Close"));
+    QCOMPARE(Windows().help->closeButton->text(), QStringLiteral("&Zavrieť"));
     Windows().help->show();
     QTest::mouseClick(Windows().help->closeButton, Qt::LeftButton);
     QVERIFY(!Windows().help->isVisible());

@@ -29,7 +29,7 @@ class ValuesWindows : public QObject {
     QCOMPARE(Windows().values->report->geometry(), QRect(193, 0, 385, 368));
     QVERIFY(Windows().values->report->isReadOnly());
     QCOMPARE(Windows().values->chartValuesButton->text(), QStringLiteral("Hodnoty samostatne"));
-    QCOMPARE(Windows().values->closeButton->text(), QStringLiteral("&Close"));
+    QCOMPARE(Windows().values->closeButton->text(), QStringLiteral("&Zavrieť"));
     QVERIFY(Windows().values->chartValuesButton->geometry().left() <
             Windows().values->closeButton->geometry().left());
     QVERIFY(Windows().values->chartValuesButton->mapTo(Windows().values, QPoint(0, 0)).y() >= 368);
@@ -68,7 +68,7 @@ class ValuesWindows : public QObject {
     QCOMPARE(Windows().chartValues->valueCaption->text(), QStringLiteral("F(Theta)"));
     QVERIFY(Windows().chartValues->angleCaption->geometry().bottom() < 24);
     QVERIFY(Windows().chartValues->closeButton->geometry().top() > 24 + 249);
-    QCOMPARE(Windows().chartValues->closeButton->text(), QStringLiteral("&Close"));
+    QCOMPARE(Windows().chartValues->closeButton->text(), QStringLiteral("&Zavrieť"));
   }
 
   void listsSelectAndCopy() {

@@ -208,4 +208,9 @@ TEST(ReportDate, TwelveHourClockAndMonthName) {
             " 1. jún 2026 v čase: 12.00.00 PM");
 }
 
+TEST(ReportDate, AnotherLanguagesWordBeforeTheTime) {
+  EXPECT_EQ(numtext::FormatReportDate({2026, 12, 15, 17, 32, 1}, "December", ":", " at: "),
+            " 15. December 2026 at: 05:32:01 PM");
+}
+
 }  // namespace
