@@ -4,7 +4,7 @@
 <context>
     <name>AboutBox</name>
     <message>
-        <location filename="../app/AboutBox.cpp" line="+19"/>
+        <location filename="../app/AboutBox.cpp" line="+21"/>
         <source>Kliknutím zavriete toto okno.</source>
         <translation>Click to close this window.</translation>
     </message>
@@ -29,17 +29,22 @@
         <translation>A program for computing and simulating helical antennas.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Návrh rozmerov, zisku a vyžarovacej charakteristiky</source>
         <translation>Designs the dimensions, gain and radiation pattern</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
         <source>axiálnej špirálovej antény s reflektorom.</source>
         <translation>of an axial-mode helical antenna with a reflector.</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+7"/>
+        <source>Licencia: GPL-3.0-or-later</source>
+        <translation>Licence: GPL-3.0-or-later</translation>
+    </message>
+    <message>
+        <location line="+57"/>
         <source>E-mailového klienta sa nepodarilo otvoriť.</source>
         <translation>The e-mail client could not be opened.</translation>
     </message>
@@ -52,7 +57,7 @@
 <context>
     <name>AnalysisText</name>
     <message>
-        <location filename="../app/AnalysisText.cpp" line="+133"/>
+        <location filename="../app/AnalysisText.cpp" line="+136"/>
         <source> Z vyžarovacej funkcie </source>
         <translation> From the radiation function </translation>
     </message>
@@ -166,7 +171,7 @@
     <name>AnalysisWindow</name>
     <message>
         <location filename="../app/AnalysisInputs.cpp" line="+39"/>
-        <location filename="../app/AnalysisWindowControls.cpp" line="+201"/>
+        <location filename="../app/AnalysisWindowControls.cpp" line="+258"/>
         <source>Výška napájania</source>
         <translation>Feed height</translation>
     </message>
@@ -188,7 +193,7 @@
         <translation>%1 must be a positive number (in multiples of λ).</translation>
     </message>
     <message>
-        <location filename="../app/AnalysisWindow.cpp" line="+25"/>
+        <location filename="../app/AnalysisWindow.cpp" line="+30"/>
         <source>Zatiaľ nebol dokončený žiadny výpočet. Zadajte parametre v hlavnom okne a stlačte „Vypočítaj“; analýza sa zobrazí po jeho dokončení.</source>
         <translation>No computation has been completed yet. Enter the parameters in the main window and press “Compute”; the analysis appears when it completes.</translation>
     </message>
@@ -198,7 +203,22 @@
         <translation>Design: f = %1 MHz, O = %2, Alpha = %3°, n = %4</translation>
     </message>
     <message>
-        <location line="+148"/>
+        <location line="+152"/>
+        <source>Surový zisk nec2c (bez opravy): %1 %2</source>
+        <translation>Raw nec2c gain (uncorrected): %1 %2</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Model je v poriadku (aj jeho priemerný zisk).</source>
+        <translation>The model is fine (so is its average gain).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Model je v poriadku (priemerný zisk ukáže výpočet).</source>
+        <translation>The model is fine (a computation will show its average gain).</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>Analýza helix.txt</source>
         <translation>Helix analysis.txt</translation>
     </message>
@@ -213,12 +233,22 @@
         <translation>The analysis could not be saved.</translation>
     </message>
     <message>
-        <location filename="../app/AnalysisWindowControls.cpp" line="-121"/>
+        <location line="+23"/>
+        <source>Pásmo sa nepodarilo uložiť.</source>
+        <translation>The band could not be saved.</translation>
+    </message>
+    <message>
+        <location filename="../app/AnalysisWindowControls.cpp" line="-156"/>
         <source>Analýza antény</source>
         <translation>Antenna Analysis</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+19"/>
+        <source>Kde vzorce programu pre tento návrh prestávajú platiť: každé upozornenie uvádza hranicu a jej zdroj.</source>
+        <translation>Where the program&apos;s formulas stop holding for this design: each warning gives the limit and its source.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Uložiť analýzu</source>
         <translation>Save Analysis</translation>
     </message>
@@ -228,7 +258,7 @@
         <translation>Saves the values shown as a text file (Windows-1250).</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source> Overenie v NEC-2 </source>
         <translation> NEC-2 check </translation>
     </message>
@@ -263,7 +293,22 @@
         <translation>Stops the NEC-2 computation.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+13"/>
+        <source>Uložiť pásmo (CSV)</source>
+        <translation>Save Band (CSV)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Uloží kmitočty pásma NEC-2 so ziskami, osovým pomerom, R, X a PSV ako CSV (stĺpce oddelené bodkočiarkou, Windows-1250).</source>
+        <translation>Saves the NEC-2 band frequencies with gains, axial ratio, R, X and VSWR as CSV (semicolon-separated columns, Windows-1250).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Kontrola modelu NEC-2: segment kratší ako 4 polomery vodiča alebo dlhší ako λ/10, priemerný zisk mimo 0,95 až 1,05, vodič nie tenší ako medzera medzi závitmi.</source>
+        <translation>NEC-2 model check: a segment shorter than 4 wire radii or longer than λ/10, an average gain outside 0.95 to 1.05, a wire no thinner than the gap between turns.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>Výška začiatku špirály nad reflektorom, kde ju napája prívod (0,04 λ).</source>
         <translation>Height of the start of the helix above the reflector, where the feed line meets it (0.04 λ).</translation>
     </message>
@@ -333,7 +378,7 @@
         <translation>Line impedance Z0</translation>
     </message>
     <message>
-        <location filename="../app/AnalysisWindowNec.cpp" line="+26"/>
+        <location filename="../app/AnalysisWindowNec.cpp" line="+29"/>
         <source>nec2c nie je nainštalovaný</source>
         <translation>nec2c is not installed</translation>
     </message>
@@ -348,7 +393,7 @@
         <translation>Computes gain, axial ratio and VSWR in NEC-2 at %1 frequencies of the band.</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+102"/>
         <source>NEC-2 počíta návrh…</source>
         <translation>NEC-2 is computing the design…</translation>
     </message>
@@ -358,12 +403,12 @@
         <translation>NEC-2 is computing the band (%1 frequencies)…</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+9"/>
         <source>Výpočet NEC-2 bol zastavený.</source>
         <translation>The NEC-2 computation was stopped.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>Výpočet NEC-2 zlyhal.</source>
         <translation>The NEC-2 computation failed.</translation>
     </message>
@@ -373,15 +418,58 @@
         <translation>The NEC-2 computation failed: </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+15"/>
         <source>NEC-2: hotovo za %1 s.</source>
         <translation>NEC-2: done in %1 s.</translation>
     </message>
 </context>
 <context>
+    <name>BatchNec</name>
+    <message>
+        <location filename="../app/BatchNec.cpp" line="+81"/>
+        <source>nec2c nie je nainštalovaný.</source>
+        <translation>nec2c is not installed.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Výpočet NEC-2 zlyhal: </source>
+        <translation>The NEC-2 computation failed: </translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>--reflector je grid, cup alebo ground, nie „%1“.</source>
+        <translation>--reflector is grid, cup or ground, not “%1”.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--winding je right alebo left, nie „%1“.</source>
+        <translation>--winding is right or left, not “%1”.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>--%1 musí byť kladné číslo, nie „%2“.</source>
+        <translation>--%1 must be a positive number, not “%2”.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Upozornenie: </source>
+        <translation>Warning: </translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>nec2c nevrátil nič.</source>
+        <translation>nec2c returned nothing.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>nec2c nevrátil celé pásmo.</source>
+        <translation>nec2c did not return the whole band.</translation>
+    </message>
+</context>
+<context>
     <name>BatchRun</name>
     <message>
-        <location filename="../app/BatchRun.cpp" line="+115"/>
+        <location filename="../app/BatchRun.cpp" line="+179"/>
         <source>--scale je db alebo abs, nie „%1“.</source>
         <translation>--scale is db or abs, not “%1”.</translation>
     </message>
@@ -391,7 +479,7 @@
         <translation>--chart is polar, rect or both, not “%1”.</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+141"/>
         <source>Hodnoty grafu sa nepodarilo uložiť.</source>
         <translation>The chart values could not be saved.</translation>
     </message>
@@ -411,12 +499,12 @@
         <translation>The NEC-2 model could not be saved.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+59"/>
         <source>Súbor návrhu je zadaný dvakrát.</source>
         <translation>The design file is given twice.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+45"/>
         <source>Zadajte najviac jeden súbor návrhu.</source>
         <translation>Give at most one design file.</translation>
     </message>
@@ -429,17 +517,17 @@
 <context>
     <name>ChartSettingsDialog</name>
     <message>
-        <location filename="../charts/ChartSettingsDialog.cpp" line="+32"/>
+        <location filename="../charts/ChartSettingsDialog.cpp" line="+33"/>
         <source>V políčku: &quot;Mimimálna hodnota F(theta)&quot; sa nenachádza žiadne číslo alebo je v ňom viac ako jeden znak &quot;-&quot;. </source>
         <translation>The field &quot;Minimum value F(theta)&quot; holds no number or more than one &quot;-&quot; sign. </translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Nastavenia</source>
         <translation>Settings</translation>
     </message>
     <message>
-        <location filename="../charts/ChartSettingsDialogControls.cpp" line="+22"/>
+        <location filename="../charts/ChartSettingsDialogControls.cpp" line="+23"/>
         <source> Nastavenia grafu </source>
         <translation> Chart settings </translation>
     </message>
@@ -524,27 +612,27 @@
         <translation>Minimum value F(Theta) =</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Pôvodná</source>
         <translation>Default</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Farba okolia grafu :</source>
         <translation>Background colour :</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Farba výplne grafu :</source>
         <translation>Fill colour :</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Farba priebehu :</source>
         <translation>Trace colour :</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+44"/>
         <source>Graf vyžarovacej charakteristiky bude v decibeloch od dohnoty F(theta)dB až po 0dB</source>
         <translation>The radiation pattern chart is drawn in decibels from F(theta)dB up to 0dB</translation>
     </message>
@@ -607,12 +695,12 @@
 <context>
     <name>ChartValuesWindow</name>
     <message>
-        <location filename="../app/ChartValuesWindow.cpp" line="+30"/>
+        <location filename="../app/ChartValuesWindow.cpp" line="+29"/>
         <source>Hodnoty grafu</source>
         <translation>Chart Values</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Uhol [deg]</source>
         <translation>Angle [deg]</translation>
     </message>
@@ -620,12 +708,12 @@
 <context>
     <name>ChartWindow</name>
     <message>
-        <location filename="../charts/ChartWindow.cpp" line="+49"/>
+        <location filename="../charts/ChartWindow.cpp" line="+50"/>
         <source>Vyžarovacia charakteristika</source>
         <translation>Radiation Pattern</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+126"/>
         <source> – f = %1 MHz, O = %2, Alfa = %3°, n = %4</source>
         <translation> – f = %1 MHz, O = %2, Alpha = %3°, n = %4</translation>
     </message>
@@ -633,39 +721,33 @@
 <context>
     <name>DesignFile</name>
     <message>
-        <location filename="../app/DesignFile.cpp" line="+365"/>
         <source>nie je súbor návrhu Velmorat alebo je neúplný</source>
-        <translation>is not a Velmorat design file or is incomplete</translation>
+        <translation type="vanished">is not a Velmorat design file or is incomplete</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>nie je súbor návrhu Velmorat</source>
-        <translation>is not a Velmorat design file</translation>
+        <translation type="vanished">is not a Velmorat design file</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>nemá platnú verziu formátu</source>
-        <translation>has no valid format version</translation>
+        <translation type="vanished">has no valid format version</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>je z novšej verzie programu (formát %1, tento program číta %2)</source>
-        <translation>comes from a newer version of the program (format %1, this program reads %2)</translation>
+        <translation type="vanished">comes from a newer version of the program (format %1, this program reads %2)</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>má chybnú alebo chýbajúcu hodnotu „%1“</source>
-        <translation>has a wrong or missing value “%1”</translation>
+        <translation type="vanished">has a wrong or missing value “%1”</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../app/DesignFile.cpp" line="+38"/>
         <source>Súbor %1 sa nepodarilo otvoriť.</source>
         <translation>The file %1 could not be opened.</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Súbor %1 nie je súbor návrhu Velmorat.</source>
-        <translation>The file %1 is not a Velmorat design file.</translation>
+        <translation type="vanished">The file %1 is not a Velmorat design file.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -674,9 +756,27 @@
     </message>
 </context>
 <context>
+    <name>DesignWarnings</name>
+    <message>
+        <location filename="../app/AnalysisText.cpp" line="+99"/>
+        <source>Osový režim (Kraus, Antennas): obvod asi 0,8 až 1,2 λ, uhol stúpania 12° až 15°, aspoň 3 závity. Mimo nich špirála nevyžaruje pozdĺž osi a vzorce programu dávajú čísla bez významu.</source>
+        <translation>Axial mode (Kraus, Antennas): circumference about 0.8 to 1.2 λ, pitch angle 12° to 15°, at least 3 turns. Outside these the helix does not radiate along its axis and the program&apos;s formulas give meaningless numbers.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Klasický zisk 15·n·Cλ²·Sλ (Kraus): uhol stúpania 12° až 14°, obvod 3/4 až 4/3 λ, viac ako 3 závity. Aj v týchto medziach je o 1 až 5 dB vyšší ako merané zisky.</source>
+        <translation>Classic gain 15·n·Cλ²·Sλ (Kraus): pitch angle 12° to 14°, circumference 3/4 to 4/3 λ, more than 3 turns. Even within these limits it is 1 to 5 dB above measured gains.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Zisk podľa Kinga a Wonga (IEEE Trans. AP-28, 1980): zmerané špirály s uhlom stúpania 12,8° až 14°, dĺžkou 1 až 8 λ (asi 5 až 35 závitov) a obvodom 0,8 až 1,2 λ.</source>
+        <translation>Gain after King and Wong (IEEE Trans. AP-28, 1980): measured helices with a pitch angle of 12.8° to 14°, a length of 1 to 8 λ (about 5 to 35 turns) and a circumference of 0.8 to 1.2 λ.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
-        <location filename="../app/HelpWindow.cpp" line="+50"/>
+        <location filename="../app/HelpWindow.cpp" line="+51"/>
         <source>Pomoc</source>
         <translation>Help</translation>
     </message>
@@ -758,119 +858,213 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../app/ChartRunView.cpp" line="+16"/>
+        <location filename="../app/ChartRunView.cpp" line="+17"/>
         <source>Velmorat - Prebieha výpočet vyžarovacej funkcie...</source>
         <translation>Velmorat - Computing the radiation function...</translation>
     </message>
     <message>
-        <location filename="../app/MainWindow.cpp" line="+65"/>
+        <location filename="../app/MainWindow.cpp" line="+75"/>
         <source>Graf sa nepodarilo vytlačiť. Nainštaljte prosím tlačiareň.</source>
         <translation>The chart could not be printed. Please install a printer.</translation>
     </message>
     <message>
-        <location line="+46"/>
         <source>Zobraziť hodnoty</source>
-        <translation>Show Values</translation>
+        <translation type="vanished">Show Values</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Uložiť projekt *.TXT*</source>
-        <translation>Save Project *.TXT*</translation>
+        <translation type="vanished">Save Project *.TXT*</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Uložiť hodnoty grafu *.CSV*</source>
-        <translation>Save Chart Values *.CSV*</translation>
+        <translation type="vanished">Save Chart Values *.CSV*</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Pravouhlý graf</source>
-        <translation>Rectangular chart</translation>
+        <translation type="vanished">Rectangular chart</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Polárny graf</source>
-        <translation>Polar chart</translation>
+        <translation type="vanished">Polar chart</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Exportovať model NEC-2 *.NEC*</source>
-        <translation>Export NEC-2 Model *.NEC*</translation>
+        <translation type="vanished">Export NEC-2 Model *.NEC*</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Otvoriť návrh…</source>
-        <translation>Open Design…</translation>
+        <translation type="vanished">Open Design…</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Uložiť návrh…</source>
-        <translation>Save Design…</translation>
+        <translation type="vanished">Save Design…</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Koniec !</source>
-        <translation>Quit</translation>
+        <translation type="vanished">Quit</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Nstavenia programu</source>
-        <translation>Program Settings</translation>
+        <translation type="vanished">Program Settings</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Simulácia špirálovej antény</source>
-        <translation>Helical Antenna Simulation</translation>
+        <translation type="vanished">Helical Antenna Simulation</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Výpočet integrálnych funkcií</source>
-        <translation>Integral Functions</translation>
+        <translation type="vanished">Integral Functions</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Analýza antény</source>
-        <translation>Antenna Analysis</translation>
+        <translation type="vanished">Antenna Analysis</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>O špirálových anténach</source>
-        <translation>About Helical Antennas</translation>
+        <translation type="vanished">About Helical Antennas</translation>
+    </message>
+    <message>
+        <source>O programe</source>
+        <translation type="vanished">About</translation>
+    </message>
+    <message>
+        <source> Súbor </source>
+        <translation type="vanished"> File </translation>
+    </message>
+    <message>
+        <source>Posledné návrhy</source>
+        <translation type="vanished">Recent Designs</translation>
+    </message>
+    <message>
+        <source>Vytlačiť graf</source>
+        <translation type="vanished">Print Chart</translation>
+    </message>
+    <message>
+        <source> Nastavenia </source>
+        <translation type="vanished"> Settings </translation>
+    </message>
+    <message>
+        <source>Nástroje</source>
+        <translation type="vanished">Tools</translation>
+    </message>
+    <message>
+        <source> Pomoc </source>
+        <translation type="vanished"> Help </translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>&amp;Zobraziť hodnoty</source>
+        <translation>&amp;Show Values</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>O programe</source>
-        <translation>About</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source> Súbor </source>
-        <translation> File </translation>
+        <source>Uložiť p&amp;rojekt *.TXT*</source>
+        <translation>&amp;Save Project *.TXT*</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Posledné návrhy</source>
-        <translation>Recent Designs</translation>
+        <source>Uložiť &amp;hodnoty grafu *.CSV*</source>
+        <translation>&amp;Save Chart Values *.CSV*</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>Vytlačiť graf</source>
-        <translation>Print Chart</translation>
+        <location line="+1"/>
+        <source>&amp;Pravouhlý graf</source>
+        <translation>&amp;Rectangular chart</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>P&amp;olárny graf</source>
+        <translation>&amp;Polar chart</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Exportovať model NEC-2 *.NEC*</source>
+        <translation>&amp;Export NEC-2 Model *.NEC*</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Otvoriť návrh…</source>
+        <translation>&amp;Open Design…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Uložiť návrh…</source>
+        <translation>&amp;Save Design…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Koniec !</source>
+        <translation>&amp;Quit</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source> Nastavenia </source>
-        <translation> Settings </translation>
+        <source>&amp;Nstavenia programu</source>
+        <translation>&amp;Program Settings</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Simulácia špirálovej antény</source>
+        <translation>&amp;Helical Antenna Simulation</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Nástroje</source>
-        <translation>Tools</translation>
+        <source>&amp;Výpočet integrálnych funkcií</source>
+        <translation>&amp;Integral Functions</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source> Pomoc </source>
-        <translation> Help </translation>
+        <location line="+2"/>
+        <source>&amp;Analýza antény</source>
+        <translation>&amp;Antenna Analysis</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;O špirálových anténach</source>
+        <translation>&amp;About Helical Antennas</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>O p&amp;rograme</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Optimalizácia návrhu</source>
+        <translation>&amp;Design Optimisation</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>S&amp;tavebný list…</source>
+        <translation>&amp;Build Sheet…</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source> &amp;Súbor </source>
+        <translation> &amp;File </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Posledné návrhy</source>
+        <translation>&amp;Recent Designs</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&amp;Vytlačiť graf</source>
+        <translation>&amp;Print Chart</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source> &amp;Nastavenia </source>
+        <translation> &amp;Settings </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nás&amp;troje</source>
+        <translation>&amp;Tools</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source> &amp;Pomoc </source>
+        <translation> &amp;Help </translation>
     </message>
     <message>
         <location line="+22"/>
@@ -878,7 +1072,12 @@
         <translation>Error -&gt; f</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+28"/>
+        <source>Stavebný list sa nepodarilo vytlačiť.</source>
+        <translation>The build sheet could not be printed.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>            Alokácia pamäte</source>
         <translation>         Allocating memory</translation>
     </message>
@@ -898,7 +1097,7 @@
         <translation>                        OK</translation>
     </message>
     <message>
-        <location filename="../app/MainWindowCompute.cpp" line="+29"/>
+        <location filename="../app/MainWindowCompute.cpp" line="+30"/>
         <source>Projekt helix</source>
         <translation>Helix project</translation>
     </message>
@@ -923,12 +1122,12 @@
         <translation>Excel files (*.csv);;Text files (*.txt)</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+17"/>
         <source>Hodnoty grafu sa nepodarilo uložiť.</source>
         <translation>The chart values could not be saved.</translation>
     </message>
     <message>
-        <location filename="../app/MainWindowControls.cpp" line="+68"/>
+        <location filename="../app/MainWindowControls.cpp" line="+70"/>
         <source> Vstupné parametre </source>
         <translation> Input parameters </translation>
     </message>
@@ -948,7 +1147,7 @@
         <translation>MHz</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Obvod špirály O=(3/4 až 4/3)*Lambda :</source>
         <translation>Circumference O=(3/4 to 4/3)*Lambda :</translation>
     </message>
@@ -1009,7 +1208,7 @@
         <translation>Show Chart</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source> Vypočítané hodnoty </source>
         <translation> Computed values </translation>
     </message>
@@ -1104,7 +1303,7 @@
         <translation>(none)</translation>
     </message>
     <message>
-        <location filename="../app/MainWindowNec.cpp" line="+30"/>
+        <location filename="../app/MainWindowNec.cpp" line="+35"/>
         <source>Helix.nec</source>
         <translation>Helix.nec</translation>
     </message>
@@ -1117,6 +1316,332 @@
         <location line="+9"/>
         <source>Model NEC-2 sa nepodarilo uložiť.</source>
         <translation>The NEC-2 model could not be saved.</translation>
+    </message>
+    <message>
+        <location filename="../app/MainWindowDocument.cpp" line="+78"/>
+        <source>G: klasický odhad zisku podľa Krausa, 10·log10(15·n·Cλ²·Sλ). Merané zisky aj výpočty metódou momentov (NEC-2) vychádzajú o 1 až 5 dB nižšie, viac pri dlhých špirálach.</source>
+        <translation>G: Kraus&apos;s classic gain estimate, 10·log10(15·n·Cλ²·Sλ). Measured gains and method-of-moments computations (NEC-2) come out 1 to 5 dB lower, more for long helices.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>NEC-2: %1 dBi (najvyšší zisk nec2c opravený priemerným ziskom).</source>
+        <translation>NEC-2: %1 dBi (peak nec2c gain corrected by the average gain).</translation>
+    </message>
+</context>
+<context>
+    <name>NecBandCsv</name>
+    <message>
+        <location filename="../app/AnalysisText.cpp" line="-71"/>
+        <source>f [MHz];G [dBi];G nec2c [dBi];RHCP [dBic];LHCP [dBic];Osový pomer [dB];R [Ohm];X [Ohm];PSV</source>
+        <translation>f [MHz];G [dBi];G nec2c [dBi];RHCP [dBic];LHCP [dBic];Axial ratio [dB];R [Ohm];X [Ohm];VSWR</translation>
+    </message>
+</context>
+<context>
+    <name>OptimizeWindow</name>
+    <message>
+        <location filename="../app/OptimizeWindow.cpp" line="+58"/>
+        <source>Optimalizácia návrhu</source>
+        <translation>Design Optimisation</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Obmedzenia</source>
+        <translation>Limits</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pracovná frekvencia</source>
+        <translation>Operating frequency</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Najväčšia osová dĺžka špirály (n·S); prázdne: bez obmedzenia</source>
+        <translation>Largest axial length of the helix (n·S); empty: no limit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Najmenší počet závitov</source>
+        <translation>Smallest number of turns</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Najväčší počet závitov</source>
+        <translation>Largest number of turns</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Najmenší obvod v násobkoch λ</source>
+        <translation>Smallest circumference in multiples of λ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Najväčší obvod v násobkoch λ</source>
+        <translation>Largest circumference in multiples of λ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Najmenší uhol stúpania</source>
+        <translation>Smallest pitch angle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Najväčší uhol stúpania</source>
+        <translation>Largest pitch angle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Frekvencia</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Najväčšia dĺžka</source>
+        <translation>Maximum length</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Závity</source>
+        <translation>Turns</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Obvod O</source>
+        <translation>Circumference O</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uhol Alfa</source>
+        <translation>Angle Alpha</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Model NEC-2</source>
+        <translation>NEC-2 model</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Priemer drôtu; prázdne: 0,016 λ</source>
+        <translation>Wire diameter; empty: 0.016 λ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Výška začiatku špirály nad reflektorom (0,04 λ).</source>
+        <translation>Height of the start of the helix above the reflector (0.04 λ).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Rovinná mriežka</source>
+        <translation>Flat grid</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Miska</source>
+        <translation>Cup</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ideálna zem</source>
+        <translation>Perfect ground</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Strana štvorcovej mriežky reflektora (0,9 λ).</source>
+        <translation>Side of the square reflector grid (0.9 λ).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Výška stien misky nad mriežkou (0,25 λ).</source>
+        <translation>Height of the cup walls above the grid (0.25 λ).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pravotočivé</source>
+        <translation>Right-hand</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ľavotočivé</source>
+        <translation>Left-hand</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Impedancia napájacieho vedenia</source>
+        <translation>Feed line impedance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Priemer drôtu</source>
+        <translation>Wire diameter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Výška napájania</source>
+        <translation>Feed height</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reflektor</source>
+        <translation>Reflector</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Strana reflektora</source>
+        <translation>Reflector side</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Výška misky</source>
+        <translation>Cup height</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vinutie</source>
+        <translation>Winding</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Impedancia vedenia Z0</source>
+        <translation>Line impedance Z0</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cieľ</source>
+        <translation>Goal</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Najväčší zisk NEC-2</source>
+        <translation>Highest NEC-2 gain</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Najkratšia špirála so ziskom aspoň</source>
+        <translation>Shortest helix with a gain of at least</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cieľový opravený zisk NEC-2</source>
+        <translation>Target corrected NEC-2 gain</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PSV voči Z0 najviac</source>
+        <translation>VSWR against Z0 at most</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Najväčšie PSV voči Z0</source>
+        <translation>Largest VSWR against Z0</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Pomer osí v osi vždy najviac 3 dB.</source>
+        <translation>Axial ratio on the axis always at most 3 dB.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hľadať</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Použiť</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Vybraný návrh do hlavného okna (reflektor, vinutie a drôt do analýzy antény)</source>
+        <translation>Selected design into the main window (reflector, winding and wire into the antenna analysis)</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>f [MHz]</source>
+        <translation>f [MHz]</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>O [λ]</source>
+        <translation>O [λ]</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Alfa [°]</source>
+        <translation>Alpha [°]</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>n</source>
+        <translation>n</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dĺžka [m]</source>
+        <translation>Length [m]</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Zisk NEC-2 [dBi]</source>
+        <translation>NEC-2 gain [dBi]</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pomer osí [dB]</source>
+        <translation>Axial ratio [dB]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>R + jX [Ω]</source>
+        <translation>R + jX [Ω]</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>PSV</source>
+        <translation>VSWR</translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <source>Zadajte cieľový zisk (dBi).</source>
+        <translation>Enter the target gain (dBi).</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>nec2c nie je nainštalovaný</source>
+        <translation>nec2c is not installed</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Hľadá sa…</source>
+        <translation>Searching…</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Najlepší zatiaľ: n = %1, O = %2 λ, Alfa = %3°, dĺžka %4 m, zisk %5 dBi, pomer osí %6 dB.</source>
+        <translation>Best so far: n = %1, O = %2 λ, Alpha = %3°, length %4 m, gain %5 dBi, axial ratio %6 dB.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Zatiaľ žiadny návrh nespĺňa podmienky.</source>
+        <translation>No design meets the conditions yet.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Výpočtov nec2c: %1, zlyhalo: %2.</source>
+        <translation>nec2c runs: %1, failed: %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Prvé zlyhanie: %1</source>
+        <translation>First failure: %1</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Hľadanie bolo zastavené.</source>
+        <translation>The search was stopped.</translation>
     </message>
 </context>
 <context>
@@ -1152,12 +1677,12 @@
         <translation>  Pitch angle               = </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>  Počet závitov             = </source>
         <translation>  Number of turns           = </translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source> záv.</source>
         <translation> turns</translation>
     </message>
@@ -1172,37 +1697,37 @@
         <translation>  Antenna gain              = </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>  Rezistancia antény        = </source>
         <translation>  Antenna resistance        = </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>  Dĺžka špirály             = </source>
         <translation>  Helix length              = </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>  Priemer špirály           = </source>
         <translation>  Helix diameter            = </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>  Rozostup závitov          = </source>
         <translation>  Turn spacing              = </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>  Dĺžky jedného závitu      = </source>
         <translation>  Length of one turn        = </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>  Dĺžka vodiča špirály      = </source>
         <translation>  Helix wire length         = </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>  Priemer reflektora        = min.</source>
         <translation>  Reflector diameter        = min.</translation>
     </message>
@@ -1210,7 +1735,7 @@
 <context>
     <name>RectChartWindow</name>
     <message>
-        <location filename="../charts/RectChartWindow.cpp" line="+67"/>
+        <location filename="../charts/RectChartWindow.cpp" line="+68"/>
         <source>Uhol [°]</source>
         <translation>Angle [°]</translation>
     </message>
@@ -1226,7 +1751,7 @@
 <context>
     <name>SweepWindow</name>
     <message>
-        <location filename="../sweep/SweepWindow.cpp" line="+51"/>
+        <location filename="../sweep/SweepWindow.cpp" line="+50"/>
         <source>Simulácia špirálovej antény</source>
         <translation>Helical Antenna Simulation</translation>
     </message>
@@ -1246,7 +1771,7 @@
         <translation>Velmorat - Simulating a change of the number of turns...</translation>
     </message>
     <message>
-        <location filename="../sweep/SweepWindowControls.cpp" line="+36"/>
+        <location filename="../sweep/SweepWindowControls.cpp" line="+37"/>
         <source> Parametre simulácie </source>
         <translation> Simulation parameters </translation>
     </message>
@@ -1369,7 +1894,7 @@
 <context>
     <name>TBandChart</name>
     <message>
-        <location filename="../app/BandChart.cpp" line="+126"/>
+        <location filename="../app/BandChart.cpp" line="+166"/>
         <source>Pásmo ešte nebolo prepočítané v NEC-2.</source>
         <translation>The band has not been computed in NEC-2 yet.</translation>
     </message>
@@ -1397,9 +1922,18 @@
         <translation>Computed Values</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>Hodnoty samostatne</source>
         <translation>Separate Values</translation>
+    </message>
+</context>
+<context>
+    <name>app</name>
+    <message>
+        <location filename="../app/TextExport.cpp" line="+24"/>
+        <location line="+34"/>
+        <source>chýba kódovanie windows-1250</source>
+        <translation>the windows-1250 encoding is missing</translation>
     </message>
 </context>
 <context>
@@ -1777,17 +2311,17 @@
 <context>
     <name>platform</name>
     <message>
-        <location filename="../platform/widgets/ChartPicture.cpp" line="+128"/>
+        <location filename="../platform/widgets/ChartPicture.cpp" line="+134"/>
         <source>Uložiť obrázok</source>
         <translation>Save Picture</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Obrázok sa nepodarilo uložiť.</source>
         <translation>The picture could not be saved.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Uložiť obrázok…</source>
         <translation>Save Picture…</translation>
     </message>
@@ -1807,15 +2341,48 @@
         <translation>Warning</translation>
     </message>
     <message>
-        <location filename="../platform/widgets/Controls.cpp" line="+133"/>
+        <location filename="../platform/widgets/Controls.cpp" line="+134"/>
         <source>&amp;Zavrieť</source>
         <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <location filename="../platform/desktop/PrintFile.cpp" line="+49"/>
+        <source>súbor PDF sa nezapísal celý (plný disk?)</source>
+        <translation>the PDF file was not written completely (disk full?)</translation>
+    </message>
+    <message>
+        <location filename="../platform/desktop/SafeSave.cpp" line="+67"/>
+        <location line="+146"/>
+        <source>obsah sa nepodarilo pripraviť</source>
+        <translation>the content could not be prepared</translation>
+    </message>
+    <message>
+        <location line="-126"/>
+        <source>Dôvod: %1.</source>
+        <translation>Reason: %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pôvodný súbor ostal nezmenený.</source>
+        <translation>The original file is unchanged.</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <location line="+59"/>
+        <location line="+18"/>
+        <source>%1 nie je obyčajný súbor</source>
+        <translation>%1 is not a regular file</translation>
+    </message>
+    <message>
+        <location line="-71"/>
+        <source>z rúry %1 nikto nečíta</source>
+        <translation>nothing reads from the pipe %1</translation>
     </message>
 </context>
 <context>
     <name>platform::MemoList</name>
     <message>
-        <location filename="../platform/widgets/MemoList.cpp" line="+332"/>
+        <location filename="../platform/widgets/MemoList.cpp" line="+338"/>
         <source>&amp;Kopírovať</source>
         <translation>&amp;Copy</translation>
     </message>
@@ -1826,16 +2393,11 @@
     </message>
 </context>
 <context>
-    <name>platform::NecRunner</name>
+    <name>platform::NecPool</name>
     <message>
-        <location filename="../platform/nec/NecRunner.cpp" line="+64"/>
-        <source>nec2c nie je nainštalovaný.</source>
-        <translation>nec2c is not installed.</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Model NEC-2 sa nepodarilo zapísať do dočasného priečinka.</source>
-        <translation>The NEC-2 model could not be written to a temporary folder.</translation>
+        <location filename="../platform/nec/NecPool.cpp" line="+120"/>
+        <source>časť %1 z %2: %3</source>
+        <translation>part %1 of %2: %3</translation>
     </message>
     <message>
         <location line="+22"/>
@@ -1843,19 +2405,66 @@
         <translation>The nec2c computation was stopped.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+26"/>
+        <source>Výpočet nec2c už beží.</source>
+        <translation>A nec2c computation is already running.</translation>
+    </message>
+</context>
+<context>
+    <name>platform::NecRunner</name>
+    <message>
+        <location filename="../platform/nec/NecRunner.cpp" line="+88"/>
+        <source>Výsledok nec2c nie je platný: </source>
+        <translation>The nec2c result is not valid: </translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>nec2c neskončil do %1 s; výpočet bol zastavený.</source>
+        <translation>nec2c did not finish within %1 s; the computation was stopped.</translation>
+    </message>
+    <message>
+        <location line="+94"/>
+        <source>nec2c nie je nainštalovaný.</source>
+        <translation>nec2c is not installed.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Model NEC-2 sa nepodarilo zapísať do dočasného priečinka.</source>
+        <translation>The NEC-2 model could not be written to a temporary folder.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>nec2c zapísal viac výstupu, než model môže dať (%1 MB); výpočet bol zastavený.</source>
+        <translation>nec2c wrote more output than the model can give (%1 MB); the computation was stopped.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>nec2c zapísal viac ako %1 kB chybových hlásení; výpočet bol zastavený.</source>
+        <translation>nec2c wrote more than %1 kB of error messages; the computation was stopped.</translation>
+    </message>
+    <message>
+        <location line="+87"/>
+        <source>Výpočet nec2c bol zastavený.</source>
+        <translation>The nec2c computation was stopped.</translation>
+    </message>
+    <message>
+        <location line="-44"/>
         <source>nec2c sa nepodarilo spustiť (%1): %2</source>
         <translation>nec2c could not be started (%1): %2</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="-245"/>
+        <source>nec2c bol ukončený signálom %1.</source>
+        <translation>nec2c was terminated by signal %1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>nec2c skončil s kódom %1</source>
         <translation>nec2c ended with code %1</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>nec2c nezapísal výstupný súbor</source>
-        <translation>nec2c wrote no output file</translation>
+        <translation type="vanished">nec2c wrote no output file</translation>
     </message>
 </context>
 </TS>
