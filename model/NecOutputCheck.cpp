@@ -12,6 +12,8 @@ namespace {
 
 // nec2c prints the frequency with five significant digits.
 constexpr double FrequencyTolerance = 1e-4;
+// The largest integer a card's field holds.
+constexpr double CardInteger = 99999;
 // The least |Z| nec2c can mean as an impedance [Ω].
 constexpr double LeastImpedance = 1e-6;
 
@@ -76,12 +78,15 @@ TNecRequest NecRequestOf(std::string_view deckText, int segments) {
         mhz = multiply ? mhz * Field(f, 6) : mhz + Field(f, 6);
       }
     } else if (f[0] == "RP" && !request.mhz.empty()) {
-      const double thetas = Field(f, 2), phis = Field(f, 3);
-      const auto xnda = static_cast<std::int64_t>(Field(f, 4));
+      // NEC reads the fields as five-digit integers: anything past is no card nec2c runs.
+      const double thetas = Field(f, 2), phis = Field(f, 3), xndaField = Field(f, 4);
+      const bool sized = thetas >= 1 && phis >= 1 && thetas <= CardInteger && phis <= CardInteger;
+      const auto xnda =
+          xndaField >= 0 && xndaField <= CardInteger ? static_cast<std::int64_t>(xndaField) : 0;
       const bool printed = xnda % 10 != 2;
       const bool averaged = xnda % 10 != 0;
       for (std::size_t i = first; i < request.mhz.size(); ++i) {
-        if (printed && thetas > 0 && phis > 0)
+        if (printed && sized)
           request.rows[i] += static_cast<std::size_t>(thetas) * static_cast<std::size_t>(phis);
         if (averaged) request.average[i] = true;
       }
