@@ -85,20 +85,25 @@ TOptimizeRequestResult OptimizeRequestFromTexts(const TOptimizeTexts& t) {
 
 void ApplyOptimizeRow(const model::TOptimizeRow& row, const model::TOptimizeRequest& request,
                       platform::DesignDocument& doc) {
+  // Texts the fields hold whole (8 characters, 10 for the analysis'): the search's steps are
+  // far coarser than the digits dropped.
+  auto text = [](long double x, int digits) {
+    return platform::ShortText(static_cast<double>(x), digits);
+  };
   platform::TDesignTexts in = doc.Inputs();
-  in.f = platform::FloatText(row.input.f / 1e6L);
-  in.O = platform::FloatText(row.input.O);
-  in.Alfa = platform::FloatText(row.input.Alfa);
+  in.f = text(row.input.f / 1e6L, 7);
+  in.O = text(row.input.O, 4);
+  in.Alfa = text(row.input.Alfa, 4);
   in.n = QString::number(row.input.n);
   doc.SetInputs(in);
   platform::TAnalysisSettings a = doc.Analysis();
   const model::TNecModelOptions& nec = request.nec;
-  a.lineImpedance = platform::FloatText(request.Z0);
-  a.wireDiameter = platform::FloatText(nec.wireDiameterMm);
-  a.feedHeight = platform::FloatText(nec.feedHeightLambda);
+  a.lineImpedance = text(request.Z0, 6);
+  a.wireDiameter = text(nec.wireDiameterMm, 4);
+  a.feedHeight = text(nec.feedHeightLambda, 4);
   a.reflector = nec.reflector;
-  a.reflectorSide = platform::FloatText(nec.sideLambda);
-  a.cupHeight = platform::FloatText(nec.cupHeightLambda);
+  a.reflectorSide = text(nec.sideLambda, 4);
+  a.cupHeight = text(nec.cupHeightLambda, 4);
   a.winding = nec.winding;
   doc.SetAnalysis(a);
 }

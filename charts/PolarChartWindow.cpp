@@ -48,7 +48,7 @@ int LabelPoints(int D) { return D >= 350 ? 9 : (D >= 250 ? 8 : 7); }
 
 PolarChartWindow::PolarChartWindow(platform::DesignDocument& doc, QWidget* parent)
     : ChartWindow(doc, parent, Layout) {
-  SetKind(QStringLiteral("Polárny graf"));
+  SetKind(tr("Polárny graf"));
   CreateLabels();
 }
 

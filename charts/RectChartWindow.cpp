@@ -56,7 +56,7 @@ void GridLines(platform::Canvas& c, int parts, int extent, int length, bool vert
 
 RectChartWindow::RectChartWindow(platform::DesignDocument& doc, QWidget* parent)
     : ChartWindow(doc, parent, Layout) {
-  SetKind(QStringLiteral("Pravouhlý graf"));
+  SetKind(tr("Pravouhlý graf"));
   CreateLabels();
 }
 

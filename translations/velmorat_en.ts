@@ -1645,6 +1645,14 @@
     </message>
 </context>
 <context>
+    <name>PolarChartWindow</name>
+    <message>
+        <location filename="../charts/PolarChartWindow.cpp" line="+51"/>
+        <source>Polárny graf</source>
+        <translation>Polar chart</translation>
+    </message>
+</context>
+<context>
     <name>ProjectReport</name>
     <message>
         <location filename="../app/ProjectReport.cpp" line="+23"/>
@@ -1735,7 +1743,12 @@
 <context>
     <name>RectChartWindow</name>
     <message>
-        <location filename="../charts/RectChartWindow.cpp" line="+68"/>
+        <location filename="../charts/RectChartWindow.cpp" line="+59"/>
+        <source>Pravouhlý graf</source>
+        <translation>Rectangular chart</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Uhol [°]</source>
         <translation>Angle [°]</translation>
     </message>

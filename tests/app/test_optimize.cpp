@@ -73,9 +73,11 @@ class OptimizeWindowTest : public QObject {
     FakeServices fake;
     FormsFixture forms;
     QVERIFY(Windows().main->toolsMenu->actions().contains(Windows().main->optimizeAction));
-    QCOMPARE(Windows().main->optimizeAction->text(), QStringLiteral("Optimalizácia návrhu"));
+    QCOMPARE(Windows().main->optimizeAction->text().remove(QLatin1Char('&')),
+             QStringLiteral("Optimalizácia návrhu"));
     QVERIFY(Windows().main->fileMenu->actions().contains(Windows().main->buildSheetAction));
-    QCOMPARE(Windows().main->buildSheetAction->text(), QStringLiteral("Stavebný list…"));
+    QCOMPARE(Windows().main->buildSheetAction->text().remove(QLatin1Char('&')),
+             QStringLiteral("Stavebný list…"));
     QCOMPARE(Window()->objectName(), QStringLiteral("FormOptimize"));
   }
 
