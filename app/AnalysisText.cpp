@@ -400,7 +400,7 @@ QStringList NecModelCheckTexts(const platform::DesignDocument& doc,
   const std::string sep = platform::DecimalSeparator();
   QStringList texts;
   for (const model::TNecFinding& f : model::NecModelCheck(run->Input, options, average, atMHz))
-    texts << QString::fromStdString(model::NecFindingText(f, sep));
+    texts << platform::ModelText(model::NecFindingMessage(f, sep));
   return texts;
 }
 
@@ -435,8 +435,9 @@ QString DesignWarningHint(model::TDesignWarningKind kind) {
 
 QStringList DesignWarningTexts(const model::TDesignInput& in) {
   QStringList texts;
-  for (const model::TDesignWarning& w : model::DesignWarnings(in, platform::DecimalSeparator()))
-    texts << QString::fromStdString(w.text);
+  const std::string sep = platform::DecimalSeparator();
+  for (const model::TDesignWarning& w : model::DesignWarnings(in, sep))
+    texts << platform::ModelText(model::DesignWarningMessage(w, sep));
   return texts;
 }
 

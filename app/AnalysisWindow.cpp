@@ -21,13 +21,15 @@
 #include "model/NecModelCheck.h"
 #include "platform/desktop/LocaleText.h"
 #include "platform/desktop/Services.h"
+#include "platform/desktop/Translations.h"
 #include "platform/nec/NecPool.h"
 #include "platform/session/DesignDocument.h"
 #include "platform/widgets/FieldColour.h"
 
 namespace {
 
-const char* const NoRunYet = QT_TRANSLATE_NOOP("AnalysisWindow", 
+const char* const NoRunYet = QT_TRANSLATE_NOOP(
+    "AnalysisWindow",
     "Zatiaľ nebol dokončený žiadny výpočet. Zadajte parametre v hlavnom okne a stlačte "
     "„Vypočítaj“; analýza sa zobrazí po jeho dokončení.");
 
@@ -215,9 +217,10 @@ void AnalysisWindow::ShowDesignWarnings() {
   designWarningsList->clear();
   const std::optional<platform::TRunRecord>& run = doc_.Run().Record();
   if (!run) return;
-  for (const model::TDesignWarning& w :
-       model::DesignWarnings(run->Input, platform::DecimalSeparator())) {
-    auto* item = new QListWidgetItem(QString::fromStdString(w.text), designWarningsList);
+  const std::string sep = platform::DecimalSeparator();
+  for (const model::TDesignWarning& w : model::DesignWarnings(run->Input, sep)) {
+    auto* item = new QListWidgetItem(platform::ModelText(model::DesignWarningMessage(w, sep)),
+                                     designWarningsList);
     item->setToolTip(app::DesignWarningHint(w.kind));
   }
   designWarningsList->setVisible(designWarningsList->count() > 0);

@@ -5,6 +5,7 @@
 
 #include "model/Constants.h"
 #include "platform/text/NumberText.h"
+#include "platform/text/Translatable.h"
 
 namespace model {
 namespace {
@@ -53,15 +54,13 @@ const TRegion& RegionOf(TDesignWarningKind kind) {
   return Regions[0];
 }
 
-// "12,8° až 14°", "0,8 až 1,2 λ": a region's bounds in the texts' separator.
-std::string Range(TDesignWarningKind kind, std::string_view sep, std::string_view unit) {
-  const TRegion& r = RegionOf(kind);
-  return Text(r.low, sep) + std::string(unit) + " až " + Text(r.high, sep) + std::string(unit);
+// A region's bounds in the texts' separator.
+std::string Low(TDesignWarningKind kind, std::string_view sep) {
+  return Text(RegionOf(kind).low, sep);
 }
-
-const char* const Classic = "Klasický zisk 15·n·Cλ²·Sλ (Kraus) platí pre ";
-const char* const KingWong =
-    "Zisk podľa Kinga a Wonga (IEEE Trans. AP-28, 1980) je odvodený z meraní špirál ";
+std::string High(TDesignWarningKind kind, std::string_view sep) {
+  return Text(RegionOf(kind).high, sep);
+}
 
 }  // namespace
 
@@ -80,37 +79,70 @@ std::vector<TDesignWarning> DesignWarnings(const TDesignInput& in, std::string_v
   return warnings;
 }
 
-std::string DesignWarningText(const TDesignWarning& w, std::string_view sep) {
+TMessageTemplate DesignWarningMessage(const TDesignWarning& w, std::string_view sep) {
   const std::string v = Text(w.value, sep);
+  const std::string low = Low(w.kind, sep), high = High(w.kind, sep);
   switch (w.kind) {
     case TDesignWarningKind::AxialModeCircumference:
-      return "Obvod O = " + v + " λ leží mimo " + Range(w.kind, sep, "") +
-             " λ, kde špirála spoľahlivo vyžaruje v osovom režime (Kraus): vzorce programu tu "
-             "neplatia.";
+      return {VELMORAT_TRANSLATE_NOOP(
+                  "model",
+                  "Obvod O = %1 λ leží mimo %2 až %3 λ, kde špirála spoľahlivo vyžaruje v osovom "
+                  "režime (Kraus): vzorce programu tu neplatia."),
+              {v, low, high}};
     case TDesignWarningKind::AxialModePitch:
-      return "Uhol stúpania " + v + "° leží mimo " + Range(w.kind, sep, "°") +
-             ", pre ktoré Kraus odvodil vzorce osového režimu.";
+      return {VELMORAT_TRANSLATE_NOOP(
+                  "model",
+                  "Uhol stúpania %1° leží mimo %2° až %3°, pre ktoré Kraus odvodil vzorce "
+                  "osového režimu."),
+              {v, low, high}};
     case TDesignWarningKind::AxialModeTurns:
-      return "Počet závitov n = " + v +
-             " je menší ako 3: osový režim sa nevytvorí a vzorce programu neplatia (Kraus).";
+      return {VELMORAT_TRANSLATE_NOOP(
+                  "model",
+                  "Počet závitov n = %1 je menší ako 3: osový režim sa nevytvorí a vzorce "
+                  "programu neplatia (Kraus)."),
+              {v}};
     case TDesignWarningKind::ClassicGainCircumference:
-      return Classic + std::string("obvod 3/4 až 4/3 λ; O = ") + v + " λ leží mimo.";
+      return {VELMORAT_TRANSLATE_NOOP(
+                  "model",
+                  "Klasický zisk 15·n·Cλ²·Sλ (Kraus) platí pre obvod 3/4 až 4/3 λ; O = %1 λ leží "
+                  "mimo."),
+              {v}};
     case TDesignWarningKind::ClassicGainPitch:
-      return Classic + std::string("uhol stúpania ") + Range(w.kind, sep, "°") + "; " + v +
-             "° leží mimo.";
+      return {VELMORAT_TRANSLATE_NOOP(
+                  "model",
+                  "Klasický zisk 15·n·Cλ²·Sλ (Kraus) platí pre uhol stúpania %2° až %3°; %1° leží "
+                  "mimo."),
+              {v, low, high}};
     case TDesignWarningKind::ClassicGainTurns:
-      return Classic + std::string("počet závitov n väčší ako 3; návrh má n = ") + v + ".";
+      return {VELMORAT_TRANSLATE_NOOP(
+                  "model",
+                  "Klasický zisk 15·n·Cλ²·Sλ (Kraus) platí pre počet závitov n väčší ako 3; návrh "
+                  "má n = %1."),
+              {v}};
     case TDesignWarningKind::KingWongCircumference:
-      return KingWong + std::string("s obvodom ") + Range(w.kind, sep, "") + " λ; O = " + v +
-             " λ leží mimo.";
+      return {VELMORAT_TRANSLATE_NOOP(
+                  "model",
+                  "Zisk podľa Kinga a Wonga (IEEE Trans. AP-28, 1980) je odvodený z meraní špirál "
+                  "s obvodom %2 až %3 λ; O = %1 λ leží mimo."),
+              {v, low, high}};
     case TDesignWarningKind::KingWongPitch:
-      return KingWong + std::string("s uhlom stúpania ") + Range(w.kind, sep, "°") + "; " + v +
-             "° leží mimo.";
+      return {VELMORAT_TRANSLATE_NOOP(
+                  "model",
+                  "Zisk podľa Kinga a Wonga (IEEE Trans. AP-28, 1980) je odvodený z meraní špirál "
+                  "s uhlom stúpania %2° až %3°; %1° leží mimo."),
+              {v, low, high}};
     case TDesignWarningKind::KingWongLength:
-      return KingWong + std::string("dlhých ") + Range(w.kind, sep, "") +
-             " λ (asi 5 až 35 závitov); táto má " + v + " λ.";
+      return {VELMORAT_TRANSLATE_NOOP(
+                  "model",
+                  "Zisk podľa Kinga a Wonga (IEEE Trans. AP-28, 1980) je odvodený z meraní špirál "
+                  "dlhých %2 až %3 λ (asi 5 až 35 závitov); táto má %1 λ."),
+              {v, low, high}};
   }
   return {};
+}
+
+std::string DesignWarningText(const TDesignWarning& w, std::string_view sep) {
+  return FillMessage(DesignWarningMessage(w, sep));
 }
 
 }  // namespace model

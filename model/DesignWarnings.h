@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "model/DesignInput.h"
+#include "model/MessageTemplate.h"
 
 namespace model {
 
@@ -43,6 +44,8 @@ struct TDesignWarning {
 // `sep` is the decimal separator of the texts.
 std::vector<TDesignWarning> DesignWarnings(const TDesignInput& in, std::string_view sep);
 
+// The sentence of a warning as a pattern marked for translation and its parts.
+TMessageTemplate DesignWarningMessage(const TDesignWarning& warning, std::string_view sep);
 // The sentence of a warning (DesignWarnings fills it in already).
 std::string DesignWarningText(const TDesignWarning& warning, std::string_view sep);
 

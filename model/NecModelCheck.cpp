@@ -7,6 +7,7 @@
 #include "model/NecDeck.h"
 #include "model/NecGainCorrection.h"
 #include "platform/text/NumberText.h"
+#include "platform/text/Translatable.h"
 
 namespace model {
 namespace {
@@ -46,30 +47,51 @@ std::vector<TNecFinding> NecModelCheck(const TDesignInput& in, const TNecModelOp
   return findings;
 }
 
-std::string NecFindingText(const TNecFinding& f, std::string_view sep) {
+TMessageTemplate NecFindingMessage(const TNecFinding& f, std::string_view sep) {
   switch (f.kind) {
     case TNecFindingKind::SegmentShort:
-      return "Najkratší segment má iba " + Text(f.value, 3, sep) +
-             " polomeru svojho vodiča, menej ako " + Text(f.limit, 3, sep) +
-             ": vodič je na model NEC-2 príliš hrubý a zisk aj impedancia sú menej spoľahlivé.";
+      return {VELMORAT_TRANSLATE_NOOP(
+                  "model",
+                  "Najkratší segment má iba %1 polomeru svojho vodiča, menej ako %2: vodič je na "
+                  "model NEC-2 príliš hrubý a zisk aj impedancia sú menej spoľahlivé."),
+              {Text(f.value, 3, sep), Text(f.limit, 3, sep)}};
     case TNecFindingKind::SegmentLong:
-      return "Najdlhší segment meria " + Text(f.value, 3, sep) + " λ, viac ako " +
-             Text(f.limit, 3, sep) +
-             " λ: model je rozdelený príliš nahrubo a jeho výsledky sú menej spoľahlivé.";
+      return {VELMORAT_TRANSLATE_NOOP(
+                  "model",
+                  "Najdlhší segment meria %1 λ, viac ako %2 λ: model je rozdelený príliš nahrubo a "
+                  "jeho výsledky sú menej spoľahlivé."),
+              {Text(f.value, 3, sep), Text(f.limit, 3, sep)}};
     case TNecFindingKind::AverageGain: {
       const double db = 10 * std::log10(f.value);
-      return "Priemerný zisk cez celú guľu je " + Text(f.value, 3, sep) +
-             " namiesto 1 (dobrý model " + Text(NecAverageGainLow, 3, sep) + " až " +
-             Text(NecAverageGainHigh, 3, sep) + "): nec2c udáva zisky o " +
-             Text(std::fabs(db), 2, sep) + " dB " + (db > 0 ? "vyššie" : "nižšie") +
-             "; opravené zisky to odčítajú, impedancia však nie je spoľahlivá.";
+      const std::vector<std::string> args = {Text(f.value, 3, sep), Text(NecAverageGainLow, 3, sep),
+                                             Text(NecAverageGainHigh, 3, sep),
+                                             Text(std::fabs(db), 2, sep)};
+      if (db > 0)
+        return {VELMORAT_TRANSLATE_NOOP(
+                    "model",
+                    "Priemerný zisk cez celú guľu je %1 namiesto 1 (dobrý model %2 až %3): nec2c "
+                    "udáva zisky o %4 dB vyššie; opravené zisky to odčítajú, impedancia však nie "
+                    "je spoľahlivá."),
+                args};
+      return {VELMORAT_TRANSLATE_NOOP(
+                  "model",
+                  "Priemerný zisk cez celú guľu je %1 namiesto 1 (dobrý model %2 až %3): nec2c "
+                  "udáva zisky o %4 dB nižšie; opravené zisky to odčítajú, impedancia však nie je "
+                  "spoľahlivá."),
+              args};
     }
     case TNecFindingKind::WireThick:
-      return "Vodič s priemerom " + Text(f.value, 4, sep) +
-             " mm nie je tenší ako rozostup závitov " + Text(f.limit, 4, sep) +
-             " mm: závity by sa dotýkali a NEC-2 ich nevie modelovať.";
+      return {VELMORAT_TRANSLATE_NOOP(
+                  "model",
+                  "Vodič s priemerom %1 mm nie je tenší ako rozostup závitov %2 mm: závity by sa "
+                  "dotýkali a NEC-2 ich nevie modelovať."),
+              {Text(f.value, 4, sep), Text(f.limit, 4, sep)}};
   }
   return {};
+}
+
+std::string NecFindingText(const TNecFinding& f, std::string_view sep) {
+  return FillMessage(NecFindingMessage(f, sep));
 }
 
 }  // namespace model

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/DesignInput.h"
+#include "model/MessageTemplate.h"
 #include "model/NecModelOptions.h"
 
 namespace model {
@@ -41,6 +42,8 @@ std::vector<TNecFinding> NecModelCheck(const TDesignInput& in, const TNecModelOp
                                        double atMHz = 0);
 
 // One Slovak sentence with the finding's numbers, `sep` the decimal separator.
+// The finding's sentence as a pattern marked for translation and its parts.
+TMessageTemplate NecFindingMessage(const TNecFinding& finding, std::string_view sep);
 std::string NecFindingText(const TNecFinding& finding, std::string_view sep);
 
 }  // namespace model

@@ -193,12 +193,12 @@
         <translation>%1 must be a positive number (in multiples of λ).</translation>
     </message>
     <message>
-        <location filename="../app/AnalysisWindow.cpp" line="+30"/>
+        <location filename="../app/AnalysisWindow.cpp" line="+31"/>
         <source>Zatiaľ nebol dokončený žiadny výpočet. Zadajte parametre v hlavnom okne a stlačte „Vypočítaj“; analýza sa zobrazí po jeho dokončení.</source>
         <translation>No computation has been completed yet. Enter the parameters in the main window and press “Compute”; the analysis appears when it completes.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Návrh: f = %1 MHz, O = %2, Alfa = %3°, n = %4</source>
         <translation>Design: f = %1 MHz, O = %2, Alpha = %3°, n = %4</translation>
     </message>
@@ -218,7 +218,7 @@
         <translation>The model is fine (a computation will show its average gain).</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Analýza helix.txt</source>
         <translation>Helix analysis.txt</translation>
     </message>
@@ -2319,6 +2319,76 @@
         <location line="+15"/>
         <source>Simulácia môže mať najviac 2147483648 krokov. Zadajte prosím menšiu konečnú hodnotu.</source>
         <translation>A simulation can have at most 2147483648 steps. Please enter a smaller end value.</translation>
+    </message>
+    <message>
+        <location filename="../model/DesignWarnings.cpp" line="+87"/>
+        <source>Obvod O = %1 λ leží mimo %2 až %3 λ, kde špirála spoľahlivo vyžaruje v osovom režime (Kraus): vzorce programu tu neplatia.</source>
+        <translation>Circumference O = %1 λ lies outside %2 to %3 λ, where the helix reliably radiates in the axial mode (Kraus): the program's formulas are not valid here.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Uhol stúpania %1° leží mimo %2° až %3°, pre ktoré Kraus odvodil vzorce osového režimu.</source>
+        <translation>Pitch angle %1° lies outside %2° to %3°, for which Kraus derived the axial-mode formulas.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Počet závitov n = %1 je menší ako 3: osový režim sa nevytvorí a vzorce programu neplatia (Kraus).</source>
+        <translation>Number of turns n = %1 is less than 3: no axial mode forms and the program's formulas are not valid (Kraus).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Klasický zisk 15·n·Cλ²·Sλ (Kraus) platí pre obvod 3/4 až 4/3 λ; O = %1 λ leží mimo.</source>
+        <translation>The classic gain 15·n·Cλ²·Sλ (Kraus) holds for a circumference of 3/4 to 4/3 λ; O = %1 λ lies outside.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Klasický zisk 15·n·Cλ²·Sλ (Kraus) platí pre uhol stúpania %2° až %3°; %1° leží mimo.</source>
+        <translation>The classic gain 15·n·Cλ²·Sλ (Kraus) holds for pitch angles of %2° to %3°; %1° lies outside.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Klasický zisk 15·n·Cλ²·Sλ (Kraus) platí pre počet závitov n väčší ako 3; návrh má n = %1.</source>
+        <translation>The classic gain 15·n·Cλ²·Sλ (Kraus) holds for more than 3 turns; the design has n = %1.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Zisk podľa Kinga a Wonga (IEEE Trans. AP-28, 1980) je odvodený z meraní špirál s obvodom %2 až %3 λ; O = %1 λ leží mimo.</source>
+        <translation>King and Wong's gain (IEEE Trans. AP-28, 1980) is fitted to measured helices with circumferences of %2 to %3 λ; O = %1 λ lies outside.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Zisk podľa Kinga a Wonga (IEEE Trans. AP-28, 1980) je odvodený z meraní špirál s uhlom stúpania %2° až %3°; %1° leží mimo.</source>
+        <translation>King and Wong's gain (IEEE Trans. AP-28, 1980) is fitted to measured helices with pitch angles of %2° to %3°; %1° lies outside.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Zisk podľa Kinga a Wonga (IEEE Trans. AP-28, 1980) je odvodený z meraní špirál dlhých %2 až %3 λ (asi 5 až 35 závitov); táto má %1 λ.</source>
+        <translation>King and Wong's gain (IEEE Trans. AP-28, 1980) is fitted to measured helices %2 to %3 λ long (about 5 to 35 turns); this one is %1 λ.</translation>
+    </message>
+    <message>
+        <location filename="../model/NecModelCheck.cpp" line="+53"/>
+        <source>Najkratší segment má iba %1 polomeru svojho vodiča, menej ako %2: vodič je na model NEC-2 príliš hrubý a zisk aj impedancia sú menej spoľahlivé.</source>
+        <translation>The shortest segment is only %1 wire radii long, less than %2: the wire is too thick for the NEC-2 model and both gain and impedance are less reliable.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Najdlhší segment meria %1 λ, viac ako %2 λ: model je rozdelený príliš nahrubo a jeho výsledky sú menej spoľahlivé.</source>
+        <translation>The longest segment is %1 λ, more than %2 λ: the model is divided too coarsely and its results are less reliable.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Priemerný zisk cez celú guľu je %1 namiesto 1 (dobrý model %2 až %3): nec2c udáva zisky o %4 dB vyššie; opravené zisky to odčítajú, impedancia však nie je spoľahlivá.</source>
+        <translation>The average gain over the whole sphere is %1 instead of 1 (a sound model %2 to %3): nec2c gives gains %4 dB too high; the corrected gains take this off, but the impedance is not reliable.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Priemerný zisk cez celú guľu je %1 namiesto 1 (dobrý model %2 až %3): nec2c udáva zisky o %4 dB nižšie; opravené zisky to odčítajú, impedancia však nie je spoľahlivá.</source>
+        <translation>The average gain over the whole sphere is %1 instead of 1 (a sound model %2 to %3): nec2c gives gains %4 dB too low; the corrected gains make up for this, but the impedance is not reliable.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Vodič s priemerom %1 mm nie je tenší ako rozostup závitov %2 mm: závity by sa dotýkali a NEC-2 ich nevie modelovať.</source>
+        <translation>A wire of %1 mm diameter is not thinner than the turn spacing of %2 mm: the turns would touch and NEC-2 cannot model them.</translation>
     </message>
 </context>
 <context>

@@ -131,4 +131,9 @@ QString ModelText(const char* text) { return QCoreApplication::translate("model"
 
 QString ModelText(const std::string& text) { return ModelText(text.c_str()); }
 
+QString ModelText(const model::TMessageTemplate& message) {
+  const QByteArray pattern = ModelText(message.pattern).toUtf8();
+  return QString::fromStdString(model::FillMessage(pattern.toStdString(), message.args));
+}
+
 }  // namespace platform

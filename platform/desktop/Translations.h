@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <string>
 
+#include "model/MessageTemplate.h"
+
 class QLocale;
 
 namespace platform {
@@ -44,6 +46,8 @@ QString LanguageResource(const QString& path);
 // (platform/text/Translatable.h), in the language in force.
 QString ModelText(const char* text);
 QString ModelText(const std::string& text);
+// A message the model built from a pattern and its parts, in the language in force.
+QString ModelText(const model::TMessageTemplate& message);
 
 // Loads Qt's catalogue for `locale` and installs it on the application (replacing the one an
 // earlier call installed); false when there is none for that language.

@@ -19,7 +19,9 @@
 #include "app/MainWindow.h"
 #include "app/ProjectReport.h"
 #include "app/Startup.h"
+#include "model/DesignWarnings.h"
 #include "model/FloorRule.h"
+#include "model/NecModelCheck.h"
 #include "platform/desktop/Translations.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
@@ -141,6 +143,43 @@ class Languages : public QObject {
       if (!EnglishDesktop()) continue;
       QVERIFY2(!row.caption.contains(SlovakLetters), qPrintable(row.caption));
       QVERIFY2(!row.hint.contains(SlovakLetters), qPrintable(row.hint));
+    }
+  }
+
+  // Messages the model builds from parts (every warning a design far outside the formulas'
+  // regions gives, every kind of model finding): in the desktop's language, and under Slovak
+  // the model's own sentence byte for byte.
+  void builtModelMessagesFollow() {
+    model::TDesignInput far;
+    far.f = 2400e6L;
+    far.O = 1.3L;
+    far.Alfa = 20;
+    far.n = 2;
+    const std::vector<model::TDesignWarning> warnings = model::DesignWarnings(far, ",");
+    QVERIFY(warnings.size() >= 6);
+    std::vector<model::TMessageTemplate> messages;
+    std::vector<std::string> slovak;
+    for (const model::TDesignWarning& w : warnings) {
+      messages.push_back(model::DesignWarningMessage(w, ","));
+      slovak.push_back(w.text);
+    }
+    for (model::TNecFindingKind kind :
+         {model::TNecFindingKind::SegmentShort, model::TNecFindingKind::SegmentLong,
+          model::TNecFindingKind::AverageGain, model::TNecFindingKind::WireThick}) {
+      for (double value : {0.5, 1.4}) {
+        const model::TNecFinding finding{kind, value, 1};
+        messages.push_back(model::NecFindingMessage(finding, ","));
+        slovak.push_back(model::NecFindingText(finding, ","));
+      }
+    }
+    for (std::size_t i = 0; i < messages.size(); ++i) {
+      const QString shown = platform::ModelText(messages[i]);
+      QVERIFY2(!shown.contains(QLatin1Char('%')), qPrintable(shown));
+      if (EnglishDesktop())
+        QVERIFY2(!shown.contains(SlovakLetters) && !shown.contains(SlovakWords),
+                 qPrintable(shown));
+      else
+        QCOMPARE(shown, QString::fromStdString(slovak[i]));
     }
   }
 
