@@ -11,6 +11,7 @@
 
 #include "app/AnalysisInputs.h"
 #include "app/AnalysisText.h"
+#include "app/BatchOutput.h"
 #include "app/BatchRun.h"
 #include "model/DesignWarnings.h"
 #include "model/NecBand.h"
@@ -22,13 +23,6 @@
 namespace app {
 
 namespace {
-
-void Print(std::FILE* stream, const QString& text) {
-  std::fputs(text.toLocal8Bit().constData(), stream);
-  std::fflush(stream);
-}
-
-void PrintError(const QString& text) { Print(stderr, text + QLatin1Char('\n')); }
 
 // The options that take a number, with how the document keeps each.
 struct TNumberOption {

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/BatchOptimize.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 
+#include "app/BatchOutput.h"
 #include "app/BatchRun.h"
 #include "app/BuildSheetDocument.h"
 #include "app/BuildSheetPrint.h"
@@ -12,23 +14,12 @@
 #include "app/OptimizeSearch.h"
 #include "platform/desktop/LocaleText.h"
 #include "platform/desktop/SafeSave.h"
+#include "platform/desktop/Translations.h"
 #include "platform/session/DesignDocument.h"
 
 namespace app {
 
 namespace {
-
-void Print(std::FILE* stream, const QString& text) {
-  std::fputs(text.toLocal8Bit().constData(), stream);
-  std::fflush(stream);
-}
-
-QString LocaleNumber(QString text) {
-  const QString separator = QString::fromStdString(platform::DecimalSeparator());
-  text.replace(QLatin1Char('.'), separator);
-  text.replace(QLatin1Char(','), separator);
-  return text;
-}
 
 // "MIN-MAX" (or a single value for both) into two texts; false when it is not that.
 bool Range(const QString& text, QString* from, QString* to) {
@@ -88,14 +79,13 @@ QStringList OptimizeValueOptions() {
       QStringLiteral("build-sheet"), QStringLiteral("processes")};
 }
 
-QString PutNecModelOptions(const QCommandLineParser& p, platform::DesignDocument& doc) {
-  // The model's options (wire, reflector, winding…) are in the document already, put there
-  // with the design; the search adds only the line it matches.
-  if (!p.isSet(QStringLiteral("z0"))) return {};
+// The NEC-2 model's options (wire, reflector, winding…) came into the document with the design;
+// the search adds only the line impedance it matches.
+void PutLineImpedance(const QCommandLineParser& p, platform::DesignDocument& doc) {
+  if (!p.isSet(QStringLiteral("z0"))) return;
   platform::TAnalysisSettings a = doc.Analysis();
   a.lineImpedance = LocaleNumber(p.value(QStringLiteral("z0")));
   doc.SetAnalysis(a);
-  return {};
 }
 
 bool WriteBuildSheet(const QString& path, const platform::DesignDocument& doc,
@@ -106,17 +96,14 @@ bool WriteBuildSheet(const QString& path, const platform::DesignDocument& doc,
     return false;
   }
   if (PrintBuildSheetPdf(path, *sheet.sheet, sheet.texts)) return true;
-  error(QStringLiteral("Stavebný list sa nepodarilo vytlačiť (%1)").arg(path));
+  error(QCoreApplication::translate("BatchOptimize", "Stavebný list sa nepodarilo vytlačiť (%1)").arg(path));
   return false;
 }
 
 int RunOptimizeBatch(const QCommandLineParser& p, platform::DesignDocument& doc,
                      const std::function<int()>& writeFiles) {
-  auto error = [](const QString& text) { Print(stderr, text + QLatin1Char('\n')); };
-  if (const QString wrong = PutNecModelOptions(p, doc); !wrong.isEmpty()) {
-    error(QStringLiteral("velmorat: ") + wrong);
-    return ExitInvalidInput;
-  }
+  const auto error = PrintError;
+  PutLineImpedance(p, doc);
   TOptimizeTexts t = DefaultOptimizeTexts(doc);
   const std::pair<const char*, QString*> values[] = {
       {"max-length", &t.maxLength}, {"target-gain", &t.targetGain}, {"max-vswr", &t.vswr}};
@@ -129,7 +116,7 @@ int RunOptimizeBatch(const QCommandLineParser& p, platform::DesignDocument& doc,
   for (const auto& [option, from, to] : ranges) {
     const QString name = QString::fromLatin1(option);
     if (p.isSet(name) && !Range(p.value(name), from, to)) {
-      error(QStringLiteral("velmorat: --%1 je rozsah MIN-MAX, nie „%2“.").arg(name, p.value(name)));
+      error(QCoreApplication::translate("BatchOptimize", "velmorat: --%1 je rozsah MIN-MAX, nie „%2“.").arg(name, p.value(name)));
       return ExitInvalidInput;
     }
   }
@@ -143,7 +130,7 @@ int RunOptimizeBatch(const QCommandLineParser& p, platform::DesignDocument& doc,
     const std::optional<std::int32_t> processes =
         platform::ReadInt(p.value(QStringLiteral("processes")));
     if (!processes || *processes < 1) {
-      error(QStringLiteral("velmorat: --processes je kladné celé číslo, nie „%1“.")
+      error(QCoreApplication::translate("BatchOptimize", "velmorat: --processes je kladné celé číslo, nie „%1“.")
                 .arg(p.value(QStringLiteral("processes"))));
       return ExitInvalidInput;
     }
@@ -152,7 +139,7 @@ int RunOptimizeBatch(const QCommandLineParser& p, platform::DesignDocument& doc,
   // Tests point the search at a stand-in; nobody else sets it.
   search.SetExecutable(qEnvironmentVariable("VELMORAT_NEC2C"));
   if (!search.Available()) {
-    error(QStringLiteral("nec2c nie je nainštalovaný."));
+    error(QCoreApplication::translate("BatchOptimize", "nec2c nie je nainštalovaný."));
     return ExitInvalidInput;
   }
   if (!search.RunToEnd(*request.request)) {
@@ -171,31 +158,31 @@ int RunOptimizeBatch(const QCommandLineParser& p, platform::DesignDocument& doc,
               .arg(progress.failures);
   Print(stdout, text);
   if (progress.failures > 0 && !search.FirstFailure().isEmpty())
-    error(QStringLiteral("nec2c zlyhal %1-krát, prvýkrát: %2")
+    error(QCoreApplication::translate("BatchOptimize", "nec2c zlyhal %1-krát, prvýkrát: %2")
               .arg(progress.failures)
               .arg(search.FirstFailure()));
   int status = 0;
   if (p.isSet(QStringLiteral("table")) &&
       !WriteTable(p.value(QStringLiteral("table")), o.Table())) {
-    error(QStringLiteral("Tabuľku návrhov sa nepodarilo uložiť (%1)")
+    error(QCoreApplication::translate("BatchOptimize", "Tabuľku návrhov sa nepodarilo uložiť (%1)")
               .arg(p.value(QStringLiteral("table"))));
     status = ExitWriteFailed;
   }
   if (!best) {
-    error(QStringLiteral("Žiadny návrh nespĺňa podmienky."));
+    error(QCoreApplication::translate("BatchOptimize", "Žiadny návrh nespĺňa podmienky."));
     return status ? status : 1;
   }
   ApplyOptimizeRow(*best, *request.request, doc);
   if (p.isSet(QStringLiteral("save-design")) &&
       !WriteDesignFile(p.value(QStringLiteral("save-design")), ContentOf(doc))) {
-    error(QStringLiteral("Návrh sa nepodarilo uložiť (%1)")
+    error(QCoreApplication::translate("BatchOptimize", "Návrh sa nepodarilo uložiť (%1)")
               .arg(p.value(QStringLiteral("save-design"))));
     status = ExitWriteFailed;
   }
   // The best design computed as the main window would, for the files a batch run writes.
   const TComputeResult computed = Compute(doc);
   if (computed.refused) {
-    error(QString::fromStdString(computed.refused->message));
+    error(platform::ModelText(computed.refused->message));
     return ExitInvalidInput;
   }
   const int files = writeFiles();

@@ -11,10 +11,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <variant>
@@ -23,6 +21,7 @@
 #include "app/AnalysisText.h"
 #include "app/BatchNec.h"
 #include "app/BatchOptimize.h"
+#include "app/BatchOutput.h"
 #include "app/Compute.h"
 #include "app/DesignFile.h"
 #include "app/TextExport.h"
@@ -128,43 +127,9 @@ QList<QCommandLineOption> Options() {
   return options;
 }
 
-// The first error writing the standard output, for its message: a later flush no longer knows.
-int stdoutError = 0;
-
-void Print(std::FILE* stream, const QString& text) {
-  errno = 0;
-  const bool written = std::fputs(text.toLocal8Bit().constData(), stream) >= 0;
-  if ((std::fflush(stream) != 0 || !written) && stream == stdout && stdoutError == 0)
-    stdoutError = errno ? errno : EIO;
-}
-
-void PrintError(const QString& text);
-
-// Whether everything printed reached the standard output (not so on a full disk, /dev/full);
-// when not, the error output says so.
-bool StandardOutputWritten() {
-  errno = 0;
-  if (std::fflush(stdout) == 0 && !std::ferror(stdout) && stdoutError == 0) return true;
-  const int error = stdoutError ? stdoutError : errno ? errno : EIO;
-  PrintError(QStringLiteral("velmorat: štandardný výstup sa nepodarilo zapísať (%1).")
-                 .arg(QString::fromLocal8Bit(std::strerror(error))));
-  return false;
-}
-
-void PrintError(const QString& text) { Print(stderr, text + QLatin1Char('\n')); }
-
 TStart UsageError(const QString& text) {
   PrintError(QStringLiteral("velmorat: %1\nPomoc: velmorat --help").arg(text));
   return {ExitInvalidInput, {}};
-}
-
-// Either separator is taken on the command line, whatever the locale; the document holds the
-// locale's, as a user would type it.
-QString LocaleNumber(QString text) {
-  const QString separator = QString::fromStdString(platform::DecimalSeparator());
-  text.replace(QLatin1Char('.'), separator);
-  text.replace(QLatin1Char(','), separator);
-  return text;
 }
 
 QString Lower(const QCommandLineParser& p, const char* option) {
@@ -401,7 +366,8 @@ TStart RunBatch(const QCommandLineParser& p) {
   // The windows' messages go to the standard error output; no dialog ever waits for anyone.
   platform::QuietServices services(PrintError);
   const int status = RunDesign(p, design);
-  if (status == 0 && !StandardOutputWritten()) return {ExitWriteFailed, {}};
+  // A lost standard output outweighs what the run found, but not a refused command line.
+  if (!StandardOutputWritten() && status != ExitInvalidInput) return {ExitWriteFailed, {}};
   return {status, {}};
 }
 

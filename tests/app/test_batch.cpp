@@ -34,48 +34,10 @@
 #include "support/DesktopLocale.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
+#include "support/ProgramRun.h"
 #include "support/TextFiles.h"
 
 namespace {
-
-struct TRun {
-  int status = -1;  // -1: the program crashed or hung
-  QByteArray out, err;
-};
-
-// The built program, as a user would start it from a shell without a desktop; `locale`, when
-// given, is the desktop's (LANG and LC_ALL).
-// `setup`, when given, changes the environment or the process (its standard output) last.
-TRun RunProgram(const QStringList& args, const QString& locale = QString(),
-                const std::function<void(QProcessEnvironment&, QProcess&)>& setup = {}) {
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  if (!locale.isEmpty()) {
-    env.insert(QStringLiteral("LANG"), locale);
-    env.insert(QStringLiteral("LC_ALL"), locale);
-  }
-  // The windows the output is compared with speak Slovak, the source language, whatever the
-  // desktop: so does the program.
-  if (!env.contains(QStringLiteral("VELMORAT_LANG")))
-    env.insert(QStringLiteral("VELMORAT_LANG"), QStringLiteral("sk"));
-  // The program itself must choose Qt's offscreen platform.
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-    env.remove(QString::fromLatin1(name));
-  // A session's own runtime folder, as a desktop or a login gives one: without it Qt warns.
-  static const QTemporaryDir runtime;
-  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-  QProcess process;
-  process.setStandardInputFile(QProcess::nullDevice());
-  if (setup) setup(env, process);
-  process.setProcessEnvironment(env);
-  process.start(process.program().isEmpty() ? QStringLiteral(VELMORAT_PROGRAM) : process.program(),
-                process.program().isEmpty() ? args : process.arguments());
-  TRun run;
-  const bool ended = process.waitForFinished(600000);
-  run.out = process.readAllStandardOutput();
-  run.err = process.readAllStandardError();
-  if (ended && process.exitStatus() == QProcess::NormalExit) run.status = process.exitCode();
-  return run;
-}
 
 // The same with `pathFirst` searched first for programs (a stand-in nec2c).
 TRun RunProgram(const QStringList& args, const QString& locale, const QString& pathFirst) {
@@ -83,13 +45,6 @@ TRun RunProgram(const QStringList& args, const QString& locale, const QString& p
     env.insert(QStringLiteral("PATH"), pathFirst + QLatin1Char(':') + env.value("PATH"));
   });
 }
-
-QByteArray Describe(const TRun& run) {
-  return "status " + QByteArray::number(run.status) + "\nstdout:\n" + run.out + "\nstderr:\n" +
-         run.err;
-}
-
-#define VERIFY_STATUS(run, expected) QVERIFY2((run).status == (expected), Describe(run).constData())
 
 // A number written with a point, in the locale's spelling.
 QString Num(const char* text) {
@@ -666,8 +621,14 @@ class Batch : public QObject {
   }
 
   // Output to a full device: status 3, whatever was printed.
+  // Every part of the command line prints through the same output: the NEC-2 check and the
+  // band as well.
   void standardOutputThatFails() {
-    for (const QStringList& args : {QStringList{"--batch"}, QStringList{"--help"}}) {
+    QList<QStringList> runs = {{"--batch"}, {"--help"}};
+    if (HaveNec2c())
+      runs += QList<QStringList>{{"--batch", "--k", "10", "--verify"},
+                                 {"--batch", "--k", "10", "--band"}};
+    for (const QStringList& args : runs) {
       const TRun run = RunProgram(args, QString(), [](QProcessEnvironment&, QProcess& p) {
         p.setStandardOutputFile(QStringLiteral("/dev/full"));
       });

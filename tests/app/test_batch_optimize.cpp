@@ -11,40 +11,17 @@
 
 #include "app/DesignFile.h"
 #include "platform/session/DesignDocument.h"
+#include "support/ProgramRun.h"
 #include "support/StandInProgram.h"
 
 namespace {
 
-struct TRun {
-  int status = -1;  // -1: the program crashed or hung
-  QByteArray out, err;
-};
-
-TRun RunProgram(const QStringList& args, const QString& nec2c) {
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-    env.remove(QString::fromLatin1(name));
-  static const QTemporaryDir runtime;
-  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-  env.insert(QStringLiteral("VELMORAT_NEC2C"), nec2c);
-  QProcess process;
-  process.setProcessEnvironment(env);
-  process.setStandardInputFile(QProcess::nullDevice());
-  process.start(QStringLiteral(VELMORAT_PROGRAM), args);
-  TRun run;
-  const bool ended = process.waitForFinished(600000);
-  run.out = process.readAllStandardOutput();
-  run.err = process.readAllStandardError();
-  if (ended && process.exitStatus() == QProcess::NormalExit) run.status = process.exitCode();
-  return run;
+// The search over `nec2c`, a stand-in.
+TRun RunOver(const QString& nec2c, const QStringList& args) {
+  return RunProgram(args, QString(), [&](QProcessEnvironment& env, QProcess&) {
+    env.insert(QStringLiteral("VELMORAT_NEC2C"), nec2c);
+  });
 }
-
-QByteArray Describe(const TRun& run) {
-  return "status " + QByteArray::number(run.status) + "\nstdout:\n" + run.out + "\nstderr:\n" +
-         run.err;
-}
-
-#define VERIFY_STATUS(run, expected) QVERIFY2((run).status == (expected), Describe(run).constData())
 
 // The "name = value" lines.
 QMap<QString, QString> Values(const QByteArray& out) {
@@ -78,9 +55,8 @@ class BatchOptimizeTest : public QObject {
     const QString table = dir.filePath("t.csv"), design = dir.filePath("b.velmorat"),
                   sheet = dir.filePath("b.pdf");
     const TRun run =
-        RunProgram(Search + QStringList{"--reflector", "cup", "--winding", "left", "--table", table,
-                                        "--save-design", design, "--build-sheet", sheet},
-                   nec2c);
+        RunOver(nec2c, Search + QStringList{"--reflector", "cup", "--winding", "left", "--table",
+                                            table, "--save-design", design, "--build-sheet", sheet});
     VERIFY_STATUS(run, 0);
     const QMap<QString, QString> v = Values(run.out);
     QCOMPARE(v.value("f"), QStringLiteral("433") + QLocale().decimalPoint() + QStringLiteral("92"));
@@ -113,7 +89,7 @@ class BatchOptimizeTest : public QObject {
         QByteArray("n=$(cksum < \"$2\" | cut -d' ' -f1)\n"
                    "if [ $((n % 3)) -eq 0 ]; then echo 'nec2c: out of memory' >&2; exit 3; fi\n") +
             Copies());
-    const TRun run = RunProgram(Search, nec2c);
+    const TRun run = RunOver(nec2c, Search);
     VERIFY_STATUS(run, 0);
     const QMap<QString, QString> v = Values(run.out);
     const int failures = v.value("NecFailures").toInt();
@@ -124,10 +100,25 @@ class BatchOptimizeTest : public QObject {
 
   void everyRunFailingGivesNoDesign() {
     QTemporaryDir dir;
-    const TRun run = RunProgram(Search, Script(dir, QStringLiteral("nec2c"), "exit 3"));
+    const TRun run = RunOver(Script(dir, QStringLiteral("nec2c"), "exit 3"), Search);
     VERIFY_STATUS(run, 1);
     QVERIFY(!Values(run.out).contains("NecGain"));
     QCOMPARE(Values(run.out).value("NecFailures"), Values(run.out).value("NecRuns"));
+  }
+
+  // The best design printed into a full device: status 3 and why, whether a design was found
+  // (status 0 otherwise) or not (1).
+  void standardOutputThatFails() {
+    QTemporaryDir dir;
+    for (const QByteArray& body : {Copies(), QByteArray("exit 3")}) {
+      const QString nec2c = Script(dir, QStringLiteral("nec2c"), body);
+      const TRun run = RunProgram(Search, QString(), [&](QProcessEnvironment& env, QProcess& p) {
+        env.insert(QStringLiteral("VELMORAT_NEC2C"), nec2c);
+        p.setStandardOutputFile(QStringLiteral("/dev/full"));
+      });
+      VERIFY_STATUS(run, 3);
+      QVERIFY2(run.err.contains("štandardný výstup sa nepodarilo zapísať"), run.err.constData());
+    }
   }
 
   void wrongOptionsAreRefused() {
@@ -139,7 +130,7 @@ class BatchOptimizeTest : public QObject {
         {"--target-gain", "zisk"}, {"--max-vswr", "0,5"}, {"--processes", "0"},
     };
     for (const QStringList& c : cases) {
-      const TRun run = RunProgram(Search + c, nec2c);
+      const TRun run = RunOver(nec2c, Search + c);
       VERIFY_STATUS(run, 2);
       QVERIFY(run.out.isEmpty());
       QVERIFY(!run.err.isEmpty());
@@ -149,7 +140,7 @@ class BatchOptimizeTest : public QObject {
   void anOrdinaryRunPrintsTheBuildSheet() {
     QTemporaryDir dir;
     const QString sheet = dir.filePath("shipped.pdf");
-    const TRun run = RunProgram({"--batch", "--build-sheet", sheet}, {});
+    const TRun run = RunOver({}, {"--batch", "--build-sheet", sheet});
     VERIFY_STATUS(run, 0);
     QVERIFY(Read(sheet).startsWith("%PDF"));
   }
