@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AnalysisWindow.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QDateTime>
 #include <QLabel>
@@ -254,7 +255,7 @@ void AnalysisWindow::SaveBandCsv() {
   if (!doc_.NecBand()) return;
   platform::SaveAsAsked(
       this,
-      {.initialName = QStringLiteral("Pásmo helix.csv"),
+      {.initialName = QCoreApplication::translate("AnalysisWindow", "Pásmo helix.csv"),
        .filter = QStringLiteral("CSV file (*.CSV)"),
        .defaultSuffix = QStringLiteral("csv")},
       [this](const QString& path) { return SaveBandCsvTo(path); },

@@ -105,7 +105,7 @@ bool AnalysisWindow::StartNec(TNecMode mode) {
     if (deck.deck)
       decks.push_back(std::move(*deck.deck));
     else {
-      platform::MessageDlg(QString::fromStdString(deck.message), platform::TMsgDlgType::mtWarning);
+      platform::MessageDlg(platform::ModelText(deck.message), platform::TMsgDlgType::mtWarning);
       return false;
     }
   } else {
@@ -113,7 +113,7 @@ bool AnalysisWindow::StartNec(TNecMode mode) {
                                 pool_->Processes());
     if (decks.empty()) {
       const model::TNecDeckResult refused = model::NecBandDeck(run->Input, *options.options);
-      platform::MessageDlg(QString::fromStdString(refused.message),
+      platform::MessageDlg(platform::ModelText(refused.message),
                            platform::TMsgDlgType::mtWarning);
       return false;
     }

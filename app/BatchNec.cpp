@@ -19,6 +19,7 @@
 #include "platform/desktop/LocaleText.h"
 #include "platform/nec/NecPool.h"
 #include "platform/session/DesignDocument.h"
+#include "platform/desktop/Translations.h"
 
 namespace app {
 
@@ -181,7 +182,7 @@ int RunNecChecks(const QCommandLineParser& p, platform::DesignDocument& doc) {
   if (verify) {
     const model::TNecDeckResult deck = model::NecPatternDeck(in, *options.options);
     if (!deck.deck) {
-      PrintError(QString::fromStdString(deck.message));
+      PrintError(platform::ModelText(deck.message));
       return ExitInvalidInput;
     }
     TNecRun run = RunDecks({*deck.deck}, timeout);
@@ -200,7 +201,7 @@ int RunNecChecks(const QCommandLineParser& p, platform::DesignDocument& doc) {
     std::vector<model::TNecDeck> decks = model::NecBandDecks(
         in, *options.options, model::NecBandFrequencies, platform::NecPool::DefaultProcesses());
     if (decks.empty()) {
-      PrintError(QString::fromStdString(model::NecBandDeck(in, *options.options).message));
+      PrintError(platform::ModelText(model::NecBandDeck(in, *options.options).message));
       return ExitInvalidInput;
     }
     std::vector<double> deckMHz;

@@ -174,7 +174,7 @@ QString FieldMessage(std::string model::TDesignTexts::*text) {
   texts.*text = std::string();
   const model::TValidationResult r = model::ValidateDesignInput(texts, sep);
   if (const auto* failure = std::get_if<model::TInputFailure>(&r))
-    return QString::fromStdString(failure->message);
+    return platform::ModelText(failure->message);
   return {};
 }
 
@@ -207,11 +207,11 @@ std::optional<QString> CollisionError(const QCommandLineParser& p, const QString
   for (qsizetype i = 0; i < outputs.size(); ++i) {
     if (platform::IsCharacterDevice(outputs[i].second)) continue;
     if (!design.isEmpty() && platform::SameFile(outputs[i].second, design))
-      return QStringLiteral("--%1 %2 je súbor návrhu, ktorý sa číta.")
+      return QCoreApplication::translate("BatchRun", "--%1 %2 je súbor návrhu, ktorý sa číta.")
           .arg(outputs[i].first, outputs[i].second);
     for (qsizetype j = 0; j < i; ++j)
       if (platform::SameFile(outputs[i].second, outputs[j].second))
-        return QStringLiteral("--%1 a --%2 zapisujú do toho istého súboru %3.")
+        return QCoreApplication::translate("BatchRun", "--%1 a --%2 zapisujú do toho istého súboru %3.")
             .arg(outputs[j].first, outputs[i].first, outputs[i].second);
   }
   return std::nullopt;
@@ -303,7 +303,7 @@ int WriteFiles(const QCommandLineParser& p, const platform::DesignDocument& doc,
          return platform::SaveWhole(
              path, [&](const platform::TChunkWriter& write) { return write(necDeck); });
        }},
-      {"build-sheet", QStringLiteral("Stavebný list sa nepodarilo vytlačiť."),
+      {"build-sheet", QCoreApplication::translate("BatchRun", "Stavebný list sa nepodarilo vytlačiť."),
        [&](const QString& path) { return WriteBuildSheet(path, doc, PrintError); }},
   };
   int status = 0;

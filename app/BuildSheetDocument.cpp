@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/BuildSheetDocument.h"
 
+#include <QCoreApplication>
+
 #include "app/AnalysisInputs.h"
 #include "app/AnalysisText.h"
+#include "platform/desktop/Translations.h"
 #include "platform/session/DesignDocument.h"
 
 namespace app {
@@ -11,7 +14,7 @@ TDocumentBuildSheet DocumentBuildSheet(const platform::DesignDocument& doc) {
   TDocumentBuildSheet out;
   const std::optional<platform::TRunRecord>& run = doc.Run().Record();
   if (!run) {
-    out.message = QStringLiteral("Najprv vypočítajte návrh (Vypočítaj).");
+    out.message = QCoreApplication::translate("BuildSheetDocument", "Najprv vypočítajte návrh (Vypočítaj).");
     return out;
   }
   const TNecOptionsResult nec = NecOptions(doc.Analysis(), run->Input);
@@ -31,7 +34,7 @@ TDocumentBuildSheet DocumentBuildSheet(const platform::DesignDocument& doc) {
   const model::TBuildSheetResult r =
       model::BuildSheet(run->Input, run->Design, *nec.options, options);
   if (!r.sheet) {
-    out.message = QString::fromStdString(r.message);
+    out.message = platform::ModelText(r.message);
     return out;
   }
   out.sheet = r.sheet;

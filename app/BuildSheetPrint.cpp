@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/BuildSheetPrint.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -13,6 +14,7 @@
 
 #include "platform/desktop/LocaleText.h"
 #include "platform/desktop/PrintFile.h"
+#include "platform/desktop/Translations.h"
 
 namespace app {
 namespace {
@@ -22,17 +24,17 @@ struct TName {
   const char* caption;
 };
 const TName InputNames[] = {
-    {"f", "Kmitočet f"},
-    {"O", "Obvod O"},
-    {"Alfa", "Uhol stúpania Alfa"},
-    {"n", "Počet závitov n"},
+    {"f", QT_TRANSLATE_NOOP("BuildSheetPrint", "Kmitočet f")},
+    {"O", QT_TRANSLATE_NOOP("BuildSheetPrint", "Obvod O")},
+    {"Alfa", QT_TRANSLATE_NOOP("BuildSheetPrint", "Uhol stúpania Alfa")},
+    {"n", QT_TRANSLATE_NOOP("BuildSheetPrint", "Počet závitov n")},
 };
 const TName FigureNames[] = {
-    {"GainNec", "Zisk podľa NEC-2 (opravený)"},
-    {"GainKingWong", "Zisk podľa Kinga a Wonga"},
-    {"AxialRatio", "Osový pomer"},
-    {"Beamwidth", "Šírka zväzku (−3 dB)"},
-    {"Band", "Pásmo"},
+    {"GainNec", QT_TRANSLATE_NOOP("BuildSheetPrint", "Zisk podľa NEC-2 (opravený)")},
+    {"GainKingWong", QT_TRANSLATE_NOOP("BuildSheetPrint", "Zisk podľa Kinga a Wonga")},
+    {"AxialRatio", QT_TRANSLATE_NOOP("BuildSheetPrint", "Osový pomer")},
+    {"Beamwidth", QT_TRANSLATE_NOOP("BuildSheetPrint", "Šírka zväzku (−3 dB)")},
+    {"Band", QT_TRANSLATE_NOOP("BuildSheetPrint", "Pásmo")},
 };
 
 QString Mm(long double value) { return BuildSheetNumber(value) + QStringLiteral(" mm"); }
@@ -42,34 +44,34 @@ QString ItemCaption(model::TSheetItem item, const model::TBuildSheet& s) {
   using I = model::TSheetItem;
   switch (item) {
     case I::FormerDiameter:
-      return QStringLiteral("Priemer kostry (os vodiča)");
+      return QCoreApplication::translate("BuildSheetPrint", "Priemer kostry (os vodiča)");
     case I::FormerInsideDiameter:
-      return QStringLiteral("Vnútorný priemer kostry (pod vodičom)");
+      return QCoreApplication::translate("BuildSheetPrint", "Vnútorný priemer kostry (pod vodičom)");
     case I::TurnSpacing:
-      return QStringLiteral("Rozostup závitov");
+      return QCoreApplication::translate("BuildSheetPrint", "Rozostup závitov");
     case I::AxialLength:
-      return QStringLiteral("Osová dĺžka");
+      return QCoreApplication::translate("BuildSheetPrint", "Osová dĺžka");
     case I::TurnLength:
-      return QStringLiteral("Dĺžka jedného závitu");
+      return QCoreApplication::translate("BuildSheetPrint", "Dĺžka jedného závitu");
     case I::WireLength:
-      return QStringLiteral("Dĺžka vodiča s prívodom");
+      return QCoreApplication::translate("BuildSheetPrint", "Dĺžka vodiča s prívodom");
     case I::FeedHeight:
-      return QStringLiteral("Výška prvého závitu nad reflektorom");
+      return QCoreApplication::translate("BuildSheetPrint", "Výška prvého závitu nad reflektorom");
     case I::WireDiameter:
-      return QStringLiteral("Priemer vodiča");
+      return QCoreApplication::translate("BuildSheetPrint", "Priemer vodiča");
     case I::ReflectorSide:
-      return s.nec.reflector == model::TNecReflector::Cup ? QStringLiteral("Strana dna misky")
-                                                          : QStringLiteral("Strana reflektora");
+      return s.nec.reflector == model::TNecReflector::Cup ? QCoreApplication::translate("BuildSheetPrint", "Strana dna misky")
+                                                          : QCoreApplication::translate("BuildSheetPrint", "Strana reflektora");
     case I::CupHeight:
-      return QStringLiteral("Výška steny misky");
+      return QCoreApplication::translate("BuildSheetPrint", "Výška steny misky");
     case I::TransformerZ:
-      return QStringLiteral("Impedancia transformátora λ/4, √(R·Z0)");
+      return QCoreApplication::translate("BuildSheetPrint", "Impedancia transformátora λ/4, √(R·Z0)");
     case I::StripHeight:
-      return QStringLiteral("Výška pásika nad reflektorom");
+      return QCoreApplication::translate("BuildSheetPrint", "Výška pásika nad reflektorom");
     case I::StripWidth:
-      return QStringLiteral("Šírka pásika");
+      return QCoreApplication::translate("BuildSheetPrint", "Šírka pásika");
     case I::StripLength:
-      return QStringLiteral("Dĺžka pásika (λ/4 · k)");
+      return QCoreApplication::translate("BuildSheetPrint", "Dĺžka pásika (λ/4 · k)");
   }
   return {};
 }
@@ -77,11 +79,11 @@ QString ItemCaption(model::TSheetItem item, const model::TBuildSheet& s) {
 QString ReflectorText(model::TNecReflector r) {
   switch (r) {
     case model::TNecReflector::Grid:
-      return QStringLiteral("štvorcová drôtená mriežka");
+      return QCoreApplication::translate("BuildSheetPrint", "štvorcová drôtená mriežka");
     case model::TNecReflector::Cup:
-      return QStringLiteral("štvorcová miska z drôtenej mriežky");
+      return QCoreApplication::translate("BuildSheetPrint", "štvorcová miska z drôtenej mriežky");
     case model::TNecReflector::Ground:
-      return QStringLiteral("vodivá rovina, čo najväčšia");
+      return QCoreApplication::translate("BuildSheetPrint", "vodivá rovina, čo najväčšia");
   }
   return {};
 }
@@ -134,7 +136,7 @@ bool PaintDimensions(QPagedPaintDevice& device, const TPage& page,
                      const std::vector<TBuildSheetLine>& lines) {
   double y = model::SheetMarginMm;
   page.Font(16, true);
-  y += page.Text(Left, y, Width, QStringLiteral("Stavebný list")) + 3;
+  y += page.Text(Left, y, Width, QCoreApplication::translate("BuildSheetPrint", "Stavebný list")) + 3;
   for (const TBuildSheetLine& line : lines) {
     const double room = line.heading ? 14 : 6;
     if (y + room > Bottom) {
@@ -161,7 +163,7 @@ bool PaintDimensions(QPagedPaintDevice& device, const TPage& page,
 void PaintTemplatePage(const TPage& page, const model::TTemplatePage& t, int number, int pages) {
   page.Font(10, true);
   page.Text(Left, model::SheetMarginMm, Width,
-            QStringLiteral("Šablóna vinutia – strana %1 z %2 (rad %3 z %4, stĺpec %5 z %6)")
+            QCoreApplication::translate("BuildSheetPrint", "Šablóna vinutia – strana %1 z %2 (rad %3 z %4, stĺpec %5 z %6)")
                 .arg(number)
                 .arg(pages)
                 .arg(t.row + 1)
@@ -171,7 +173,7 @@ void PaintTemplatePage(const TPage& page, const model::TTemplatePage& t, int num
   page.Font(7);
   const double stripBottom = model::SheetPageHeightMm - model::SheetMarginMm - model::SheetFootMm;
   if (t.row == 0)
-    page.Text(Left + 1, stripBottom - 4, Width, QStringLiteral("okraj pri reflektore"));
+    page.Text(Left + 1, stripBottom - 4, Width, QCoreApplication::translate("BuildSheetPrint", "okraj pri reflektore"));
   page.Pen(0.2, Qt::DashLine, QColor(110, 110, 110));
   for (const model::TSheetSegment& s : t.outline) page.Line(s);
   page.Pen(0.35);
@@ -194,7 +196,7 @@ void PaintTemplatePage(const TPage& page, const model::TTemplatePage& t, int num
   page.Line({bar.x1, bar.y1 - 1.5, bar.x1, bar.y1 + 1.5});
   page.Line({bar.x2, bar.y2 - 1.5, bar.x2, bar.y2 + 1.5});
   page.Font(9);
-  page.Text(bar.x2 + 4, bar.y2 - 2, 80, QStringLiteral("Mierka 100 mm"));
+  page.Text(bar.x2 + 4, bar.y2 - 2, 80, QCoreApplication::translate("BuildSheetPrint", "Mierka 100 mm"));
 }
 
 }  // namespace
@@ -217,20 +219,20 @@ std::vector<TBuildSheetLine> BuildSheetLines(const model::TBuildSheet& s,
   auto named = [&](const TName* begin, const TName* end) {
     for (const TName* n = begin; n != end; ++n) {
       const QString text = texts.value(QLatin1String(n->name));
-      if (!text.isEmpty()) lines.push_back({QString::fromUtf8(n->caption), text});
+      if (!text.isEmpty()) lines.push_back({QCoreApplication::translate("BuildSheetPrint", n->caption), text});
     }
   };
-  heading(QStringLiteral("Návrh"));
+  heading(QCoreApplication::translate("BuildSheetPrint", "Návrh"));
   named(std::begin(InputNames), std::end(InputNames));
   const std::size_t before = lines.size();
-  heading(QStringLiteral("Čo anténa dá"));
+  heading(QCoreApplication::translate("BuildSheetPrint", "Čo anténa dá"));
   named(std::begin(FigureNames), std::end(FigureNames));
   for (auto it = texts.cbegin(); it != texts.cend(); ++it)
     if (!known(it.key()) && !it.value().isEmpty()) lines.push_back({it.key(), it.value()});
   if (lines.size() == before + 1) lines.pop_back();  // nothing under it
 
   const std::vector<model::TSheetDimension> dimensions = model::BuildSheetDimensions(s);
-  heading(QStringLiteral("Rozmery"));
+  heading(QCoreApplication::translate("BuildSheetPrint", "Rozmery"));
   for (const model::TSheetDimension& d : dimensions) {
     if (IsMatchItem(d.item)) continue;
     if (d.item == model::TSheetItem::ReflectorSide ||
@@ -238,18 +240,18 @@ std::vector<TBuildSheetLine> BuildSheetLines(const model::TBuildSheet& s,
       continue;
     lines.push_back({ItemCaption(d.item, s), Mm(d.value)});
   }
-  lines.push_back({QStringLiteral("Reflektor"), ReflectorText(s.nec.reflector)});
+  lines.push_back({QCoreApplication::translate("BuildSheetPrint", "Reflektor"), ReflectorText(s.nec.reflector)});
   for (const model::TSheetDimension& d : dimensions)
     if (d.item == model::TSheetItem::ReflectorSide || d.item == model::TSheetItem::CupHeight)
       lines.push_back({ItemCaption(d.item, s), Mm(d.value)});
-  lines.push_back({QStringLiteral("Zmysel vinutia"),
+  lines.push_back({QCoreApplication::translate("BuildSheetPrint", "Zmysel vinutia"),
                    s.nec.winding == model::TNecWinding::Right
-                       ? QStringLiteral("pravotočivý (pravotočivá kruhová polarizácia)")
-                       : QStringLiteral("ľavotočivý (ľavotočivá kruhová polarizácia)")});
+                       ? QCoreApplication::translate("BuildSheetPrint", "pravotočivý (pravotočivá kruhová polarizácia)")
+                       : QCoreApplication::translate("BuildSheetPrint", "ľavotočivý (ľavotočivá kruhová polarizácia)")});
 
-  heading(QStringLiteral("Prispôsobenie k Z0"));
-  lines.push_back({QStringLiteral("Impedancia vedenia Z0"), Ohm(s.Z0)});
-  lines.push_back({QStringLiteral("Vstupný odpor skrutkovice R"),
+  heading(QCoreApplication::translate("BuildSheetPrint", "Prispôsobenie k Z0"));
+  lines.push_back({QCoreApplication::translate("BuildSheetPrint", "Impedancia vedenia Z0"), Ohm(s.Z0)});
+  lines.push_back({QCoreApplication::translate("BuildSheetPrint", "Vstupný odpor skrutkovice R"),
                    Ohm(s.resistance) + (s.resistanceFromNec ? QStringLiteral(" (NEC-2)")
                                                             : QStringLiteral(" (140·Cλ)"))});
   for (const model::TSheetDimension& d : dimensions) {
@@ -258,29 +260,29 @@ std::vector<TBuildSheetLine> BuildSheetLines(const model::TBuildSheet& s,
                      d.item == model::TSheetItem::TransformerZ ? Ohm(d.value) : Mm(d.value)});
     if (d.item == model::TSheetItem::StripHeight && !s.stripWidthMm)
       lines.push_back({ItemCaption(model::TSheetItem::StripWidth, s),
-                       QStringLiteral("— (pásik s touto impedanciou nemá rozumnú šírku)")});
+                       QCoreApplication::translate("BuildSheetPrint", "— (pásik s touto impedanciou nemá rozumnú šírku)")});
   }
   lines.push_back(
-      {QStringLiteral("Činiteľ skrátenia vedenia k"), platform::FixedText(s.velocityFactor, 2)});
-  lines.push_back({QStringLiteral("Pásik ležiaci na izolácii nad reflektorom, vedený od "
+      {QCoreApplication::translate("BuildSheetPrint", "Činiteľ skrátenia vedenia k"), platform::FixedText(s.velocityFactor, 2)});
+  lines.push_back({QCoreApplication::translate("BuildSheetPrint", "Pásik ležiaci na izolácii nad reflektorom, vedený od "
                                   "konektora k začiatku skrutkovice; šírka podľa: ") +
-                       QString::fromUtf8(model::AirStripFormulaSource()) + QStringLiteral("."),
+                       platform::ModelText(model::AirStripFormulaSource()) + QStringLiteral("."),
                    {}});
 
-  heading(QStringLiteral("Šablóna vinutia"));
+  heading(QCoreApplication::translate("BuildSheetPrint", "Šablóna vinutia"));
   int rows = 1, columns = 1;
   if (!s.pages.empty()) {
     rows = s.pages.front().rows;
     columns = s.pages.front().columns;
   }
   lines.push_back(
-      {QStringLiteral("Pásik (obvod kostry × výška)"),
+      {QCoreApplication::translate("BuildSheetPrint", "Pásik (obvod kostry × výška)"),
        BuildSheetNumber(s.templateWidthMm) + QStringLiteral(" × ") + Mm(s.templateLengthMm)});
   lines.push_back(
-      {QStringLiteral("Strán šablóny"),
-       QStringLiteral("%1 (%2 v rade, %3 radov)").arg(s.pages.size()).arg(columns).arg(rows)});
+      {QCoreApplication::translate("BuildSheetPrint", "Strán šablóny"),
+       QCoreApplication::translate("BuildSheetPrint", "%1 (%2 v rade, %3 radov)").arg(s.pages.size()).arg(columns).arg(rows)});
   lines.push_back(
-      {QStringLiteral("Vytlačte v mierke 1 : 1, bez prispôsobenia strane: úsečka „Mierka 100 mm“ "
+      {QCoreApplication::translate("BuildSheetPrint", "Vytlačte v mierke 1 : 1, bez prispôsobenia strane: úsečka „Mierka 100 mm“ "
                       "musí merať 100 mm. Strany zlepte podľa rámikov, pásik oviňte okolo kostry "
                       "okrajom k reflektoru tak, aby sa šev zhodoval so začiatkom čiar; vodič "
                       "kladte po šikmých čiarach, značky sú po štvrtine závitu, čísla po celých "
@@ -310,7 +312,7 @@ bool PaintBuildSheet(QPagedPaintDevice& device, const model::TBuildSheet& sheet,
 
 bool PrintBuildSheet(QPrinter& printer, const model::TBuildSheet& sheet,
                      const TBuildSheetTexts& texts) {
-  printer.setDocName(QStringLiteral("Stavebný list"));
+  printer.setDocName(QCoreApplication::translate("BuildSheetPrint", "Stavebný list"));
   printer.setCreator(QStringLiteral("Velmorat"));
   return platform::PrintSafely(printer,
                                [&](QPrinter& p) { return PaintBuildSheet(p, sheet, texts); });

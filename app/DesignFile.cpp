@@ -32,7 +32,7 @@ TDesignReadResult ReadDesignFile(const QString& path, const TDesignContent& defa
   // (a device that never ends, a pipe).
   const platform::TBoundedRead read = platform::ReadBounded(path, DesignFileLimit);
   if (read.tooLarge)
-    return Refused(QStringLiteral("Súbor %1 nie je súbor návrhu Velmorat: je väčší ako %2 MB.")
+    return Refused(QCoreApplication::translate("DesignFile", "Súbor %1 nie je súbor návrhu Velmorat: je väčší ako %2 MB.")
                        .arg(name)
                        .arg(DesignFileLimit >> 20));
   if (!read.bytes) return Refused(QCoreApplication::translate("DesignFile", "Súbor %1 sa nepodarilo otvoriť.").arg(name));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Design files as bytes: the JSON written and read, each value held to its field. No file is
 // touched here (the design fuzzer runs this part alone).
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -394,16 +395,16 @@ TDesignReadResult ParseDesignJson(const QByteArray& json, const TDesignContent& 
   QJsonParseError error;
   const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
   if (error.error != QJsonParseError::NoError || !doc.isObject())
-    return Refused(QStringLiteral("nie je súbor návrhu Velmorat alebo je neúplný"));
+    return Refused(QCoreApplication::translate("DesignFile", "nie je súbor návrhu Velmorat alebo je neúplný"));
   const QJsonObject root = doc.object();
   if (root.value(QStringLiteral("format")).toString() != FormatName)
-    return Refused(QStringLiteral("nie je súbor návrhu Velmorat"));
+    return Refused(QCoreApplication::translate("DesignFile", "nie je súbor návrhu Velmorat"));
   const QJsonValue version = root.value(QStringLiteral("version"));
   if (!version.isDouble() || version.toDouble() < 1 ||
       version.toDouble() != std::trunc(version.toDouble()))
-    return Refused(QStringLiteral("nemá platnú verziu formátu"));
+    return Refused(QCoreApplication::translate("DesignFile", "nemá platnú verziu formátu"));
   if (version.toDouble() > DesignFormatVersion)
-    return Refused(QStringLiteral("je z novšej verzie programu (formát %1, tento program číta %2)")
+    return Refused(QCoreApplication::translate("DesignFile", "je z novšej verzie programu (formát %1, tento program číta %2)")
                        .arg(version.toDouble())
                        .arg(DesignFormatVersion));
   TReader r(root, static_cast<int>(version.toDouble()));
@@ -412,9 +413,9 @@ TDesignReadResult ParseDesignJson(const QByteArray& json, const TDesignContent& 
   if (r.problem.isEmpty()) r.ReadParameter(c);
   if (r.problem.isEmpty()) r.ReadNecChoices(c);
   if (!r.problem.isEmpty() && !r.detail.isEmpty())
-    return Refused(QStringLiteral("má chybnú hodnotu „%1“: %2").arg(r.problem, r.detail));
+    return Refused(QCoreApplication::translate("DesignFile", "má chybnú hodnotu „%1“: %2").arg(r.problem, r.detail));
   if (!r.problem.isEmpty())
-    return Refused(QStringLiteral("má chybnú alebo chýbajúcu hodnotu „%1“").arg(r.problem));
+    return Refused(QCoreApplication::translate("DesignFile", "má chybnú alebo chýbajúcu hodnotu „%1“").arg(r.problem));
   return {c, {}};
 }
 
@@ -426,14 +427,14 @@ const TFieldRule* FieldRule(const char* section, const char* key) {
 
 std::optional<QString> FieldRefusal(const QString& text, const TFieldRule& rule) {
   if (text.size() > rule.maxLength)
-    return QStringLiteral("viac ako %1 znakov, koľko pojme políčko").arg(rule.maxLength);
+    return QCoreApplication::translate("DesignFile", "viac ako %1 znakov, koľko pojme políčko").arg(rule.maxLength);
   // Typed key by key into the empty field, every key must get through its filter.
   const char16_t mark = DesktopMark().isEmpty() ? u',' : DesktopMark().at(0).unicode();
   std::u16string typed;
   for (const QChar c : text) {
     const char16_t ch = EnteredCharacter(rule.filter, c.unicode(), mark);
     if (!FilterKey(rule.filter, typed, ch, mark).pass)
-      return QStringLiteral("znak „%1“, ktorý políčko neprijme").arg(c);
+      return QCoreApplication::translate("DesignFile", "znak „%1“, ktorý políčko neprijme").arg(c);
     typed += ch;
   }
   return std::nullopt;

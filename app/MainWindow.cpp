@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MainWindow.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -68,7 +69,7 @@ void PrintChart(QWidget* owner, const std::function<bool(QPrinter&)>& print) {
   // A PDF that could not be written is the disk's fault, not the printer's.
   if (!printed && toFile)
     platform::MessageDlg(
-        platform::SaveFailureText(QStringLiteral("Súbor PDF sa nepodarilo zapísať.")),
+        platform::SaveFailureText(QCoreApplication::translate("MainWindow", "Súbor PDF sa nepodarilo zapísať.")),
         platform::TMsgDlgType::mtWarning);
   else if (!printed)
     platform::MessageBox(

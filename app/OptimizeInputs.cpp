@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/OptimizeInputs.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 #include "app/AnalysisInputs.h"
 #include "platform/desktop/LocaleText.h"
+#include "platform/desktop/Translations.h"
 
 namespace app {
+
+namespace {
+QString Tr(const char* text) { return QCoreApplication::translate("OptimizeInputs", text); }
+}  // namespace
 
 TOptimizeTexts DefaultOptimizeTexts(const platform::DesignDocument& doc) {
   const model::TOptimizeRequest r = model::DefaultOptimizeRequest(1);
@@ -27,36 +33,36 @@ TOptimizeRequestResult OptimizeRequestFromTexts(const TOptimizeTexts& t) {
   auto fail = [](const QString& text) { return TOptimizeRequestResult{std::nullopt, text}; };
   const std::optional<long double> f = platform::ReadFloat(t.f);
   if (!f || !(*f > 0) || !std::isfinite(*f))
-    return fail(QStringLiteral("Frekvencia musí byť kladné číslo (MHz)."));
+    return fail(QCoreApplication::translate("OptimizeInputs", "Frekvencia musí byť kladné číslo (MHz)."));
   model::TOptimizeRequest r = model::DefaultOptimizeRequest(*f * 1e6L);
   const struct {
     const QString* text;
     long double* value;
     const char* caption;
   } numbers[] = {
-      {&t.OFrom, &r.OFrom, "Obvod"},
-      {&t.OTo, &r.OTo, "Obvod"},
-      {&t.AlfaFrom, &r.AlfaFrom, "Uhol Alfa"},
-      {&t.AlfaTo, &r.AlfaTo, "Uhol Alfa"},
+      {&t.OFrom, &r.OFrom, QT_TRANSLATE_NOOP("OptimizeInputs", "Obvod")},
+      {&t.OTo, &r.OTo, QT_TRANSLATE_NOOP("OptimizeInputs", "Obvod")},
+      {&t.AlfaFrom, &r.AlfaFrom, QT_TRANSLATE_NOOP("OptimizeInputs", "Uhol Alfa")},
+      {&t.AlfaTo, &r.AlfaTo, QT_TRANSLATE_NOOP("OptimizeInputs", "Uhol Alfa")},
   };
   for (const auto& n : numbers) {
     const std::optional<long double> v = platform::ReadFloat(*n.text);
-    if (!v) return fail(QStringLiteral("%1: zadajte číslo.").arg(QString::fromUtf8(n.caption)));
+    if (!v) return fail(QCoreApplication::translate("OptimizeInputs", "%1: zadajte číslo.").arg(Tr(n.caption)));
     *n.value = *v;
   }
   const std::optional<std::int32_t> from = platform::ReadInt(t.turnsFrom.trimmed());
   const std::optional<std::int32_t> to = platform::ReadInt(t.turnsTo.trimmed());
-  if (!from || !to) return fail(QStringLiteral("Počet závitov musí byť celé číslo."));
+  if (!from || !to) return fail(QCoreApplication::translate("OptimizeInputs", "Počet závitov musí byť celé číslo."));
   r.turnsFrom = *from;
   r.turnsTo = *to;
   if (!t.maxLength.trimmed().isEmpty()) {
     const std::optional<long double> m = platform::ReadFloat(t.maxLength);
     if (!m || !(*m > 0))
-      return fail(QStringLiteral("Najväčšia dĺžka musí byť kladné číslo (m) alebo prázdna."));
+      return fail(QCoreApplication::translate("OptimizeInputs", "Najväčšia dĺžka musí byť kladné číslo (m) alebo prázdna."));
     r.longestAxialM = *m;
   }
   const std::optional<long double> Z0 = LineImpedance(t.model);
-  if (!Z0) return fail(QStringLiteral("Impedancia vedenia Z0 musí byť kladné číslo."));
+  if (!Z0) return fail(QCoreApplication::translate("OptimizeInputs", "Impedancia vedenia Z0 musí byť kladné číslo."));
   r.Z0 = *Z0;
   // The wire's default and the model's lengths in λ belong to the frequency alone.
   model::TDesignInput at;
@@ -69,17 +75,17 @@ TOptimizeRequestResult OptimizeRequestFromTexts(const TOptimizeTexts& t) {
   r.nec = *nec.options;
   if (!t.targetGain.trimmed().isEmpty()) {
     const std::optional<long double> g = platform::ReadFloat(t.targetGain);
-    if (!g) return fail(QStringLiteral("Cieľový zisk musí byť číslo (dBi)."));
+    if (!g) return fail(QCoreApplication::translate("OptimizeInputs", "Cieľový zisk musí byť číslo (dBi)."));
     r.goal = model::TOptimizeGoal::ShortestForGain;
     r.targetGainDbi = *g;
   }
   if (!t.vswr.trimmed().isEmpty()) {
     const std::optional<long double> v = platform::ReadFloat(t.vswr);
-    if (!v || *v < 1) return fail(QStringLiteral("Najväčšie PSV musí byť číslo aspoň 1."));
+    if (!v || *v < 1) return fail(QCoreApplication::translate("OptimizeInputs", "Najväčšie PSV musí byť číslo aspoň 1."));
     r.greatestVswr = *v;
   }
   const std::string why = model::OptimizeRequestProblem(r);
-  if (!why.empty()) return fail(QString::fromStdString(why));
+  if (!why.empty()) return fail(platform::ModelText(why));
   return {r, {}};
 }
 

@@ -7,6 +7,7 @@
 
 #include "model/OptimizeNec.h"
 #include "platform/nec/NecPool.h"
+#include "platform/desktop/Translations.h"
 
 OptimizeSearch::OptimizeSearch(QObject* parent) : QObject(parent) {
   pool_ = new platform::NecPool(this);
@@ -32,10 +33,13 @@ int OptimizeSearch::Workers() const {
 
 bool OptimizeSearch::Start(const model::TOptimizeRequest& request) {
   if (running_) return false;
-  problem_ = QString::fromStdString(model::OptimizeRequestProblem(request));
+  problem_ = platform::ModelText(model::OptimizeRequestProblem(request));
   if (!problem_.isEmpty()) return false;
   firstFailure_.clear();
   optimizer_ = std::make_unique<model::TOptimizer>(request);
+  // Ranges that pass alone may still leave no turn count under the longest axial length.
+  problem_ = platform::ModelText(optimizer_->Problem());
+  if (!problem_.isEmpty()) return false;
   pool_->SetProcesses(Workers());
   running_ = true;
   NextBatch();
@@ -97,7 +101,7 @@ void OptimizeSearch::BatchEnded(const platform::TNecPoolResult& r) {
       results_[i] = {std::nullopt, why.toStdString()};
     }
     if (!results_[i].figures && firstFailure_.isEmpty())
-      firstFailure_ = QString::fromStdString(results_[i].failure);
+      firstFailure_ = platform::ModelText(results_[i].failure);
   }
   optimizer_->Feed(results_);
   emit Progressed();

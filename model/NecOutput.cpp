@@ -9,6 +9,7 @@
 
 #include "model/NecGainCorrection.h"
 #include "model/NecOutputCheck.h"
+#include "platform/text/Translatable.h"
 
 namespace model {
 namespace {
@@ -179,24 +180,26 @@ class Reader {
   int rows_ = 0;
 };
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
 std::string MhzText(double mhz) {
   char buffer[32];
   const auto end = std::to_chars(buffer, buffer + sizeof buffer, mhz).ptr;
-  return std::string(buffer, end) + " MHz";
+  return std::string(buffer, end);
 }
 
-std::string CheckOutput(const TNecOutput& out) {
-  if (out.frequencies.empty()) return "Výstup nec2c neobsahuje žiadny kmitočet.";
+std::optional<TMessageTemplate> CheckOutput(const TNecOutput& out) {
+  if (out.frequencies.empty())
+    return TMessageTemplate{VELMORAT_TRANSLATE_NOOP("model", "Výstup nec2c neobsahuje žiadny kmitočet.")};
   bool pattern = false;
   for (const TNecFrequency& f : out.frequencies) {
     if (!f.impedance)
-      return "Výstupu nec2c chýbajú vstupné parametre antény pri " + MhzText(f.mhz) + ".";
+      return TMessageTemplate{
+          VELMORAT_TRANSLATE_NOOP("model", "Výstupu nec2c chýbajú vstupné parametre antény pri %1 MHz."),
+          {MhzText(f.mhz)}};
     pattern = pattern || !f.pattern.empty();
   }
-  if (!pattern) return "Výstup nec2c neobsahuje vyžarovací diagram.";
-  return {};
+  if (!pattern)
+    return TMessageTemplate{VELMORAT_TRANSLATE_NOOP("model", "Výstup nec2c neobsahuje vyžarovací diagram.")};
+  return std::nullopt;
 }
 
 double GainShareDb(double totalDb, double share) {
@@ -275,18 +278,22 @@ std::optional<double> NullSide(const TCut& cut, TIndex below, int step) {
 TNecParseResult ParseNecOutput(std::string_view out, std::string_view err) {
   if (Trim(out).empty()) {
     const std::string complaint = NecErrorLine(out, err);
+    if (complaint.empty())
+      return {std::nullopt, {VELMORAT_TRANSLATE_NOOP("model", "nec2c nezapísal žiadny výstup.")}};
     return {std::nullopt,
-            "nec2c nezapísal žiadny výstup" + (complaint.empty() ? "." : ": " + Quoted(complaint))};
+            {VELMORAT_TRANSLATE_NOOP("model", "nec2c nezapísal žiadny výstup: \"%1\""), {complaint}}};
   }
   if (out.find("TOTAL RUN TIME") == std::string_view::npos) {
     const std::string complaint = NecErrorLine(out, err);
-    return {std::nullopt, complaint.empty() ? "nec2c skončil pred koncom výstupu."
-                                            : "nec2c skončil: " + Quoted(complaint)};
+    if (complaint.empty())
+      return {std::nullopt, {VELMORAT_TRANSLATE_NOOP("model", "nec2c skončil pred koncom výstupu.")}};
+    return {std::nullopt, {VELMORAT_TRANSLATE_NOOP("model", "nec2c skončil: \"%1\""), {complaint}}};
   }
   Reader reader;
   for (const std::string_view line : Lines(out)) reader.Read(line);
   TNecOutput output = reader.Take();
-  if (std::string problem = CheckOutput(output); !problem.empty()) return {std::nullopt, problem};
+  if (std::optional<TMessageTemplate> problem = CheckOutput(output))
+    return {std::nullopt, std::move(*problem)};
   return {std::move(output), {}};
 }
 

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/MessageTemplate.h"
+
 namespace model {
 
 // The sense of the polarisation ellipse as nec2c prints it ("LINEAR", "RIGHT", "LEFT"); None
@@ -44,7 +46,7 @@ struct TNecOutput {
 // The output, or a message saying why there is none (quoting nec2c's own complaint).
 struct TNecParseResult {
   std::optional<TNecOutput> output;
-  std::string message;
+  TMessageTemplate message;
 };
 
 // `out` is the output file's text, `err` what nec2c wrote on its standard error. Refused when

@@ -6,6 +6,9 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <string>
+
+#include "platform/text/Translatable.h"
 
 namespace model {
 namespace {
@@ -42,8 +45,6 @@ std::string Text(double x) {
   const auto end = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::general, 6);
   return std::string(buffer, end.ptr);
 }
-
-std::string At(double mhz) { return " pri " + Text(mhz) + " MHz"; }
 
 bool Finite(const TNecPatternRow& r) {
   for (const double v :
@@ -115,40 +116,43 @@ double NecTimeoutSeconds(const TNecRequest& request) {
   return 60 + 10 * perFrequency * static_cast<double>(std::max<std::size_t>(1, request.mhz.size()));
 }
 
-std::string NecImplausible(const TNecOutput& output, const TNecRequest& request) {
+std::optional<TMessageTemplate> NecImplausible(const TNecOutput& output,
+                                               const TNecRequest& request) {
+  using T = TMessageTemplate;
   if (output.frequencies.size() != request.mhz.size())
-    return "Výstup nec2c má " + std::to_string(output.frequencies.size()) +
-           " kmitočtov, výpočet žiadal " + std::to_string(request.mhz.size()) + ".";
+    return T{VELMORAT_TRANSLATE_NOOP("model", "Výstup nec2c má %1 kmitočtov, výpočet žiadal %2."),
+             {std::to_string(output.frequencies.size()), std::to_string(request.mhz.size())}};
   for (std::size_t i = 0; i < request.mhz.size(); ++i) {
     const TNecFrequency& f = output.frequencies[i];
     const double asked = request.mhz[i];
+    const std::string at = Text(asked);
     if (!(std::fabs(f.mhz - asked) <= FrequencyTolerance * std::fabs(asked)))
-      return "Výstup nec2c je pre " + Text(f.mhz) + " MHz, výpočet žiadal " + Text(asked) + " MHz.";
-    if (!f.impedance) return "Výstupu nec2c chýba vstupná impedancia" + At(asked) + ".";
+      return T{VELMORAT_TRANSLATE_NOOP("model", "Výstup nec2c je pre %1 MHz, výpočet žiadal %2 MHz."), {Text(f.mhz), at}};
+    if (!f.impedance) return T{VELMORAT_TRANSLATE_NOOP("model", "Výstupu nec2c chýba vstupná impedancia pri %1 MHz."), {at}};
     const std::complex<double> z = *f.impedance;
     if (!std::isfinite(z.real()) || !std::isfinite(z.imag()))
-      return "Vstupná impedancia z nec2c" + At(asked) + " nie je konečné číslo.";
+      return T{VELMORAT_TRANSLATE_NOOP("model", "Vstupná impedancia z nec2c pri %1 MHz nie je konečné číslo."), {at}};
     if (z.real() < 0)
-      return "Vstupný odpor z nec2c" + At(asked) + " je záporný (" + Text(z.real()) + " Ω).";
+      return T{VELMORAT_TRANSLATE_NOOP("model", "Vstupný odpor z nec2c pri %1 MHz je záporný (%2 Ω)."), {at, Text(z.real())}};
     if (std::abs(z) < LeastImpedance)
-      return "Vstupná impedancia z nec2c" + At(asked) + " je nulová.";
+      return T{VELMORAT_TRANSLATE_NOOP("model", "Vstupná impedancia z nec2c pri %1 MHz je nulová."), {at}};
     if (f.pattern.size() != request.rows[i])
-      return "Vyžarovací diagram z nec2c" + At(asked) + " má " + std::to_string(f.pattern.size()) +
-             " riadkov, výpočet žiadal " + std::to_string(request.rows[i]) + ".";
+      return T{VELMORAT_TRANSLATE_NOOP("model", "Vyžarovací diagram z nec2c pri %1 MHz má %2 riadkov, výpočet žiadal %3."),
+               {at, std::to_string(f.pattern.size()), std::to_string(request.rows[i])}};
     for (const TNecPatternRow& row : f.pattern) {
       if (!Finite(row))
-        return "Vyžarovací diagram z nec2c" + At(asked) + " obsahuje neplatné číslo.";
+        return T{VELMORAT_TRANSLATE_NOOP("model", "Vyžarovací diagram z nec2c pri %1 MHz obsahuje neplatné číslo."), {at}};
       if (row.totalDb > NecMostGainDbi || row.verticalDb > NecMostGainDbi ||
           row.horizontalDb > NecMostGainDbi)
-        return "Zisk z nec2c" + At(asked) + " je nemožný (" +
-               Text(std::max({row.totalDb, row.verticalDb, row.horizontalDb})) + " dBi).";
+        return T{VELMORAT_TRANSLATE_NOOP("model", "Zisk z nec2c pri %1 MHz je nemožný (%2 dBi)."),
+                 {at, Text(std::max({row.totalDb, row.verticalDb, row.horizontalDb}))}};
     }
     if (request.average[i] && !f.averageGain)
-      return "Výstupu nec2c chýba platný priemerný zisk" + At(asked) + ".";
+      return T{VELMORAT_TRANSLATE_NOOP("model", "Výstupu nec2c chýba platný priemerný zisk pri %1 MHz."), {at}};
     if (f.averageGain && !(std::isfinite(*f.averageGain) && *f.averageGain > 0))
-      return "Priemerný zisk z nec2c" + At(asked) + " nie je kladné konečné číslo.";
+      return T{VELMORAT_TRANSLATE_NOOP("model", "Priemerný zisk z nec2c pri %1 MHz nie je kladné konečné číslo."), {at}};
   }
-  return {};
+  return std::nullopt;
 }
 
 bool NecIsText(std::string_view text) {

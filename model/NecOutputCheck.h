@@ -5,10 +5,12 @@
 // resistance, 1e308 dB); such a run counts as failed, with the reason, never as figures.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "model/MessageTemplate.h"
 #include "model/NecDeck.h"
 #include "model/NecOutput.h"
 
@@ -40,10 +42,11 @@ std::size_t NecOutputLimit(const TNecRequest& request);
 // (the cube of the segments, 0,3 s a frequency at 745 segments) should take.
 double NecTimeoutSeconds(const TNecRequest& request);
 
-// Why `output` is not an answer to `request`, or empty when it is: the frequencies asked,
+// Why `output` is not an answer to `request`, or nothing when it is: the frequencies asked,
 // finite figures, a non-negative and non-zero input impedance, gains below NecMostGainDbi,
 // every pattern row asked for, the average gain where asked.
-std::string NecImplausible(const TNecOutput& output, const TNecRequest& request);
+std::optional<TMessageTemplate> NecImplausible(const TNecOutput& output,
+                                               const TNecRequest& request);
 
 // Whether `text` can be shown as it is: UTF-8 without control characters other than tabs.
 bool NecIsText(std::string_view text);

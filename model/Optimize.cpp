@@ -9,6 +9,7 @@
 #include "model/Constants.h"
 #include "model/HelixDesign.h"
 #include "model/NecDeck.h"
+#include "platform/text/Translatable.h"
 
 namespace model {
 namespace {
@@ -111,23 +112,23 @@ TOptimizeRequest DefaultOptimizeRequest(long double f) {
 }
 
 std::string OptimizeRequestProblem(const TOptimizeRequest& r) {
-  if (!Positive(r.f)) return "Kmitočet musí byť konečné číslo väčšie ako 0.";
+  if (!Positive(r.f)) return VELMORAT_TRANSLATE_NOOP("model", "Kmitočet musí byť konečné číslo väčšie ako 0.");
   if (r.turnsFrom < 1 || r.turnsTo < r.turnsFrom)
-    return "Rozsah závitov musí začínať aspoň 1 a nesmie klesať.";
-  if (r.turnsTo - r.turnsFrom > 200) return "Rozsah závitov môže mať najviac 201 hodnôt.";
+    return VELMORAT_TRANSLATE_NOOP("model", "Rozsah závitov musí začínať aspoň 1 a nesmie klesať.");
+  if (r.turnsTo - r.turnsFrom > 200) return VELMORAT_TRANSLATE_NOOP("model", "Rozsah závitov môže mať najviac 201 hodnôt.");
   if (!Positive(r.OFrom) || !Finite(r.OTo) || r.OTo < r.OFrom)
-    return "Rozsah obvodu musí byť kladný a nesmie klesať.";
+    return VELMORAT_TRANSLATE_NOOP("model", "Rozsah obvodu musí byť kladný a nesmie klesať.");
   if (!Positive(r.AlfaFrom) || !Finite(r.AlfaTo) || r.AlfaTo < r.AlfaFrom || r.AlfaTo >= 90)
-    return "Rozsah uhla stúpania musí ležať medzi 0° a 90° a nesmie klesať.";
+    return VELMORAT_TRANSLATE_NOOP("model", "Rozsah uhla stúpania musí ležať medzi 0° a 90° a nesmie klesať.");
   if (!Finite(r.longestAxialM) || r.longestAxialM < 0)
-    return "Najväčšia osová dĺžka musí byť 0 (bez obmedzenia) alebo kladné číslo.";
+    return VELMORAT_TRANSLATE_NOOP("model", "Najväčšia osová dĺžka musí byť 0 (bez obmedzenia) alebo kladné číslo.");
   if (r.goal == TOptimizeGoal::ShortestForGain && !Finite(r.targetGainDbi))
-    return "Cieľový zisk musí byť konečné číslo.";
+    return VELMORAT_TRANSLATE_NOOP("model", "Cieľový zisk musí byť konečné číslo.");
   if (!Finite(r.greatestVswr) || (r.greatestVswr != 0 && r.greatestVswr < 1))
-    return "Najväčšie PSV musí byť 0 (bez podmienky) alebo aspoň 1.";
-  if (!Positive(r.Z0)) return "Impedancia Z0 musí byť konečné číslo väčšie ako 0.";
+    return VELMORAT_TRANSLATE_NOOP("model", "Najväčšie PSV musí byť 0 (bez podmienky) alebo aspoň 1.");
+  if (!Positive(r.Z0)) return VELMORAT_TRANSLATE_NOOP("model", "Impedancia Z0 musí byť konečné číslo väčšie ako 0.");
   if (r.tableRows < 1 || r.mostEvaluations < 1)
-    return "Tabuľka a počet výpočtov musia mať aspoň 1.";
+    return VELMORAT_TRANSLATE_NOOP("model", "Tabuľka a počet výpočtov musia mať aspoň 1.");
   // The model with the most segments and the widest spacing the ranges give: when NEC-2
   // cannot build it, it builds none of them.
   const TNecGeometryResult g = NecGeometry(Input(r.f, r.turnsTo, r.OTo, r.AlfaTo), r.nec);
@@ -166,7 +167,7 @@ TOptimizer::TOptimizer(const TOptimizeRequest& request)
     }
   }
   if (scores.empty()) {
-    problem_ = "Pod najväčšou osovou dĺžkou sa nezmestí žiadny počet závitov z rozsahu.";
+    problem_ = VELMORAT_TRANSLATE_NOOP("model", "Pod najväčšou osovou dĺžkou sa nezmestí žiadny počet závitov z rozsahu.");
     phase_ = TOptimizePhase::Done;
     return;
   }

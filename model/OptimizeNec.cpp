@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/NecOutput.h"
+#include "platform/text/Translatable.h"
 
 namespace model {
 
@@ -15,17 +16,17 @@ TNecDeckResult OptimizeDeck(const TOptimizeCandidate& candidate) {
 TOptimizeEvaluation OptimizeEvaluationFromNec(std::string_view out, std::string_view err,
                                               double Z0) {
   const TNecParseResult parsed = ParseNecOutput(out, err);
-  if (!parsed.output) return {std::nullopt, parsed.message};
+  if (!parsed.output) return {std::nullopt, FillMessage(parsed.message)};
   return OptimizeEvaluationFromOutput(*parsed.output, Z0);
 }
 
 TOptimizeEvaluation OptimizeEvaluationFromOutput(const TNecOutput& output, double Z0) {
-  if (output.frequencies.empty()) return {std::nullopt, "nec2c nevypísal žiadny kmitočet."};
+  if (output.frequencies.empty()) return {std::nullopt, VELMORAT_TRANSLATE_NOOP("model", "nec2c nevypísal žiadny kmitočet.")};
   const TNecFigures f = NecFiguresAt(output.frequencies.front(), Z0);
   // Only the corrected gain compares designs fairly: a model whose average strays would
   // otherwise win by its error.
-  if (!f.correctedGainDbi) return {std::nullopt, "nec2c nevypísal priemerný zisk."};
-  if (!f.axis) return {std::nullopt, "nec2c nevypísal pole v osi."};
+  if (!f.correctedGainDbi) return {std::nullopt, VELMORAT_TRANSLATE_NOOP("model", "nec2c nevypísal priemerný zisk.")};
+  if (!f.axis) return {std::nullopt, VELMORAT_TRANSLATE_NOOP("model", "nec2c nevypísal pole v osi.")};
   TOptimizeFigures figures;
   figures.gainDbi = *f.correctedGainDbi;
   if (f.correctedAxis)
@@ -57,7 +58,7 @@ std::vector<TOptimizeEvaluation> TNecOptimizeEvaluator::Evaluate(
   for (std::size_t j = 0; j < which.size(); ++j) {
     const std::size_t i = which[j];
     results[i] = j < runs.size() ? OptimizeEvaluationFromNec(runs[j].out, runs[j].err, batch[i].Z0)
-                                 : TOptimizeEvaluation{std::nullopt, "nec2c nebežal."};
+                                 : TOptimizeEvaluation{std::nullopt, VELMORAT_TRANSLATE_NOOP("model", "nec2c nebežal.")};
   }
   return results;
 }

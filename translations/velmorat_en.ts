@@ -193,7 +193,7 @@
         <translation>%1 must be a positive number (in multiples of λ).</translation>
     </message>
     <message>
-        <location filename="../app/AnalysisWindow.cpp" line="+31"/>
+        <location filename="../app/AnalysisWindow.cpp" line="+32"/>
         <source>Zatiaľ nebol dokončený žiadny výpočet. Zadajte parametre v hlavnom okne a stlačte „Vypočítaj“; analýza sa zobrazí po jeho dokončení.</source>
         <translation>No computation has been completed yet. Enter the parameters in the main window and press “Compute”; the analysis appears when it completes.</translation>
     </message>
@@ -233,7 +233,12 @@
         <translation>The analysis could not be saved.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+19"/>
+        <source>Pásmo helix.csv</source>
+        <translation>Helix band.csv</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Pásmo sa nepodarilo uložiť.</source>
         <translation>The band could not be saved.</translation>
     </message>
@@ -426,7 +431,7 @@
 <context>
     <name>BatchNec</name>
     <message>
-        <location filename="../app/BatchNec.cpp" line="+81"/>
+        <location filename="../app/BatchNec.cpp" line="+76"/>
         <source>nec2c nie je nainštalovaný.</source>
         <translation>nec2c is not installed.</translation>
     </message>
@@ -467,9 +472,52 @@
     </message>
 </context>
 <context>
+    <name>BatchOptimize</name>
+    <message>
+        <location filename="../app/BatchOptimize.cpp" line="+99"/>
+        <source>Stavebný list sa nepodarilo vytlačiť (%1)</source>
+        <translation>The build sheet could not be printed (%1)</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>velmorat: --%1 je rozsah MIN-MAX, nie „%2“.</source>
+        <translation>velmorat: --%1 takes a range MIN-MAX, not “%2”.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>velmorat: --processes je kladné celé číslo, nie „%1“.</source>
+        <translation>velmorat: --processes takes a positive whole number, not “%1”.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>nec2c nie je nainštalovaný.</source>
+        <translation>nec2c is not installed.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>nec2c zlyhal %1-krát, prvýkrát: %2</source>
+        <translation>nec2c failed %1 times, first: %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Tabuľku návrhov sa nepodarilo uložiť (%1)</source>
+        <translation>The table of designs could not be saved (%1)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Žiadny návrh nespĺňa podmienky.</source>
+        <translation>No design meets the conditions.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Návrh sa nepodarilo uložiť (%1)</source>
+        <translation>The design could not be saved (%1)</translation>
+    </message>
+</context>
+<context>
     <name>BatchRun</name>
     <message>
-        <location filename="../app/BatchRun.cpp" line="+179"/>
+        <location filename="../app/BatchRun.cpp" line="+144"/>
         <source>--scale je db alebo abs, nie „%1“.</source>
         <translation>--scale is db or abs, not “%1”.</translation>
     </message>
@@ -479,7 +527,17 @@
         <translation>--chart is polar, rect or both, not “%1”.</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+61"/>
+        <source>--%1 %2 je súbor návrhu, ktorý sa číta.</source>
+        <translation>--%1 %2 is the design file being read.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>--%1 a --%2 zapisujú do toho istého súboru %3.</source>
+        <translation>--%1 and --%2 write to the same file %3.</translation>
+    </message>
+    <message>
+        <location line="+76"/>
         <source>Hodnoty grafu sa nepodarilo uložiť.</source>
         <translation>The chart values could not be saved.</translation>
     </message>
@@ -499,12 +557,17 @@
         <translation>The NEC-2 model could not be saved.</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+5"/>
+        <source>Stavebný list sa nepodarilo vytlačiť.</source>
+        <translation>The build sheet could not be printed.</translation>
+    </message>
+    <message>
+        <location line="+54"/>
         <source>Súbor návrhu je zadaný dvakrát.</source>
         <translation>The design file is given twice.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>Zadajte najviac jeden súbor návrhu.</source>
         <translation>Give at most one design file.</translation>
     </message>
@@ -512,6 +575,268 @@
         <location line="+4"/>
         <source>Voľba --%1 platí len spolu s --batch.</source>
         <translation>The option --%1 works only together with --batch.</translation>
+    </message>
+    <message>
+        <location filename="../app/BatchOutput.cpp" line="+33"/>
+        <source>velmorat: štandardný výstup sa nepodarilo zapísať (%1).</source>
+        <translation>velmorat: could not write the standard output (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>BuildSheetDocument</name>
+    <message>
+        <location filename="../app/BuildSheetDocument.cpp" line="+15"/>
+        <source>Najprv vypočítajte návrh (Vypočítaj).</source>
+        <translation>Compute the design first (Compute).</translation>
+    </message>
+</context>
+<context>
+    <name>BuildSheetPrint</name>
+    <message>
+        <location filename="../app/BuildSheetPrint.cpp" line="+26"/>
+        <source>Kmitočet f</source>
+        <translation>Frequency f</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Obvod O</source>
+        <translation>Circumference O</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Uhol stúpania Alfa</source>
+        <translation>Pitch angle Alfa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Počet závitov n</source>
+        <translation>Number of turns n</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Zisk podľa NEC-2 (opravený)</source>
+        <translation>Gain from NEC-2 (corrected)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zisk podľa Kinga a Wonga</source>
+        <translation>Gain after King and Wong</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Osový pomer</source>
+        <translation>Axial ratio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Šírka zväzku (−3 dB)</source>
+        <translation>Beamwidth (−3 dB)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pásmo</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Priemer kostry (os vodiča)</source>
+        <translation>Former diameter (wire axis)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Vnútorný priemer kostry (pod vodičom)</source>
+        <translation>Former inner diameter (under the wire)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rozostup závitov</source>
+        <translation>Turn spacing</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Osová dĺžka</source>
+        <translation>Axial length</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Dĺžka jedného závitu</source>
+        <translation>Length of one turn</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Dĺžka vodiča s prívodom</source>
+        <translation>Wire length with the lead</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Výška prvého závitu nad reflektorom</source>
+        <translation>Height of the first turn above the reflector</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Priemer vodiča</source>
+        <translation>Wire diameter</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Strana dna misky</source>
+        <translation>Side of the cup's floor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Strana reflektora</source>
+        <translation>Reflector side</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Výška steny misky</source>
+        <translation>Cup wall height</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Impedancia transformátora λ/4, √(R·Z0)</source>
+        <translation>Impedance of the λ/4 transformer, √(R·Z0)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Výška pásika nad reflektorom</source>
+        <translation>Strip height above the reflector</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Šírka pásika</source>
+        <translation>Strip width</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Dĺžka pásika (λ/4 · k)</source>
+        <translation>Strip length (λ/4 · k)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>štvorcová drôtená mriežka</source>
+        <translation>square wire grid</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>štvorcová miska z drôtenej mriežky</source>
+        <translation>square cup of wire grid</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>vodivá rovina, čo najväčšia</source>
+        <translation>conducting plane, as large as possible</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <location line="+176"/>
+        <source>Stavebný list</source>
+        <translation>Build Sheet</translation>
+    </message>
+    <message>
+        <location line="-149"/>
+        <source>Šablóna vinutia – strana %1 z %2 (rad %3 z %4, stĺpec %5 z %6)</source>
+        <translation>Winding template – page %1 of %2 (row %3 of %4, column %5 of %6)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>okraj pri reflektore</source>
+        <translation>edge at the reflector</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Mierka 100 mm</source>
+        <translation>Scale 100 mm</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Návrh</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Čo anténa dá</source>
+        <translation>What the antenna gives</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Rozmery</source>
+        <translation>Dimensions</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Reflektor</source>
+        <translation>Reflector</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Zmysel vinutia</source>
+        <translation>Winding sense</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>pravotočivý (pravotočivá kruhová polarizácia)</source>
+        <translation>right-hand (right-hand circular polarization)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ľavotočivý (ľavotočivá kruhová polarizácia)</source>
+        <translation>left-hand (left-hand circular polarization)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Prispôsobenie k Z0</source>
+        <translation>Matching to Z0</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Impedancia vedenia Z0</source>
+        <translation>Line impedance Z0</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vstupný odpor skrutkovice R</source>
+        <translation>Input resistance of the helix R</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>— (pásik s touto impedanciou nemá rozumnú šírku)</source>
+        <translation>— (a strip of this impedance has no sensible width)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Činiteľ skrátenia vedenia k</source>
+        <translation>Velocity factor of the line k</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pásik ležiaci na izolácii nad reflektorom, vedený od konektora k začiatku skrutkovice; šírka podľa: </source>
+        <translation>A strip lying on insulation above the reflector, running from the connector to the start of the helix; width after: </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Šablóna vinutia</source>
+        <translation>Winding template</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Pásik (obvod kostry × výška)</source>
+        <translation>Strip (former circumference × height)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Strán šablóny</source>
+        <translation>Template pages</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 (%2 v rade, %3 radov)</source>
+        <translation>%1 (%2 a row, %3 rows)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Vytlačte v mierke 1 : 1, bez prispôsobenia strane: úsečka „Mierka 100 mm“ musí merať 100 mm. Strany zlepte podľa rámikov, pásik oviňte okolo kostry okrajom k reflektoru tak, aby sa šev zhodoval so začiatkom čiar; vodič kladte po šikmých čiarach, značky sú po štvrtine závitu, čísla po celých závitoch.</source>
+        <translation>Print at a scale of 1 : 1, without fitting to the page: the bar “Scale 100 mm” must measure 100 mm. Glue the pages along their frames, wrap the strip around the former with its edge toward the reflector so that the seam meets the start of the lines; lay the wire along the slanted lines, the marks are a quarter turn apart, the numbers count whole turns.</translation>
     </message>
 </context>
 <context>
@@ -721,38 +1046,59 @@
 <context>
     <name>DesignFile</name>
     <message>
-        <source>nie je súbor návrhu Velmorat alebo je neúplný</source>
-        <translation type="vanished">is not a Velmorat design file or is incomplete</translation>
+        <location filename="../app/DesignFile.cpp" line="+35"/>
+        <source>Súbor %1 nie je súbor návrhu Velmorat: je väčší ako %2 MB.</source>
+        <translation>The file %1 is not a Velmorat design file: it is larger than %2 MB.</translation>
     </message>
     <message>
-        <source>nie je súbor návrhu Velmorat</source>
-        <translation type="vanished">is not a Velmorat design file</translation>
-    </message>
-    <message>
-        <source>nemá platnú verziu formátu</source>
-        <translation type="vanished">has no valid format version</translation>
-    </message>
-    <message>
-        <source>je z novšej verzie programu (formát %1, tento program číta %2)</source>
-        <translation type="vanished">comes from a newer version of the program (format %1, this program reads %2)</translation>
-    </message>
-    <message>
-        <source>má chybnú alebo chýbajúcu hodnotu „%1“</source>
-        <translation type="vanished">has a wrong or missing value “%1”</translation>
-    </message>
-    <message>
-        <location filename="../app/DesignFile.cpp" line="+38"/>
+        <location line="+3"/>
         <source>Súbor %1 sa nepodarilo otvoriť.</source>
         <translation>The file %1 could not be opened.</translation>
-    </message>
-    <message>
-        <source>Súbor %1 nie je súbor návrhu Velmorat.</source>
-        <translation type="vanished">The file %1 is not a Velmorat design file.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Súbor %1 %2.</source>
         <translation>The file %1 %2.</translation>
+    </message>
+    <message>
+        <location filename="../app/DesignJson.cpp" line="+398"/>
+        <source>nie je súbor návrhu Velmorat alebo je neúplný</source>
+        <translation>is not a Velmorat design file or is incomplete</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>nie je súbor návrhu Velmorat</source>
+        <translation>is not a Velmorat design file</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>nemá platnú verziu formátu</source>
+        <translation>has no valid format version</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>je z novšej verzie programu (formát %1, tento program číta %2)</source>
+        <translation>is from a newer version of the program (format %1, this program reads %2)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>má chybnú hodnotu „%1“: %2</source>
+        <translation>has a wrong value “%1”: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>má chybnú alebo chýbajúcu hodnotu „%1“</source>
+        <translation>has a wrong or missing value “%1”</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>viac ako %1 znakov, koľko pojme políčko</source>
+        <translation>more than the %1 characters the field holds</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>znak „%1“, ktorý políčko neprijme</source>
+        <translation>the character “%1”, which the field does not accept</translation>
     </message>
 </context>
 <context>
@@ -863,93 +1209,14 @@
         <translation>Velmorat - Computing the radiation function...</translation>
     </message>
     <message>
-        <location filename="../app/MainWindow.cpp" line="+75"/>
+        <location filename="../app/MainWindow.cpp" line="+72"/>
+        <source>Súbor PDF sa nepodarilo zapísať.</source>
+        <translation>The PDF file could not be written.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Graf sa nepodarilo vytlačiť. Nainštaljte prosím tlačiareň.</source>
         <translation>The chart could not be printed. Please install a printer.</translation>
-    </message>
-    <message>
-        <source>Zobraziť hodnoty</source>
-        <translation type="vanished">Show Values</translation>
-    </message>
-    <message>
-        <source>Uložiť projekt *.TXT*</source>
-        <translation type="vanished">Save Project *.TXT*</translation>
-    </message>
-    <message>
-        <source>Uložiť hodnoty grafu *.CSV*</source>
-        <translation type="vanished">Save Chart Values *.CSV*</translation>
-    </message>
-    <message>
-        <source>Pravouhlý graf</source>
-        <translation type="vanished">Rectangular chart</translation>
-    </message>
-    <message>
-        <source>Polárny graf</source>
-        <translation type="vanished">Polar chart</translation>
-    </message>
-    <message>
-        <source>Exportovať model NEC-2 *.NEC*</source>
-        <translation type="vanished">Export NEC-2 Model *.NEC*</translation>
-    </message>
-    <message>
-        <source>Otvoriť návrh…</source>
-        <translation type="vanished">Open Design…</translation>
-    </message>
-    <message>
-        <source>Uložiť návrh…</source>
-        <translation type="vanished">Save Design…</translation>
-    </message>
-    <message>
-        <source>Koniec !</source>
-        <translation type="vanished">Quit</translation>
-    </message>
-    <message>
-        <source>Nstavenia programu</source>
-        <translation type="vanished">Program Settings</translation>
-    </message>
-    <message>
-        <source>Simulácia špirálovej antény</source>
-        <translation type="vanished">Helical Antenna Simulation</translation>
-    </message>
-    <message>
-        <source>Výpočet integrálnych funkcií</source>
-        <translation type="vanished">Integral Functions</translation>
-    </message>
-    <message>
-        <source>Analýza antény</source>
-        <translation type="vanished">Antenna Analysis</translation>
-    </message>
-    <message>
-        <source>O špirálových anténach</source>
-        <translation type="vanished">About Helical Antennas</translation>
-    </message>
-    <message>
-        <source>O programe</source>
-        <translation type="vanished">About</translation>
-    </message>
-    <message>
-        <source> Súbor </source>
-        <translation type="vanished"> File </translation>
-    </message>
-    <message>
-        <source>Posledné návrhy</source>
-        <translation type="vanished">Recent Designs</translation>
-    </message>
-    <message>
-        <source>Vytlačiť graf</source>
-        <translation type="vanished">Print Chart</translation>
-    </message>
-    <message>
-        <source> Nastavenia </source>
-        <translation type="vanished"> Settings </translation>
-    </message>
-    <message>
-        <source>Nástroje</source>
-        <translation type="vanished">Tools</translation>
-    </message>
-    <message>
-        <source> Pomoc </source>
-        <translation type="vanished"> Help </translation>
     </message>
     <message>
         <location line="+46"/>
@@ -1334,6 +1601,56 @@
         <location filename="../app/AnalysisText.cpp" line="-71"/>
         <source>f [MHz];G [dBi];G nec2c [dBi];RHCP [dBic];LHCP [dBic];Osový pomer [dB];R [Ohm];X [Ohm];PSV</source>
         <translation>f [MHz];G [dBi];G nec2c [dBi];RHCP [dBic];LHCP [dBic];Axial ratio [dB];R [Ohm];X [Ohm];VSWR</translation>
+    </message>
+</context>
+<context>
+    <name>OptimizeInputs</name>
+    <message>
+        <location filename="../app/OptimizeInputs.cpp" line="+36"/>
+        <source>Frekvencia musí byť kladné číslo (MHz).</source>
+        <translation>The frequency must be a positive number (MHz).</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+1"/>
+        <source>Obvod</source>
+        <translation>Circumference</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Uhol Alfa</source>
+        <translation>Pitch angle Alfa</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: zadajte číslo.</source>
+        <translation>%1: enter a number.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Počet závitov musí byť celé číslo.</source>
+        <translation>The number of turns must be a whole number.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Najväčšia dĺžka musí byť kladné číslo (m) alebo prázdna.</source>
+        <translation>The greatest length must be a positive number (m) or empty.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Impedancia vedenia Z0 musí byť kladné číslo.</source>
+        <translation>The line impedance Z0 must be a positive number.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Cieľový zisk musí byť číslo (dBi).</source>
+        <translation>The target gain must be a number (dBi).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Najväčšie PSV musí byť číslo aspoň 1.</source>
+        <translation>The greatest VSWR must be a number of at least 1.</translation>
     </message>
 </context>
 <context>
@@ -2121,6 +2438,7 @@
     </message>
     <message>
         <location filename="../model/NecGeometry.cpp" line="-88"/>
+        <location filename="../model/Optimize.cpp" line="+115"/>
         <source>Kmitočet musí byť konečné číslo väčšie ako 0.</source>
         <translation>The frequency must be a finite number greater than 0.</translation>
     </message>
@@ -2323,7 +2641,7 @@
     <message>
         <location filename="../model/DesignWarnings.cpp" line="+87"/>
         <source>Obvod O = %1 λ leží mimo %2 až %3 λ, kde špirála spoľahlivo vyžaruje v osovom režime (Kraus): vzorce programu tu neplatia.</source>
-        <translation>Circumference O = %1 λ lies outside %2 to %3 λ, where the helix reliably radiates in the axial mode (Kraus): the program's formulas are not valid here.</translation>
+        <translation>Circumference O = %1 λ lies outside %2 to %3 λ, where the helix reliably radiates in the axial mode (Kraus): the program&apos;s formulas are not valid here.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2333,7 +2651,7 @@
     <message>
         <location line="+6"/>
         <source>Počet závitov n = %1 je menší ako 3: osový režim sa nevytvorí a vzorce programu neplatia (Kraus).</source>
-        <translation>Number of turns n = %1 is less than 3: no axial mode forms and the program's formulas are not valid (Kraus).</translation>
+        <translation>Number of turns n = %1 is less than 3: no axial mode forms and the program&apos;s formulas are not valid (Kraus).</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -2353,17 +2671,17 @@
     <message>
         <location line="+6"/>
         <source>Zisk podľa Kinga a Wonga (IEEE Trans. AP-28, 1980) je odvodený z meraní špirál s obvodom %2 až %3 λ; O = %1 λ leží mimo.</source>
-        <translation>King and Wong's gain (IEEE Trans. AP-28, 1980) is fitted to measured helices with circumferences of %2 to %3 λ; O = %1 λ lies outside.</translation>
+        <translation>King and Wong&apos;s gain (IEEE Trans. AP-28, 1980) is fitted to measured helices with circumferences of %2 to %3 λ; O = %1 λ lies outside.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Zisk podľa Kinga a Wonga (IEEE Trans. AP-28, 1980) je odvodený z meraní špirál s uhlom stúpania %2° až %3°; %1° leží mimo.</source>
-        <translation>King and Wong's gain (IEEE Trans. AP-28, 1980) is fitted to measured helices with pitch angles of %2° to %3°; %1° lies outside.</translation>
+        <translation>King and Wong&apos;s gain (IEEE Trans. AP-28, 1980) is fitted to measured helices with pitch angles of %2° to %3°; %1° lies outside.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Zisk podľa Kinga a Wonga (IEEE Trans. AP-28, 1980) je odvodený z meraní špirál dlhých %2 až %3 λ (asi 5 až 35 závitov); táto má %1 λ.</source>
-        <translation>King and Wong's gain (IEEE Trans. AP-28, 1980) is fitted to measured helices %2 to %3 λ long (about 5 to 35 turns); this one is %1 λ.</translation>
+        <translation>King and Wong&apos;s gain (IEEE Trans. AP-28, 1980) is fitted to measured helices %2 to %3 λ long (about 5 to 35 turns); this one is %1 λ.</translation>
     </message>
     <message>
         <location filename="../model/NecModelCheck.cpp" line="+53"/>
@@ -2389,6 +2707,166 @@
         <location line="+8"/>
         <source>Vodič s priemerom %1 mm nie je tenší ako rozostup závitov %2 mm: závity by sa dotýkali a NEC-2 ich nevie modelovať.</source>
         <translation>A wire of %1 mm diameter is not thinner than the turn spacing of %2 mm: the turns would touch and NEC-2 cannot model them.</translation>
+    </message>
+    <message>
+        <location filename="../model/NecOutput.cpp" line="+191"/>
+        <source>Výstup nec2c neobsahuje žiadny kmitočet.</source>
+        <translation>The nec2c output holds no frequency.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Výstupu nec2c chýbajú vstupné parametre antény pri %1 MHz.</source>
+        <translation>The nec2c output lacks the antenna input parameters at %1 MHz.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Výstup nec2c neobsahuje vyžarovací diagram.</source>
+        <translation>The nec2c output holds no radiation pattern.</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>nec2c nezapísal žiadny výstup.</source>
+        <translation>nec2c wrote no output.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>nec2c nezapísal žiadny výstup: &quot;%1&quot;</source>
+        <translation>nec2c wrote no output: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>nec2c skončil pred koncom výstupu.</source>
+        <translation>nec2c ended before the end of its output.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>nec2c skončil: &quot;%1&quot;</source>
+        <translation>nec2c ended: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <location filename="../model/NecOutputCheck.cpp" line="+123"/>
+        <source>Výstup nec2c má %1 kmitočtov, výpočet žiadal %2.</source>
+        <translation>The nec2c output has %1 frequencies, the run asked for %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Výstup nec2c je pre %1 MHz, výpočet žiadal %2 MHz.</source>
+        <translation>The nec2c output is for %1 MHz, the run asked for %2 MHz.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Výstupu nec2c chýba vstupná impedancia pri %1 MHz.</source>
+        <translation>The nec2c output lacks the input impedance at %1 MHz.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Vstupná impedancia z nec2c pri %1 MHz nie je konečné číslo.</source>
+        <translation>The input impedance from nec2c at %1 MHz is not a finite number.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Vstupný odpor z nec2c pri %1 MHz je záporný (%2 Ω).</source>
+        <translation>The input resistance from nec2c at %1 MHz is negative (%2 Ω).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Vstupná impedancia z nec2c pri %1 MHz je nulová.</source>
+        <translation>The input impedance from nec2c at %1 MHz is zero.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Vyžarovací diagram z nec2c pri %1 MHz má %2 riadkov, výpočet žiadal %3.</source>
+        <translation>The radiation pattern from nec2c at %1 MHz has %2 rows, the run asked for %3.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Vyžarovací diagram z nec2c pri %1 MHz obsahuje neplatné číslo.</source>
+        <translation>The radiation pattern from nec2c at %1 MHz holds an invalid number.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Zisk z nec2c pri %1 MHz je nemožný (%2 dBi).</source>
+        <translation>The gain from nec2c at %1 MHz is impossible (%2 dBi).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Výstupu nec2c chýba platný priemerný zisk pri %1 MHz.</source>
+        <translation>The nec2c output lacks a valid average gain at %1 MHz.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Priemerný zisk z nec2c pri %1 MHz nie je kladné konečné číslo.</source>
+        <translation>The average gain from nec2c at %1 MHz is not a positive finite number.</translation>
+    </message>
+    <message>
+        <location filename="../model/Optimize.cpp" line="+2"/>
+        <source>Rozsah závitov musí začínať aspoň 1 a nesmie klesať.</source>
+        <translation>The range of turns must start at 1 or more and must not fall.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rozsah závitov môže mať najviac 201 hodnôt.</source>
+        <translation>The range of turns may hold at most 201 values.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rozsah obvodu musí byť kladný a nesmie klesať.</source>
+        <translation>The circumference range must be positive and must not fall.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rozsah uhla stúpania musí ležať medzi 0° a 90° a nesmie klesať.</source>
+        <translation>The pitch angle range must lie between 0° and 90° and must not fall.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Najväčšia osová dĺžka musí byť 0 (bez obmedzenia) alebo kladné číslo.</source>
+        <translation>The greatest axial length must be 0 (no limit) or a positive number.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cieľový zisk musí byť konečné číslo.</source>
+        <translation>The target gain must be a finite number.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Najväčšie PSV musí byť 0 (bez podmienky) alebo aspoň 1.</source>
+        <translation>The greatest VSWR must be 0 (no condition) or at least 1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Impedancia Z0 musí byť konečné číslo väčšie ako 0.</source>
+        <translation>The impedance Z0 must be a finite number greater than 0.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tabuľka a počet výpočtov musia mať aspoň 1.</source>
+        <translation>The table and the number of runs must be at least 1.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Pod najväčšou osovou dĺžkou sa nezmestí žiadny počet závitov z rozsahu.</source>
+        <translation>No number of turns in the range fits under the greatest axial length.</translation>
+    </message>
+    <message>
+        <location filename="../model/OptimizeNec.cpp" line="+24"/>
+        <source>nec2c nevypísal žiadny kmitočet.</source>
+        <translation>nec2c printed no frequency.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>nec2c nevypísal priemerný zisk.</source>
+        <translation>nec2c printed no average gain.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>nec2c nevypísal pole v osi.</source>
+        <translation>nec2c printed no field on the axis.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>nec2c nebežal.</source>
+        <translation>nec2c did not run.</translation>
     </message>
 </context>
 <context>
@@ -2496,7 +2974,7 @@
 <context>
     <name>platform::NecRunner</name>
     <message>
-        <location filename="../platform/nec/NecRunner.cpp" line="+88"/>
+        <location filename="../platform/nec/NecRunner.cpp" line="+87"/>
         <source>Výsledok nec2c nie je platný: </source>
         <translation>The nec2c result is not valid: </translation>
     </message>
@@ -2536,7 +3014,7 @@
         <translation>nec2c could not be started (%1): %2</translation>
     </message>
     <message>
-        <location line="-245"/>
+        <location line="-243"/>
         <source>nec2c bol ukončený signálom %1.</source>
         <translation>nec2c was terminated by signal %1.</translation>
     </message>
@@ -2544,10 +3022,6 @@
         <location line="+4"/>
         <source>nec2c skončil s kódom %1</source>
         <translation>nec2c ended with code %1</translation>
-    </message>
-    <message>
-        <source>nec2c nezapísal výstupný súbor</source>
-        <translation type="vanished">nec2c wrote no output file</translation>
     </message>
 </context>
 </TS>

@@ -22,6 +22,7 @@
 #include <mutex>
 
 #include "platform/desktop/LocaleText.h"
+#include "platform/desktop/Translations.h"
 
 namespace platform {
 namespace {
@@ -78,14 +79,12 @@ TNecRunResult Check(const QByteArray& out, const QByteArray& err, int exitCode,
   }
   model::TNecParseResult parsed = model::ParseNecOutput(View(out), View(err));
   if (!parsed.output) {
-    result.message = QString::fromStdString(parsed.message);
+    result.message = ModelText(parsed.message);
     return result;
   }
   if (request) {
-    const std::string problem = model::NecImplausible(*parsed.output, *request);
-    if (!problem.empty()) {
-      result.message =
-          NecRunner::tr("Výsledok nec2c nie je platný: ") + QString::fromStdString(problem);
+    if (const auto problem = model::NecImplausible(*parsed.output, *request)) {
+      result.message = NecRunner::tr("Výsledok nec2c nie je platný: ") + ModelText(*problem);
       return result;
     }
   }

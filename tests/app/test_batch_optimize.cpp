@@ -128,6 +128,7 @@ class BatchOptimizeTest : public QObject {
         {"--turns", "x"},          {"--turns", "9-8"},    {"--max-length", "-1"},
         {"--reflector", "dish"},   {"--winding", "up"},   {"--circumference", "1-"},
         {"--target-gain", "zisk"}, {"--max-vswr", "0,5"}, {"--processes", "0"},
+        {"--max-length", "0,01"},  // no turn count fits
     };
     for (const QStringList& c : cases) {
       const TRun run = RunOver(nec2c, Search + c);

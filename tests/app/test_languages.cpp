@@ -13,15 +13,25 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <functional>
 
 #include "app/AnalysisText.h"
+#include "app/BuildSheetPrint.h"
 #include "app/HelpWindow.h"
 #include "app/MainWindow.h"
 #include "app/ProjectReport.h"
 #include "app/Startup.h"
+#include "model/BuildSheet.h"
 #include "model/DesignWarnings.h"
+#include "model/HelixDesign.h"
 #include "model/FloorRule.h"
 #include "model/NecModelCheck.h"
+#include "model/NecOutput.h"
+#include "model/NecOutputCheck.h"
+#include "model/Optimize.h"
 #include "platform/desktop/Translations.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
@@ -180,6 +190,120 @@ class Languages : public QObject {
                  qPrintable(shown));
       else
         QCOMPARE(shown, QString::fromStdString(slovak[i]));
+    }
+  }
+
+  // Why an nec2c run gave no figures, and why a search cannot start: every refusal of the
+  // output reader, every plausibility failure and the search's range checks, in the desktop's
+  // language and under Slovak the model's own sentence.
+  void nec2cAndSearchMessagesFollow() {
+    std::vector<model::TMessageTemplate> messages;
+    for (const auto& [out, err] : std::vector<std::pair<std::string, std::string>>{
+             {"", ""},
+             {"", "nec2c: in.nec: No such file\n"},
+             {"partial\n", ""},
+             {"partial\n", "floating point exception\n"},
+             {"nothing\n  TOTAL RUN TIME: 0 msec\n", ""},
+             {"   FREQUENCY : 2.9979E+02 MHz\n  TOTAL RUN TIME: 0 msec\n", ""}}) {
+      const model::TNecParseResult parsed = model::ParseNecOutput(out, err);
+      QVERIFY(!parsed.output);
+      messages.push_back(parsed.message);
+    }
+    // One frequency of a sound output, then each fault the check knows.
+    model::TNecFrequency good;
+    good.mhz = 100;
+    good.impedance = std::complex<double>(140, 5);
+    good.pattern.resize(2);
+    good.averageGain = 1;
+    model::TNecRequest asked;
+    asked.mhz = {100};
+    asked.rows = {2};
+    asked.average = {true};
+    const std::vector<std::function<void(model::TNecFrequency&, model::TNecOutput&)>> faults = {
+        [](model::TNecFrequency&, model::TNecOutput& o) { o.frequencies.push_back(o.frequencies[0]); },
+        [](model::TNecFrequency& f, model::TNecOutput&) { f.mhz = 200; },
+        [](model::TNecFrequency& f, model::TNecOutput&) { f.impedance.reset(); },
+        [](model::TNecFrequency& f, model::TNecOutput&) { f.impedance = std::complex<double>(INFINITY, 0); },
+        [](model::TNecFrequency& f, model::TNecOutput&) { f.impedance = std::complex<double>(-3, 0); },
+        [](model::TNecFrequency& f, model::TNecOutput&) { f.impedance = std::complex<double>(0, 0); },
+        [](model::TNecFrequency& f, model::TNecOutput&) { f.pattern.pop_back(); },
+        [](model::TNecFrequency& f, model::TNecOutput&) { f.pattern[1].totalDb = NAN; },
+        [](model::TNecFrequency& f, model::TNecOutput&) { f.pattern[1].totalDb = 1e308; },
+        [](model::TNecFrequency& f, model::TNecOutput&) { f.averageGain.reset(); },
+        [](model::TNecFrequency& f, model::TNecOutput&) { f.averageGain = -1; },
+    };
+    model::TNecOutput sound{{good}};
+    QVERIFY(!model::NecImplausible(sound, asked));
+    for (const auto& fault : faults) {
+      model::TNecOutput out{{good}};
+      fault(out.frequencies[0], out);
+      const std::optional<model::TMessageTemplate> problem = model::NecImplausible(out, asked);
+      QVERIFY(problem);
+      messages.push_back(*problem);
+    }
+    for (const model::TMessageTemplate& m : messages) {
+      const QString shown = platform::ModelText(m);
+      QVERIFY2(!shown.contains(QLatin1Char('%')), qPrintable(shown));
+      if (EnglishDesktop())
+        QVERIFY2(!shown.contains(SlovakLetters) && !shown.contains(SlovakWords),
+                 qPrintable(shown));
+      else
+        QCOMPARE(shown, QString::fromStdString(model::FillMessage(m)));
+    }
+    // The search's checks: fixed sentences, each a catalogue entry.
+    const model::TOptimizeRequest base = model::DefaultOptimizeRequest(433.92e6L);
+    const std::vector<std::function<void(model::TOptimizeRequest&)>> wrong = {
+        [](model::TOptimizeRequest& r) { r.f = 0; },
+        [](model::TOptimizeRequest& r) { r.turnsFrom = 0; },
+        [](model::TOptimizeRequest& r) { r.turnsTo = 400; },
+        [](model::TOptimizeRequest& r) { r.OTo = 0.1L; },
+        [](model::TOptimizeRequest& r) { r.AlfaTo = 95; },
+        [](model::TOptimizeRequest& r) { r.longestAxialM = -1; },
+        [](model::TOptimizeRequest& r) { r.greatestVswr = 0.5L; },
+        [](model::TOptimizeRequest& r) { r.Z0 = 0; },
+        [](model::TOptimizeRequest& r) { r.tableRows = 0; },
+    };
+    for (const auto& change : wrong) {
+      model::TOptimizeRequest r = base;
+      change(r);
+      const std::string problem = model::OptimizeRequestProblem(r);
+      QVERIFY(!problem.empty());
+      const QString shown = platform::ModelText(problem);
+      if (EnglishDesktop())
+        QVERIFY2(!shown.contains(SlovakLetters) && !shown.contains(SlovakWords),
+                 qPrintable(shown));
+      else
+        QCOMPARE(shown, QString::fromStdString(problem));
+    }
+  }
+
+  // The build sheet a builder prints: every caption and worded value in the desktop's
+  // language, each reflector and both winding senses.
+  void theBuildSheetFollows() {
+    const model::TDesignInput in = model::ShippedDesignInput();
+    for (model::TNecReflector reflector :
+         {model::TNecReflector::Grid, model::TNecReflector::Cup, model::TNecReflector::Ground}) {
+      for (model::TNecWinding winding : {model::TNecWinding::Right, model::TNecWinding::Left}) {
+        model::TNecModelOptions nec = model::NecDefaultOptions(in);
+        nec.reflector = reflector;
+        nec.winding = winding;
+        const model::TBuildSheetResult r = model::BuildSheet(
+            in, model::ComputeHelixDesign(in), nec, model::DefaultBuildSheetOptions(in));
+        QVERIFY(r.sheet);
+        const auto lines =
+            app::BuildSheetLines(*r.sheet, {{QStringLiteral("f"), QStringLiteral("2400 MHz")},
+                                            {QStringLiteral("GainKingWong"), QStringLiteral("14")}});
+        QVERIFY(lines.size() > 15);
+        for (const app::TBuildSheetLine& line : lines) {
+          const QString text = line.caption + QLatin1Char(' ') + line.value;
+          const bool slovak = text.contains(SlovakLetters) || text.contains(SlovakWords);
+          QVERIFY2(slovak == false || !EnglishDesktop(), qPrintable(text));
+        }
+        const bool anySlovak = std::any_of(lines.begin(), lines.end(), [](const auto& line) {
+          return line.caption.contains(SlovakLetters);
+        });
+        QCOMPARE(anySlovak, !EnglishDesktop());
+      }
     }
   }
 

@@ -62,8 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!parsed.output) return 0;
   const model::TNecOutput& out = *parsed.output;
   (void)model::NecImplausible(out, asked);
-  const std::string problem = model::NecImplausible(out, Shown(out));
-  if (!problem.empty()) return 0;
+  if (model::NecImplausible(out, Shown(out))) return 0;
   for (const model::TNecFrequency& f : out.frequencies) {
     const model::TNecFigures fig = model::NecFiguresAt(f, 50);
     if (!std::isfinite(fig.impedance.real()) || !std::isfinite(fig.impedance.imag()) ||

@@ -110,7 +110,7 @@ class Nec2c : public testing::Test {
   static const model::TNecFrequency& At(const std::string& name) {
     static const model::TNecFrequency none;
     const TRun& run = Runs()[name];
-    EXPECT_TRUE(run.parsed.output) << name << ": " << run.parsed.message;
+    EXPECT_TRUE(run.parsed.output) << name << ": " << model::FillMessage(run.parsed.message);
     if (!run.parsed.output || run.parsed.output->frequencies.empty()) return none;
     return run.parsed.output->frequencies.front();
   }
@@ -185,7 +185,7 @@ TEST_F(Nec2c, BandFigures) {
   std::vector<double> deckMHz;
   for (const char* name : {"band0", "band1"}) {
     const TRun& run = Runs()[name];
-    ASSERT_TRUE(run.parsed.output) << name << ": " << run.parsed.message;
+    ASSERT_TRUE(run.parsed.output) << name << ": " << model::FillMessage(run.parsed.message);
     ASSERT_EQ(run.parsed.output->frequencies.size(), run.deckMHz.size());
     parts.push_back(*run.parsed.output);
     deckMHz.insert(deckMHz.end(), run.deckMHz.begin(), run.deckMHz.end());

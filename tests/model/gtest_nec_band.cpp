@@ -118,7 +118,7 @@ std::string Fixture(const char* name) {
 
 TEST(NecBand, PointsOfARun) {
   const model::TNecParseResult parsed = model::ParseNecOutput(Fixture("band_two.out"));
-  ASSERT_TRUE(parsed.output) << parsed.message;
+  ASSERT_TRUE(parsed.output) << model::FillMessage(parsed.message);
   const std::vector<model::TNecBandPoint> points =
       model::NecBandPoints(*parsed.output, {1636.3636, 1703.3493}, 50);
   ASSERT_EQ(points.size(), 2u);

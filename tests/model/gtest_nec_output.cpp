@@ -27,9 +27,14 @@ std::string Fixture(const char* name) {
   return text.str();
 }
 
+// The message of an output that is refused, as the model words it.
+std::string Why(std::string_view out, std::string_view err = {}) {
+  return model::FillMessage(model::ParseNecOutput(out, err).message);
+}
+
 model::TNecOutput Parsed(const std::string& text) {
   const model::TNecParseResult r = model::ParseNecOutput(text);
-  EXPECT_TRUE(r.output.has_value()) << r.message;
+  EXPECT_TRUE(r.output.has_value()) << model::FillMessage(r.message);
   return r.output.value_or(model::TNecOutput{});
 }
 
@@ -124,22 +129,22 @@ TEST(NecOutput, BandRunGivesEachFrequency) {
 TEST(NecOutput, FailedRunQuotesNec2cs) {
   const model::TNecParseResult r = model::ParseNecOutput(Fixture("broken_tag.out"));
   EXPECT_FALSE(r.output);
-  EXPECT_EQ(r.message, "nec2c skončil: \"NO SEGMENT HAS AN ITAG OF 99\"");
+  EXPECT_EQ(model::FillMessage(r.message), "nec2c skončil: \"NO SEGMENT HAS AN ITAG OF 99\"");
 }
 
 TEST(NecOutput, CardErrorsAndStandardError) {
   const std::string card =
       "  GEOMETRY DATA CARD \"GW\" ERROR:\n  NON-NUMERICAL CHARACTER 'x' IN FLOAT FIELD AT "
       "CHAR. 26.\n";
-  EXPECT_EQ(model::ParseNecOutput(card).message,
+  EXPECT_EQ(Why(card),
             "nec2c skončil: \"GEOMETRY DATA CARD \"GW\" ERROR: NON-NUMERICAL CHARACTER 'x' IN "
             "FLOAT FIELD AT CHAR. 26.\"");
   const std::string cut = "     TOTAL SEGMENTS USED: 0   SEGMENTS IN A SYMMETRIC CELL: 0";
-  EXPECT_EQ(model::ParseNecOutput(cut, "\nnec2c: floating point exception\n").message,
+  EXPECT_EQ(Why(cut, "\nnec2c: floating point exception\n"),
             "nec2c skončil: \"nec2c: floating point exception\"");
-  EXPECT_EQ(model::ParseNecOutput("", "nec2c: in.nec: No such file or directory\n").message,
+  EXPECT_EQ(Why("", "nec2c: in.nec: No such file or directory\n"),
             "nec2c nezapísal žiadny výstup: \"nec2c: in.nec: No such file or directory\"");
-  EXPECT_EQ(model::ParseNecOutput("").message, "nec2c nezapísal žiadny výstup.");
+  EXPECT_EQ(Why(""), "nec2c nezapísal žiadny výstup.");
   EXPECT_EQ(model::NecErrorLine("a\n\n  LAST LINE \r\n\n"), "LAST LINE");
 }
 
@@ -160,13 +165,13 @@ const char* const End = "\n  TOTAL RUN TIME: 0 msec\n";
 
 TEST(NecOutput, MissingSections) {
   const std::string frequency = "   FREQUENCY : 2.9979E+02 MHz\n";
-  EXPECT_EQ(model::ParseNecOutput(frequency + Source + End).message,
+  EXPECT_EQ(Why(frequency + Source + End),
             "Výstup nec2c neobsahuje vyžarovací diagram.");
-  EXPECT_EQ(model::ParseNecOutput(frequency + Pattern + End).message,
+  EXPECT_EQ(Why(frequency + Pattern + End),
             "Výstupu nec2c chýbajú vstupné parametre antény pri 299.79 MHz.");
-  EXPECT_EQ(model::ParseNecOutput(std::string("nothing\n") + End).message,
+  EXPECT_EQ(Why(std::string("nothing\n") + End),
             "Výstup nec2c neobsahuje žiadny kmitočet.");
-  EXPECT_EQ(model::ParseNecOutput(frequency + Source + Pattern).message,
+  EXPECT_EQ(Why(frequency + Source + Pattern),
             "nec2c skončil: \"90.00      0.00      2.17  -999.99     2.17      0.0000      0.00 "
             "LINEAR  6.6936E-01     57.09  0.0000E+00      0.00\"");
 }

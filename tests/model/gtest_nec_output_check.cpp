@@ -61,8 +61,9 @@ model::TNecRequest Asked(std::vector<double> mhz, std::size_t rows = 3) {
 
 std::string Check(const std::string& text, const model::TNecRequest& request) {
   const model::TNecParseResult parsed = model::ParseNecOutput(text);
-  if (!parsed.output) return "unparsed: " + parsed.message;
-  return model::NecImplausible(*parsed.output, request);
+  if (!parsed.output) return "unparsed: " + model::FillMessage(parsed.message);
+  const auto problem = model::NecImplausible(*parsed.output, request);
+  return problem ? model::FillMessage(*problem) : std::string();
 }
 
 TEST(NecOutputCheck, DeckAsks) {
