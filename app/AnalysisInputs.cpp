@@ -2,6 +2,7 @@
 #include "app/AnalysisInputs.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cmath>
 
 #include "model/NecModelOptions.h"
@@ -19,6 +20,14 @@ std::optional<long double> Positive(const QString& text) {
 
 std::optional<long double> LineImpedance(const platform::TAnalysisSettings& s) {
   return Positive(s.lineImpedance);
+}
+
+TNecTimeout NecTimeout(const platform::TAnalysisSettings& s) {
+  if (s.necTimeout.trimmed().isEmpty()) return {};
+  const std::optional<long double> seconds = Positive(s.necTimeout);
+  if (!seconds) return {false, std::nullopt};
+  // Past a few centuries a limit means none; the timer takes whole milliseconds.
+  return {true, static_cast<qint64>(std::min(*seconds * 1000, 1e13L))};
 }
 
 long double NecWireDiameterMm(const platform::TAnalysisSettings& s, const model::TDesignInput& in) {

@@ -87,6 +87,12 @@ void AnalysisWindow::ConnectDocument() {
     }
     Z0Changed();
   });
+  connect(necTimeoutEdit, &QLineEdit::textChanged, this, [this] {
+    if (showingSettings_) return;
+    platform::TAnalysisSettings s = doc_.Analysis();
+    s.necTimeout = necTimeoutEdit->text();
+    doc_.SetAnalysis(s);
+  });
   // The wire is the user's only as typed: the proposal shown in its place is not passed back,
   // and a field emptied by typing stays empty until the next run.
   auto publishModel = [this] {
@@ -139,6 +145,7 @@ void AnalysisWindow::ShowSettings() {
   show(feedHeightEdit, s.feedHeight);
   show(reflectorSideEdit, s.reflectorSide);
   show(cupHeightEdit, s.cupHeight);
+  show(necTimeoutEdit, s.necTimeout);
   reflectorBox->setCurrentIndex(static_cast<int>(s.reflector));
   windingBox->setCurrentIndex(static_cast<int>(s.winding));
   reflectorSideEdit->setEnabled(s.reflector != model::TNecReflector::Ground);

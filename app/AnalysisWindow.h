@@ -46,6 +46,7 @@ class AnalysisWindow : public QWidget {
   QComboBox* reflectorBox = nullptr;
   QLineEdit *reflectorSideEdit = nullptr, *cupHeightEdit = nullptr;
   QComboBox* windingBox = nullptr;
+  QLineEdit* necTimeoutEdit = nullptr;  // [s]; empty: scaled to the deck
   QPushButton* necCheckButton = nullptr;  // "Overiť v NEC-2"
   QPushButton* necBandButton = nullptr;   // "Pásmo"
   QPushButton* necStopButton = nullptr;   // "Stop"

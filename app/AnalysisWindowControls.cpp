@@ -199,6 +199,16 @@ QWidget* AnalysisWindow::CreateNecGroup() {
                   QStringLiteral("mm"), hint);
   int row = 1;
   CreateNecModelRows(box, grid, &row);
+  const QString timeoutHint =
+      tr("Najdlhší čas jedného výpočtu nec2c v sekundách; potom sa výpočet zastaví. Prázdne "
+         "pole: podľa veľkosti modelu, najmenej 60 s.");
+  necTimeoutEdit = MakeField(box, QStringLiteral("NecTimeout"), QString(),
+                             QRect(0, 0, FieldWidth, 21), 8, timeoutHint);
+  necTimeoutEdit->setAlignment(Qt::AlignRight);
+  necTimeoutEdit->setFixedWidth(FieldWidth);
+  AttachEntryFilter(necTimeoutEdit, TEntryFilterKind::UnsignedDecimal);
+  AddCaptionedRow(grid, row++, box, tr("Časový limit nec2c"), necTimeoutEdit,
+                  QStringLiteral("s"), timeoutHint);
   auto* buttons = new QHBoxLayout();
   // Their hints follow whether nec2c is there (UpdateNecButtons).
   necCheckButton = NecButton(box, "NecRun", QT_TRANSLATE_NOOP("AnalysisWindow", "Overiť v NEC-2"), "");

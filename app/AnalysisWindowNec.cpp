@@ -99,6 +99,13 @@ bool AnalysisWindow::StartNec(TNecMode mode) {
     platform::MessageDlg(options.message, platform::TMsgDlgType::mtWarning);
     return false;
   }
+  const app::TNecTimeout timeout = app::NecTimeout(doc_.Analysis());
+  if (!timeout.valid) {
+    platform::MessageDlg(tr("Časový limit nec2c musí byť kladný počet sekúnd alebo prázdne pole."),
+                         platform::TMsgDlgType::mtWarning);
+    return false;
+  }
+  pool_->SetTimeoutMs(timeout.ms);
   std::vector<model::TNecDeck> decks;
   if (mode == TNecMode::Pattern) {
     model::TNecDeckResult deck = model::NecPatternDeck(run->Input, *options.options);

@@ -170,8 +170,8 @@
 <context>
     <name>AnalysisWindow</name>
     <message>
-        <location filename="../app/AnalysisInputs.cpp" line="+39"/>
-        <location filename="../app/AnalysisWindowControls.cpp" line="+258"/>
+        <location filename="../app/AnalysisInputs.cpp" line="+48"/>
+        <location filename="../app/AnalysisWindowControls.cpp" line="+268"/>
         <source>Výška napájania</source>
         <translation>Feed height</translation>
     </message>
@@ -203,7 +203,7 @@
         <translation>Design: f = %1 MHz, O = %2, Alpha = %3°, n = %4</translation>
     </message>
     <message>
-        <location line="+152"/>
+        <location line="+159"/>
         <source>Surový zisk nec2c (bez opravy): %1 %2</source>
         <translation>Raw nec2c gain (uncorrected): %1 %2</translation>
     </message>
@@ -243,7 +243,7 @@
         <translation>The band could not be saved.</translation>
     </message>
     <message>
-        <location filename="../app/AnalysisWindowControls.cpp" line="-156"/>
+        <location filename="../app/AnalysisWindowControls.cpp" line="-166"/>
         <source>Analýza antény</source>
         <translation>Antenna Analysis</translation>
     </message>
@@ -278,7 +278,17 @@
         <translation>Wire diameter</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
+        <source>Najdlhší čas jedného výpočtu nec2c v sekundách; potom sa výpočet zastaví. Prázdne pole: podľa veľkosti modelu, najmenej 60 s.</source>
+        <translation>The longest one nec2c run may take, in seconds; then the run is stopped. Empty field: after the size of the model, at least 60 s.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Časový limit nec2c</source>
+        <translation>nec2c time limit</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Overiť v NEC-2</source>
         <translation>Check in NEC-2</translation>
     </message>
@@ -398,7 +408,12 @@
         <translation>Computes gain, axial ratio and VSWR in NEC-2 at %1 frequencies of the band.</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+67"/>
+        <source>Časový limit nec2c musí byť kladný počet sekúnd alebo prázdne pole.</source>
+        <translation>The nec2c time limit must be a positive number of seconds or an empty field.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>NEC-2 počíta návrh…</source>
         <translation>NEC-2 is computing the design…</translation>
     </message>
@@ -585,7 +600,7 @@
 <context>
     <name>BuildSheetDocument</name>
     <message>
-        <location filename="../app/BuildSheetDocument.cpp" line="+15"/>
+        <location filename="../app/BuildSheetDocument.cpp" line="+17"/>
         <source>Najprv vypočítajte návrh (Vypočítaj).</source>
         <translation>Compute the design first (Compute).</translation>
     </message>
@@ -593,7 +608,7 @@
 <context>
     <name>BuildSheetPrint</name>
     <message>
-        <location filename="../app/BuildSheetPrint.cpp" line="+26"/>
+        <location filename="../app/BuildSheetPrint.cpp" line="+27"/>
         <source>Kmitočet f</source>
         <translation>Frequency f</translation>
     </message>
@@ -680,7 +695,7 @@
     <message>
         <location line="+2"/>
         <source>Strana dna misky</source>
-        <translation>Side of the cup's floor</translation>
+        <translation>Side of the cup&apos;s floor</translation>
     </message>
     <message>
         <location line="+1"/>

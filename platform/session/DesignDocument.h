@@ -57,6 +57,9 @@ struct TAnalysisSettings {
   model::TNecReflector reflector = model::TNecReflector::Grid;
   QString reflectorSide, cupHeight;
   model::TNecWinding winding = model::TNecWinding::Right;
+  // The longest a nec2c run may take [s]; empty: scaled to the deck. A setting of this
+  // desktop, not of the design: design files leave it out.
+  QString necTimeout;
   bool operator==(const TAnalysisSettings&) const = default;
   // Whether the NEC-2 model differs between the two (the line impedance does not change it).
   bool SameNecModel(const TAnalysisSettings& o) const;

@@ -213,6 +213,38 @@ class NecCheck : public QObject {
     QVERIFY(Windows().analysis->necBandButton->isEnabled());
   }
 
+  // The window's time limit ends a hung nec2c with the reason; a limit that is not a number
+  // of seconds is refused before anything starts. The limit is no part of the model: typing it
+  // keeps the figures shown.
+  void theTimeLimitEndsAHungRun() {
+    FakeServices fake;
+    FormsFixture forms;
+    QTemporaryDir dir;
+    ComputeAndOpenAnalysis();
+    AnalysisWindow* analysis = Windows().analysis;
+    analysis->NecProcess()->SetExecutable(
+        Script(dir, QStringLiteral("nec2c"), "trap '' TERM; sleep 60"));
+    Windows().document->Nec().Set(model::ShippedDesignInput(), {{0, 0}, {10, -3}});
+    TypeInto(analysis->necTimeoutEdit, QStringLiteral("0"));
+    QVERIFY(!Windows().document->Nec().Points().empty());
+    analysis->necCheckButton->click();
+    QVERIFY(!analysis->NecProcess()->Running());
+    QCOMPARE(fake.messages.size(), 1);
+    QVERIFY2(fake.messages[0].text.contains(QStringLiteral("Časový limit nec2c")),
+             qPrintable(fake.messages[0].text));
+    fake.messages.clear();
+    TypeInto(analysis->necTimeoutEdit, QStringLiteral("1"));
+    QCOMPARE(Windows().document->Analysis().necTimeout, QStringLiteral("1"));
+    analysis->necCheckButton->click();
+    QVERIFY(analysis->NecProcess()->Running());
+    const QList<qint64> pids = analysis->NecProcess()->ProcessIds();
+    QVERIFY(WaitForNec());
+    QCOMPARE(fake.messages.size(), 1);
+    QVERIFY2(fake.messages[0].text.contains(QStringLiteral("neskončil do 1 s")),
+             qPrintable(fake.messages[0].text));
+    for (const qint64 pid : pids) QVERIFY(::kill(static_cast<pid_t>(pid), 0) != 0);
+  }
+
   // An output that does not answer the deck (another frequency) is a failure: said, and
   // nothing shown.
   void anImplausibleOutputIsAFailure() {
