@@ -54,14 +54,6 @@ std::optional<double> PositiveNumber(QString text) {
   return x;
 }
 
-// The document keeps numbers as the locale writes them, as a user would type them.
-QString LocaleText(QString text) {
-  const QString separator = QString::fromStdString(platform::DecimalSeparator());
-  text.replace(QLatin1Char('.'), separator);
-  text.replace(QLatin1Char(','), separator);
-  return text;
-}
-
 // What nec2c gave, or why there is nothing.
 struct TNecRun {
   std::optional<model::TNecOutput> output;
@@ -147,7 +139,7 @@ std::optional<QString> NecOptionError(const QCommandLineParser& p) {
 void PutNecSettings(const QCommandLineParser& p, platform::DesignDocument& doc) {
   platform::TAnalysisSettings s = doc.Analysis();
   for (const TNumberOption& o : NumberOptions)
-    if (o.setting && IsSet(p, o.name)) s.*o.setting = LocaleText(Value(p, o.name));
+    if (o.setting && IsSet(p, o.name)) s.*o.setting = LocaleNumber(Value(p, o.name));
   if (IsSet(p, "reflector")) {
     const QString r = Value(p, "reflector").toLower();
     s.reflector = r == QLatin1String("cup")      ? model::TNecReflector::Cup

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A Compute as the windows show it: the main window's caption and gauge, the two chart windows
-// drawn as the samples come, the window system's turn every 25 ms, and Stop.
+// drawn as the samples come, the window system's turn every 10 ms, and Stop.
 
 #include "app/Compute.h"
 #include "platform/desktop/EventPump.h"

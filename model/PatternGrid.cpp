@@ -4,6 +4,8 @@
 #include <sys/mman.h>
 
 #include <new>
+#include <thread>
+#include <utility>
 
 namespace model {
 
@@ -15,6 +17,17 @@ TPatternGrid::TPatternGrid(const TPatternParams& params, long double k)
     : params_(params), k_(k), N_(GridLastIndex(k)) {
   const auto samples = static_cast<std::size_t>(N_ + 1);
   blocks_.resize((samples + BlockSize - 1) / BlockSize);
+}
+
+TPatternGrid::~TPatternGrid() {
+  // A stopped run may leave the whole grid mapped. Each unmapping waits for the other cores to
+  // forget the pages, some 50 µs: the window would wait tens of milliseconds for a large grid,
+  // so a thread of its own gives them back while the window goes on.
+  std::vector<TBlock> held;
+  for (TBlock& block : blocks_)
+    if (block) held.push_back(std::move(block));
+  if (held.size() < 16) return;
+  std::thread([held = std::move(held)]() mutable { held.clear(); }).detach();
 }
 
 std::size_t TPatternGrid::Count(std::size_t b) const {

@@ -21,6 +21,10 @@ class TPatternGrid {
   static constexpr std::size_t BlockSize = 4096;
 
   TPatternGrid(const TPatternParams& params, long double k);
+  // Gives the blocks still held back to the system, on a thread of its own when they are many.
+  ~TPatternGrid();
+  TPatternGrid(const TPatternGrid&) = delete;
+  TPatternGrid& operator=(const TPatternGrid&) = delete;
 
   const TPatternParams& Params() const { return params_; }
   long double Step() const { return k_; }

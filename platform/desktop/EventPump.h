@@ -1,20 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Lets the window system run during a long computation, but not more often than every
-// 25 ms (40 times a second: enough for the gauge and the growing charts to move smoothly, and
-// a Stop is taken in long before a user would notice), so that event handling does not
-// dominate a run.
+// Lets the window system run during a long computation every 10 ms, not at every sample: a
+// round of events (the gauge, the growing charts) takes a few milliseconds itself, so the
+// window gets its turn at least every 25 ms and a Stop is taken in at once, while event
+// handling stays a small part of a run.
 
 #include <cstdint>
 
 namespace platform {
 
-// A cheap monotonic clock (coarse resolution is enough for a 25 ms interval).
+// A cheap monotonic clock: its resolution, a kernel tick of 1 to 4 ms, is enough here.
 std::int64_t CoarseNowNs();
 
 class EventPump {
  public:
-  static constexpr std::int64_t IntervalNs = 25'000'000;
+  static constexpr std::int64_t IntervalNs = 10'000'000;
 
   // Processes pending events when the interval has passed since the last time; returns
   // whether it did.

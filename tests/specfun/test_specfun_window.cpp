@@ -478,8 +478,8 @@ void TestSpecfunWindow::captionWhileRunning() {
     QTest::mouseClick(t.compute, Qt::LeftButton);
     win.fake.onProcessMessages = nullptr;
     QVERIFY(!seen.isEmpty());
-    // Events are taken in at most every 25 ms, not after every one of the 100 000 steps.
-    QVERIFY(seen.size() < 1000);
+    // Events are taken in every few milliseconds, not after every one of the 100 000 steps.
+    QVERIFY(seen.size() < 10000);
     QCOMPARE(seen.front(), U(t.caption));
     QVERIFY(stopShown);
     QVERIFY(Idle(t));
