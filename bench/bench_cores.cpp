@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -140,8 +141,9 @@ long PeakRssKiB() {
 
 // One run at the smallest step, watched by a 1 ms timer: its ticks come only in rounds of
 // events, so the longest time between two ticks is the longest gap the run leaves. With
-// `stopAfterMs` above 0, Stop is clicked then and the time until Compute returns is the
-// latency. The gauge's end tells the pass (N the maximum or rectangular pass, N + 1 polar).
+// `stopAfterMs` above 0, Esc is pressed on the main window then and the time until Compute
+// returns is the latency. The gauge's end tells the pass (N the maximum or rectangular pass,
+// N + 1 polar).
 struct TWatched {
   double longestGapMs = 0;
   double stopLatencyMs = -1;
@@ -177,7 +179,9 @@ TWatched WatchLongRun(int stopAfterMs) {
     }
     if (stopAfterMs > 0 && stoppedAt < 0 && now >= stopAfterMs * 1'000'000LL) {
       stoppedAt = clock.nsecsElapsed();
-      Windows().main->stopButton->click();
+      // Esc, as a user stops a run from the keyboard.
+      QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+      QApplication::sendEvent(Windows().main, &esc);
     }
   });
   ticks.start();
