@@ -7,7 +7,6 @@
 //   bench_compute --peak-rss-run   one Compute at k = 0,0001 with both chart kinds, then the
 //                                  peak resident size (for memory checks)
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,6 +22,7 @@
 #include "app/Startup.h"
 #include "app/ValuesWindow.h"
 #include "bench/PairedTiming.h"
+#include "bench/RunWindows.h"
 #include "charts/ChartSettingsDialog.h"
 #include "charts/PolarChartWindow.h"
 #include "charts/RectChartWindow.h"
@@ -87,37 +87,24 @@ void BM_ComputeAgainstModel(benchmark::State& state) {
 }
 BENCHMARK(BM_ComputeAgainstModel)->Unit(benchmark::kMillisecond)->Iterations(40);
 
-long PeakRssKiB() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return u.ru_maxrss;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  bench::PreferOffscreen();
   bool peakRun = false;
   for (int i = 1; i < argc; ++i)
     if (std::strcmp(argv[i], "--peak-rss-run") == 0) peakRun = true;
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
-  CreateWindows();
-  // The windows a user watches during a run are on screen, so their repaints are counted.
-  for (QWidget* w :
-       {static_cast<QWidget*>(Windows().main), static_cast<QWidget*>(Windows().values),
-        static_cast<QWidget*>(Windows().chartValues), static_cast<QWidget*>(Windows().rectChart),
-        static_cast<QWidget*>(Windows().polarChart)})
-    w->show();
-  QApplication::processEvents();
+  bench::ShowRunWindows();
 
   if (peakRun) {
-    const long before = PeakRssKiB();
+    const long before = bench::PeakRssKiB();
     PrepareRun(model::SmallestAngleStep);
     Windows().main->Compute();
     std::printf("lines listed: %lld\npeak RSS before the run: %ld KiB\npeak RSS: %ld KiB\n",
                 static_cast<long long>(Windows().values->sampleList->LineCount()), before,
-                PeakRssKiB());
+                bench::PeakRssKiB());
     DestroyWindows();
     return 0;
   }

@@ -8,7 +8,6 @@
 //                              events (a 1 ms timer's ticks), the time Stop takes at several
 //                              moments of a run, and the peak resident size of a whole run
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -29,6 +28,7 @@
 #include "app/Startup.h"
 #include "app/ValuesWindow.h"
 #include "bench/PairedTiming.h"
+#include "bench/RunWindows.h"
 #include "charts/ChartSettingsDialog.h"
 #include "charts/PolarChartWindow.h"
 #include "charts/RectChartWindow.h"
@@ -133,12 +133,6 @@ void BM_SweepAllCores(benchmark::State& state) {
 }
 BENCHMARK(BM_SweepAllCores)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-long PeakRssKiB() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return u.ru_maxrss;
-}
-
 // One run at the smallest step, watched by a 1 ms timer: its ticks come only in rounds of
 // events, so the longest time between two ticks is the longest gap the run leaves. With
 // `stopAfterMs` above 0, Esc is pressed on the main window then and the time until Compute
@@ -198,7 +192,7 @@ TWatched WatchLongRun(int stopAfterMs) {
 }
 
 int LongRun() {
-  const long before = PeakRssKiB();
+  const long before = bench::PeakRssKiB();
   const TWatched whole = WatchLongRun(0);
   std::printf("k = 0,0001, both charts, %u workers: %.0f ms, %lld lines\n",
               model::DefaultWorkerCount(), whole.runMs, static_cast<long long>(whole.lines));
@@ -206,7 +200,7 @@ int LongRun() {
   std::printf(
       "  peak RSS: %ld KiB (before the run %ld KiB; the most seen at a round of events "
       "%ld KiB, with %lld lines listed)\n",
-      PeakRssKiB(), before, whole.peakSeenKiB, static_cast<long long>(whole.peakSeenAt));
+      bench::PeakRssKiB(), before, whole.peakSeenKiB, static_cast<long long>(whole.peakSeenAt));
   // Stop in the maximum pass, and later in the chart passes.
   for (const int at : {100, 400, 1500, 3000, 6000}) {
     if (at >= whole.runMs) break;
@@ -220,19 +214,13 @@ int LongRun() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  bench::PreferOffscreen();
   bool longRun = false;
   for (int i = 1; i < argc; ++i)
     if (std::strcmp(argv[i], "--long-run") == 0) longRun = true;
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
-  CreateWindows();
-  for (QWidget* w :
-       {static_cast<QWidget*>(Windows().main), static_cast<QWidget*>(Windows().values),
-        static_cast<QWidget*>(Windows().chartValues), static_cast<QWidget*>(Windows().rectChart),
-        static_cast<QWidget*>(Windows().polarChart)})
-    w->show();
-  QApplication::processEvents();
+  bench::ShowRunWindows();
   int rc = 0;
   if (longRun) {
     rc = LongRun();
