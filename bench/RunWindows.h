@@ -1,17 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the benchmarks that time a Compute set up alike: the windows a user watches during a
-// run, on screen (so that their repaints are counted), and the peak resident size.
+// run, on screen (so that their repaints are counted), the run itself, and the peak resident
+// size.
 
 #include <sys/resource.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QRadioButton>
 #include <QWidget>
 
 #include "app/ChartValuesWindow.h"
 #include "app/MainWindow.h"
 #include "app/Startup.h"
 #include "app/ValuesWindow.h"
+#include "charts/ChartSettingsDialog.h"
 #include "charts/PolarChartWindow.h"
 #include "charts/RectChartWindow.h"
 
@@ -31,6 +37,17 @@ inline void ShowRunWindows() {
         static_cast<QWidget*>(Windows().polarChart)})
     w->show();
   QApplication::processEvents();
+}
+
+// The step of the timed runs (a few milliseconds of work, millions of samples at the smallest).
+inline constexpr long double BenchStep = 0.01L;
+
+// The next Compute at step `k` with both charts on the dB scale.
+inline void PrepareRun(long double k) {
+  Windows().main->stepEdit->setText(QLocale().toString(static_cast<double>(k), 'g', 6));
+  Windows().settings->rectangularBox->setChecked(true);
+  Windows().settings->polarBox->setChecked(true);
+  Windows().settings->decibelButton->setChecked(true);
 }
 
 // The largest resident size the process has had, KiB.

@@ -33,18 +33,9 @@
 
 namespace {
 
-constexpr long double BenchStep = 0.01L;
-
-void PrepareRun(long double k) {
-  Windows().main->stepEdit->setText(QLocale().toString(static_cast<double>(k), 'g', 6));
-  Windows().settings->rectangularBox->setChecked(true);
-  Windows().settings->polarBox->setChecked(true);
-  Windows().settings->decibelButton->setChecked(true);
-}
-
 // The model alone: the maximum pass, a rectangular and a polar pass on the dB scale.
 long double BareModelPasses() {
-  const model::TDesignInput in = model::ShippedDesignInput(BenchStep);
+  const model::TDesignInput in = model::ShippedDesignInput(bench::BenchStep);
   const auto p = model::PatternParams(model::ComputeHelixDesign(in), in.n);
   const std::int64_t N = model::GridLastIndex(in.k);
   long double m = 1;
@@ -73,8 +64,8 @@ long double BareModelPasses() {
 // The real command (validation, outputs, the three passes with drawing, listing and event
 // processing, the report) and the bare model passes, in turns.
 void BM_ComputeAgainstModel(benchmark::State& state) {
-  PrepareRun(BenchStep);
-  const std::int64_t N = model::GridLastIndex(BenchStep);
+  bench::PrepareRun(bench::BenchStep);
+  const std::int64_t N = model::GridLastIndex(bench::BenchStep);
   bench::PairedTiming timing;
   for (auto _ : state)
     timing.Pair(
@@ -100,7 +91,7 @@ int main(int argc, char** argv) {
 
   if (peakRun) {
     const long before = bench::PeakRssKiB();
-    PrepareRun(model::SmallestAngleStep);
+    bench::PrepareRun(model::SmallestAngleStep);
     Windows().main->Compute();
     std::printf("lines listed: %lld\npeak RSS before the run: %ld KiB\npeak RSS: %ld KiB\n",
                 static_cast<long long>(Windows().values->sampleList->LineCount()), before,

@@ -44,20 +44,11 @@
 
 namespace {
 
-constexpr long double BenchStep = 0.01L;
-
-void PrepareRun(long double k) {
-  Windows().main->stepEdit->setText(QLocale().toString(static_cast<double>(k), 'g', 6));
-  Windows().settings->rectangularBox->setChecked(true);
-  Windows().settings->polarBox->setChecked(true);
-  Windows().settings->decibelButton->setChecked(true);
-}
-
 // Today's yardstick: the maximum pass, a rectangular and a polar pass on the dB scale, each
 // evaluating F anew, on one core.
 long double BareThreePasses() {
   model::ClearUpperVectorState();
-  const model::TDesignInput in = model::ShippedDesignInput(BenchStep);
+  const model::TDesignInput in = model::ShippedDesignInput(bench::BenchStep);
   const auto p = model::PatternParams(model::ComputeHelixDesign(in), in.n);
   const long double m = model::PatternMaximum(p, in.k);
   long double sum = 0;
@@ -76,9 +67,9 @@ long double BareThreePasses() {
 }
 
 void ComputeAgainstBare(benchmark::State& state, unsigned workers) {
-  PrepareRun(BenchStep);
+  bench::PrepareRun(bench::BenchStep);
   model::SetDefaultWorkerCount(workers);
-  const std::int64_t N = model::GridLastIndex(BenchStep);
+  const std::int64_t N = model::GridLastIndex(bench::BenchStep);
   bench::PairedTiming timing;
   for (auto _ : state)
     timing.Pair(
@@ -157,7 +148,7 @@ long ResidentKiB() {
   return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 TWatched WatchLongRun(int stopAfterMs) {
-  PrepareRun(model::SmallestAngleStep);
+  bench::PrepareRun(model::SmallestAngleStep);
   TWatched w;
   QElapsedTimer clock;
   qint64 lastTick = -1, stoppedAt = -1;

@@ -27,6 +27,7 @@
 #include "platform/widgets/Contrast.h"
 #include "platform/widgets/Controls.h"
 #include "specfun/IntegralsWindow.h"
+#include "support/DarkPalette.h"
 #include "support/FakeServices.h"
 #include "support/GuiTest.h"
 #include "sweep/SweepWindow.h"
@@ -41,18 +42,6 @@ QList<QWidget*> AllWindows() {
 
 // A title bar and borders as the common desktops draw them.
 constexpr QSize Frame(16, 40);
-
-QPalette DarkPalette() {
-  const QColor window(0x35, 0x35, 0x35);
-  QPalette p;
-  p.setColor(QPalette::Window, window);
-  p.setColor(QPalette::WindowText, Qt::white);
-  p.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
-  p.setColor(QPalette::Text, Qt::white);
-  p.setColor(QPalette::Button, window);
-  p.setColor(QPalette::ButtonText, Qt::white);
-  return p;
-}
 
 }  // namespace
 

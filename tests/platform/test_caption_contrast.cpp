@@ -13,23 +13,14 @@
 #include "platform/widgets/Contrast.h"
 #include "platform/widgets/Controls.h"
 
+#include "support/DarkPalette.h"
+
 namespace {
 
 const QColor Blue(0, 0, 255), Navy(0, 0, 128), Green(0, 128, 0), Red(255, 0, 0),
     Purple(128, 0, 128);
 const QColor FusionLight(0xef, 0xef, 0xef);  // Qt's own window colour, the tests' palette
 const QColor FusionDark(0x35, 0x35, 0x35);
-
-QPalette DarkPalette() {
-  QPalette p;
-  p.setColor(QPalette::Window, FusionDark);
-  p.setColor(QPalette::WindowText, Qt::white);
-  p.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
-  p.setColor(QPalette::Text, Qt::white);
-  p.setColor(QPalette::Button, FusionDark);
-  p.setColor(QPalette::ButtonText, Qt::white);
-  return p;
-}
 
 // How many pixels of `image` have exactly the colour `c`.
 int PixelsOf(const QImage& image, const QColor& c) {
