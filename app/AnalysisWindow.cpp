@@ -263,7 +263,7 @@ void AnalysisWindow::SaveBandCsv() {
   platform::SaveAsAsked(
       this,
       {.initialName = QCoreApplication::translate("AnalysisWindow", "Pásmo helix.csv"),
-       .filter = QStringLiteral("CSV file (*.CSV)"),
+       .filter = tr("Súbor CSV (*.CSV)"),
        .defaultSuffix = QStringLiteral("csv")},
       [this](const QString& path) { return SaveBandCsvTo(path); },
       tr("Pásmo sa nepodarilo uložiť."));

@@ -238,7 +238,12 @@
         <translation>Helix band.csv</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
+        <source>Súbor CSV (*.CSV)</source>
+        <translation>CSV file (*.CSV)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Pásmo sa nepodarilo uložiť.</source>
         <translation>The band could not be saved.</translation>
     </message>
@@ -446,7 +451,7 @@
 <context>
     <name>BatchNec</name>
     <message>
-        <location filename="../app/BatchNec.cpp" line="+76"/>
+        <location filename="../app/BatchNec.cpp" line="+68"/>
         <source>nec2c nie je nainštalovaný.</source>
         <translation>nec2c is not installed.</translation>
     </message>

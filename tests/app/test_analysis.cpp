@@ -346,6 +346,7 @@ class Analysis : public QObject {
     fake.saveAnswer = dir.filePath("band");
     Windows().analysis->saveBandButton->click();
     QCOMPARE(fake.saveRequests.size(), 1);
+    QCOMPARE(fake.saveRequests[0].filter, QStringLiteral("Súbor CSV (*.CSV)"));
     QVERIFY(fake.messages.isEmpty());
     const QList<QByteArray> lines = Read(dir.filePath("band.csv")).split('\n');
     QVERIFY(lines.size() >= 6);
